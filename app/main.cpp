@@ -1,0 +1,34 @@
+// The game's program. Until the game modules arrive it opens the window on an engine preview.
+#include "engine/runtime/engine.h"
+#include "engine/runtime/window_runner.h"
+#include "engine/system/directories.h"
+
+#include <cmath>
+
+int main(int argc, char** argv) {
+  auto dirs = engine::chooseDirectories(argc, argv, "Zumbo", "ZumboFree");
+  engine::EngineOptions options;
+  options.mode = engine::RenderMode::Window;
+  options.resourceDir = dirs.resources;
+  options.documentsDir = dirs.documents;
+  options.windowTitle = "Zumbo";
+  engine::Engine engine(options);
+  engine.onUnhandledKey([&engine](const engine::KeyEvent& key) {
+    if (key.keyName == "back" && key.phase == engine::KeyPhase::Up) engine.system().requestExit();
+  });
+
+  auto& display = engine.display();
+  engine.backgroundColor = {0.35f, 0.7f, 0.95f, 1};
+  auto title = display.newText(nullptr, "Zumbo - engine preview", 240, 60,
+                               engine::FontLibrary::kSystemBold, 28);
+  auto note = display.newText(nullptr, "The game itself is still being built. Escape quits.", 240,
+                              280, engine::FontLibrary::kSystem, 14);
+  auto ball = display.newCircle(nullptr, 240, 170, 40);
+  ball->fillColor = {1, 0.8f, 0.2f, 1};
+  ball->strokeColor = {0.3f, 0.15f, 0, 1};
+  ball->strokeWidth = 4;
+  engine.frameListeners().add([ball](const engine::FrameEvent& e) {
+    ball->y = 170 + 40 * std::sin(e.time / 300.0);
+  });
+  return engine::runWindow(engine);
+}

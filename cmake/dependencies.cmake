@@ -1,0 +1,10 @@
+# Every library comes from Debian's packages; scripts/setup installs them.
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(box2d REQUIRED CONFIG)
+find_package(GTest REQUIRED)
+if(ZUMBO_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

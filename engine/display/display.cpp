@@ -1,0 +1,75 @@
+#include "engine/display/display.h"
+
+#include "engine/system/print_debug.h"
+
+namespace engine {
+
+Display::Display(GroupPtr stage, Directory resources, double pixelScale)
+    : m_stage(std::move(stage)), m_resources(std::move(resources)), m_fonts(pixelScale) {}
+
+GroupPtr Display::newGroup(Group* parent) {
+  auto group = std::make_shared<Group>();
+  into(parent).insert(group);
+  return group;
+}
+
+BitmapPtr Display::loadBitmap(const std::string& file) {
+  std::string path = m_resources.path(file);
+  if (auto cached = m_bitmaps[path].lock()) return cached;
+  if (!m_resources.exists(file)) {
+    print_debug::print_d("image file missing: " + path);
+    return nullptr;
+  }
+  auto bitmap = Bitmap::load(path);
+  if (bitmap) m_bitmaps[path] = bitmap;
+  return bitmap;
+}
+
+std::shared_ptr<Image> Display::newImage(Group* parent, const std::string& file, double width,
+                                         double height) {
+  auto bitmap = loadBitmap(file);
+  if (!bitmap) return nullptr;
+  auto image = std::make_shared<Image>(bitmap, width, height);
+  into(parent).insert(image);
+  return image;
+}
+
+std::shared_ptr<RectShape> Display::newRect(Group* parent, double left, double top,
+                                            double width, double height) {
+  auto rect = std::make_shared<RectShape>(width, height);
+  rect->x = left + width / 2;
+  rect->y = top + height / 2;
+  into(parent).insert(rect);
+  return rect;
+}
+
+std::shared_ptr<Circle> Display::newCircle(Group* parent, double x, double y, double radius) {
+  auto circle = std::make_shared<Circle>(radius);
+  circle->x = x;
+  circle->y = y;
+  into(parent).insert(circle);
+  return circle;
+}
+
+std::shared_ptr<Line> Display::newLine(Group* parent, Point first, Point second) {
+  auto line = std::make_shared<Line>(first, second);
+  into(parent).insert(line);
+  return line;
+}
+
+std::shared_ptr<Text> Display::newText(Group* parent, const std::string& text, double x, double y,
+                                       const std::string& font, double size) {
+  return newText(parent, text, x, y, 0, 0, font, size, TextAlign::Left);
+}
+
+std::shared_ptr<Text> Display::newText(Group* parent, const std::string& text, double x, double y,
+                                       double boxWidth, double boxHeight, const std::string& font,
+                                       double size, TextAlign align) {
+  auto object = std::make_shared<Text>(m_fonts.open(font, size), text, boxWidth, boxHeight, align);
+  object->x = x;
+  object->y = y;
+  into(parent).insert(object);
+  return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+template <class List>
+bool isRegistered(const List& list, ListenerId id) {
+  return std::any_of(list.begin(), list.end(), [id](const auto& l) { return l.first == id; });
+}
+
+template <class List, class Event>
+bool runUntilHandled(const List& list, const Event& event) {
+  auto snapshot = list;
+  for (auto& [id, listener] : snapshot)
+    if (isRegistered(list, id) && listener(event)) return true;
+  return false;
+}
+
+}  // namespace
+
+ListenerId Input::addTouchListener(TouchListener listener) {
+  m_touchListeners.emplace_back(m_next, std::move(listener));
+  return m_next++;
+}
+
+void Input::removeTouchListener(ListenerId id) {
+  std::erase_if(m_touchListeners, [id](const auto& l) { return l.first == id; });
+}
+
+ListenerId Input::addKeyListener(KeyListener listener) {
+  m_keyListeners.emplace_back(m_next, std::move(listener));
+  return m_next++;
+}
+
+void Input::removeKeyListener(ListenerId id) {
+  std::erase_if(m_keyListeners, [id](const auto& l) { return l.first == id; });
+}
+
+void Input::setFocus(const DisplayObjectPtr& object, int touchId) {
+  if (object)
+    m_focus[touchId] = object;
+  else
+    m_focus.erase(touchId);
+}
+
+DisplayObjectPtr Input::focus(int touchId) const {
+  auto it = m_focus.find(touchId);
+  if (it == m_focus.end()) return nullptr;
+  auto object = it->second.lock();
+  return object && !object->isRemoved() ? object : nullptr;
+}
+
+void Input::queueTouch(TouchPhase phase, int id, double x, double y) {
+  m_queue.push_back({false, {phase, id, x, y}, {}});
+}
+
+void Input::queueKey(const std::string& keyName, KeyPhase phase) {
+  m_queue.push_back({true, {}, {keyName, phase}});
+}
+
+std::vector<KeyEvent> Input::dispatchQueued(double now) {
+  auto queue = std::move(m_queue);
+  m_queue.clear();
+  std::vector<KeyEvent> unhandled;
+  for (const auto& q : queue) {
+    if (q.isKey) {
+      if (!dispatchKey(q.key)) unhandled.push_back(q.key);
+      continue;
+    }
+    dispatchTouch({q.touch.phase, q.touch.id, q.touch.x, q.touch.y, 0, 0, now, nullptr});
+  }
+  return unhandled;
+}
+
+bool Input::dispatchTouch(TouchEvent event) {
+  if (event.phase == TouchPhase::Began) m_starts[event.id] = {event.x, event.y};
+  auto start = m_starts.find(event.id);
+  event.xStart = start != m_starts.end() ? start->second.first : event.x;
+  event.yStart = start != m_starts.end() ? start->second.second : event.y;
+  if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) m_starts.erase(event.id);
+
+  if (auto focused = focus(event.id)) {
+    event.target = focused;
+    return focused->dispatchTouch(event);
+  }
+  m_focus.erase(event.id);  // a focus whose object is gone
+
+  std::vector<DisplayObjectPtr> hits;
+  m_stage->collectHits({event.x, event.y}, hits);
+  for (auto& object : hits) {
+    if (object->isRemoved() || !object->hasTouchListeners()) continue;
+    event.target = object;
+    if (object->dispatchTouch(event)) return true;
+  }
+  event.target = nullptr;
+  return runUntilHandled(m_touchListeners, event);
+}
+
+bool Input::dispatchKey(const KeyEvent& event) { return runUntilHandled(m_keyListeners, event); }
+
+}  // namespace engine

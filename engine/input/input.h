@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/display/group.h"
+#include "engine/input/events.h"
+
+namespace engine {
+
+/// Gathers touches and keys between ticks and dispatches them at the tick's start.
+class Input {
+ public:
+  using TouchListener = std::function<bool(const TouchEvent&)>;
+  using KeyListener = std::function<bool(const KeyEvent&)>;
+
+  explicit Input(std::shared_ptr<Group> stage) : m_stage(std::move(stage)) {}
+
+  /// A screen-wide listener, called after every object under the touch declined it.
+  ListenerId addTouchListener(TouchListener listener);
+  void removeTouchListener(ListenerId id);
+  /// Key listeners run in order until one reports the key handled.
+  ListenerId addKeyListener(KeyListener listener);
+  void removeKeyListener(ListenerId id);
+  /// Sends every later event of `touchId` to `object` alone; null releases it.
+  void setFocus(const DisplayObjectPtr& object, int touchId);
+  DisplayObjectPtr focus(int touchId) const;
+
+  void queueTouch(TouchPhase phase, int id, double x, double y);
+  void queueKey(const std::string& keyName, KeyPhase phase);
+  /// Dispatches what was queued; returns the key events that nobody handled.
+  std::vector<KeyEvent> dispatchQueued(double now);
+
+  /// Dispatches one touch at once: the focus, else the objects under it front to back,
+  /// else the screen-wide listeners. True when someone handled it.
+  bool dispatchTouch(TouchEvent event);
+  bool dispatchKey(const KeyEvent& event);
+
+ private:
+  struct QueuedTouch {
+    TouchPhase phase;
+    int id;
+    double x, y;
+  };
+  struct Queued {
+    bool isKey;
+    QueuedTouch touch;
+    KeyEvent key;
+  };
+
+  std::shared_ptr<Group> m_stage;
+  ListenerId m_next = 1;
+  std::vector<std::pair<ListenerId, TouchListener>> m_touchListeners;
+  std::vector<std::pair<ListenerId, KeyListener>> m_keyListeners;
+  std::map<int, std::weak_ptr<DisplayObject>> m_focus;
+  std::map<int, std::pair<double, double>> m_starts;
+  std::vector<Queued> m_queue;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/canvas.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+SDL_Color toSdl(Color c, float alpha) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+SDL_BlendMode toSdl(BlendMode blend) {
+  return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
+  return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+Canvas::~Canvas() {
+  for (auto& [key, cached] : m_textures) SDL_DestroyTexture(cached.texture);
+}
+
+void Canvas::clear(Color color) {
+  SDL_Color c = toSdl(color, 1);
+  SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(m_renderer);
+}
+
+SDL_Texture* Canvas::textureFor(const BitmapPtr& bitmap) {
+  auto it = m_textures.find(bitmap.get());
+  if (it != m_textures.end()) {
+    // The same address may belong to a newer bitmap; the weak pointer tells.
+    if (it->second.bitmap.lock() == bitmap) return it->second.texture;
+    SDL_DestroyTexture(it->second.texture);
+    m_textures.erase(it);
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, bitmap->surface());
+  if (texture) m_textures[bitmap.get()] = {bitmap, texture};
+  return texture;
+}
+
+void Canvas::pruneTextures() {
+  std::erase_if(m_textures, [](auto& entry) {
+    if (!entry.second.bitmap.expired()) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+void Canvas::drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bounds& dest,
+                        const Affine& m, float alpha, BlendMode blend, Color tint) {
+  if (!bitmap || alpha <= 0) return;
+  SDL_Texture* texture = textureFor(bitmap);
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, toSdl(blend));
+  float w = static_cast<float>(bitmap->width()), h = static_cast<float>(bitmap->height());
+  float u0 = static_cast<float>(source.xMin) / w, u1 = static_cast<float>(source.xMax) / w;
+  float v0 = static_cast<float>(source.yMin) / h, v1 = static_cast<float>(source.yMax) / h;
+  SDL_Color c = toSdl(tint, alpha);
+  SDL_Vertex quad[4] = {
+      vertex(m.apply({dest.xMin, dest.yMin}), c, u0, v0),
+      vertex(m.apply({dest.xMax, dest.yMin}), c, u1, v0),
+      vertex(m.apply({dest.xMax, dest.yMax}), c, u1, v1),
+      vertex(m.apply({dest.xMin, dest.yMax}), c, u0, v1),
+  };
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(m_renderer, texture, quad, 4, indices, 6);
+}
+
+void Canvas::fillConvex(std::span<const Point> points, const Affine& m, Color color, float alpha,
+                        BlendMode blend) {
+  if (points.size() < 3 || alpha <= 0) return;
+  SDL_Color c = toSdl(color, alpha);
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(points.size());
+  for (Point p : points) vertices.push_back(vertex(m.apply(p), c));
+  std::vector<int> indices;
+  indices.reserve((points.size() - 2) * 3);
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
+  SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+void Canvas::strokePolyline(std::span<const Point> points, bool closed, double width,
+                            const Affine& m, Color color, float alpha, BlendMode blend) {
+  if (points.size() < 2 || width <= 0 || alpha <= 0) return;
+  SDL_Color c = toSdl(color, alpha);
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  size_t segments = closed ? points.size() : points.size() - 1;
+  double half = width / 2;
+  for (size_t i = 0; i < segments; ++i) {
+    Point a = points[i], b = points[(i + 1) % points.size()];
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len <= 0) continue;
+    // Each segment is a quad, lengthened by half the width so joints show no gaps.
+    double ux = dx / len * half, uy = dy / len * half, nx = -uy, ny = ux;
+    int base = static_cast<int>(vertices.size());
+    vertices.push_back(vertex(m.apply({a.x - ux + nx, a.y - uy + ny}), c));
+    vertices.push_back(vertex(m.apply({b.x + ux + nx, b.y + uy + ny}), c));
+    vertices.push_back(vertex(m.apply({b.x + ux - nx, b.y + uy - ny}), c));
+    vertices.push_back(vertex(m.apply({a.x - ux - nx, a.y - uy - ny}), c));
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  if (indices.empty()) return;
+  SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
+  SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+}  // namespace engine

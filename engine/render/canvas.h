@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/display/display_object.h"
+#include "engine/display/geometry.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Draws in content points on an SDL renderer whose scale maps points to pixels.
+class Canvas {
+ public:
+  explicit Canvas(SDL_Renderer* renderer);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  void clear(Color color);
+  /// Draws the `source` pixels of `bitmap` onto the local box `dest`, mapped by `m`.
+  void drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bounds& dest,
+                  const Affine& m, float alpha, BlendMode blend, Color tint = {});
+  /// Fills a convex polygon given in local points, mapped by `m`.
+  void fillConvex(std::span<const Point> points, const Affine& m, Color color, float alpha,
+                  BlendMode blend);
+  /// Strokes a polyline of `width` points; `closed` joins the last point to the first.
+  void strokePolyline(std::span<const Point> points, bool closed, double width, const Affine& m,
+                      Color color, float alpha, BlendMode blend);
+  /// Drops textures whose bitmaps are gone.
+  void pruneTextures();
+
+  SDL_Renderer* renderer() const { return m_renderer; }
+
+ private:
+  SDL_Texture* textureFor(const BitmapPtr& bitmap);
+
+  struct CachedTexture {
+    std::weak_ptr<Bitmap> bitmap;
+    SDL_Texture* texture;
+  };
+  SDL_Renderer* m_renderer;
+  std::unordered_map<const Bitmap*, CachedTexture> m_textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/render/font_library.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/system/print_debug.h"
+
+namespace engine {
+
+Font::~Font() {
+  if (m_font) TTF_CloseFont(m_font);
+}
+
+namespace {
+
+// SDL_ttf counts its initialisations; each holder of this token is one.
+std::shared_ptr<void> ttfSession() {
+  if (TTF_Init() != 0) return nullptr;
+  return std::shared_ptr<void>(nullptr, [](void*) { TTF_Quit(); });
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(double pixelScale) : m_pixelScale(pixelScale), m_session(ttfSession()) {
+  const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
+  m_files[kSystem] = dejavu + "DejaVuSans.ttf";
+  m_files[kSystemBold] = dejavu + "DejaVuSans-Bold.ttf";
+}
+
+FontLibrary::~FontLibrary() = default;
+
+void FontLibrary::registerFont(const std::string& name, const std::string& path) {
+  m_files[name] = path;
+}
+
+std::string FontLibrary::fileFor(const std::string& name) const {
+  auto it = m_files.find(name);
+  if (it != m_files.end() && std::filesystem::exists(it->second)) return it->second;
+  print_debug::print_d("font '" + name + "' has no file; using the system font");
+  return m_files.at(name == kSystemBold ? kSystemBold : kSystem);
+}
+
+FontPtr FontLibrary::open(const std::string& name, double pointSize) {
+  if (!m_session) return nullptr;
+  std::string file = fileFor(name);
+  int pixels = std::max(1, static_cast<int>(std::lround(pointSize * m_pixelScale)));
+  auto key = std::make_pair(file, pixels);
+  if (auto open = m_open[key].lock()) return open;
+  TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixels);
+  if (!ttf) {
+    print_debug::print_d("font not opened: " + file + " (" + TTF_GetError() + ")");
+    return nullptr;
+  }
+  auto font = std::make_shared<Font>(ttf, m_pixelScale, m_session);
+  m_open[key] = font;
+  return font;
+}
+
+}  // namespace engine

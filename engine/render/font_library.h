@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+/// An open TrueType font at one pixel size.
+class Font {
+ public:
+  /// `session` keeps SDL_ttf initialised while the font is open.
+  Font(TTF_Font* font, double pixelScale, std::shared_ptr<void> session)
+      : m_font(font), m_pixelScale(pixelScale), m_session(std::move(session)) {}
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+  TTF_Font* ttf() const { return m_font; }
+  /// Pixels rendered per content point.
+  double pixelScale() const { return m_pixelScale; }
+
+ private:
+  TTF_Font* m_font;
+  double m_pixelScale;
+  std::shared_ptr<void> m_session;
+};
+
+using FontPtr = std::shared_ptr<Font>;
+
+/// Maps font names to files and keeps the open fonts. The names "system" and "systemBold"
+/// are the platform's fonts; a game registers its own names (a display font, say).
+class FontLibrary {
+ public:
+  static constexpr const char* kSystem = "system";
+  static constexpr const char* kSystemBold = "systemBold";
+
+  /// `pixelScale` is the pixels per point that text is rendered at, for sharp text on dense screens.
+  explicit FontLibrary(double pixelScale = 1);
+  ~FontLibrary();
+
+  /// Makes `name` stand for the font file at `path`.
+  void registerFont(const std::string& name, const std::string& path);
+  /// The file behind a name; an unknown name falls back to the system font with a trace.
+  std::string fileFor(const std::string& name) const;
+  /// The font at a size in points, or null when no file opens.
+  FontPtr open(const std::string& name, double pointSize);
+
+ private:
+  double m_pixelScale;
+  std::shared_ptr<void> m_session;
+  std::map<std::string, std::string> m_files;
+  std::map<std::pair<std::string, int>, std::weak_ptr<Font>> m_open;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/display.h"
+#include "engine/input/input.h"
+#include "engine/render/canvas.h"
+#include "engine/system/system_services.h"
+#include "engine/time/clock.h"
+#include "engine/time/frame_listeners.h"
+#include "engine/time/timers.h"
+#include "engine/time/transitions.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+enum class RenderMode {
+  None,       ///< no drawing at all (tests, bots)
+  Offscreen,  ///< SDL's software renderer into a surface, for screenshots
+  Window,     ///< a real window
+};
+
+struct EngineOptions {
+  RenderMode mode = RenderMode::None;
+  int contentWidth = 480;
+  int contentHeight = 320;
+  /// Device pixels per content point; a window measures its own.
+  double contentScale = 1;
+  std::string resourceDir = ".";
+  std::string documentsDir = ".";
+  std::string windowTitle = "Engine";
+};
+
+/// One running game platform: stage, clock, timers, transitions, input, services, renderer.
+/// Each tick runs in a fixed order: input, timers, transitions, frame listeners, physics,
+/// drawing. No state is shared between two engines in one process.
+class Engine {
+ public:
+  static constexpr double kTicksPerSecond = 30;
+  static constexpr double kTickMs = 1000.0 / kTicksPerSecond;
+
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// Runs one frame: input, timers, transitions, frame listeners, physics, drawing.
+  void tick();
+  /// The same without drawing (catch-up ticks, tests).
+  void update();
+  /// Draws the stage now (no-op without a renderer).
+  void draw();
+  /// Draws the stage offscreen and writes it as PNG; works in every mode.
+  bool screenshot(const std::string& path);
+
+  Group& stage() { return *m_stage; }
+  const GroupPtr& stagePtr() const { return m_stage; }
+  Display& display() { return *m_display; }
+  const Clock& clock() const { return *m_clock; }
+  Timers& timers() { return m_timers; }
+  Transitions& transitions() { return m_transitions; }
+  FrameListeners& frameListeners() { return m_frameListeners; }
+  Input& input() { return m_input; }
+  SystemServices& system() { return *m_system; }
+  const EngineOptions& options() const { return m_options; }
+  double contentScale() const { return m_options.contentScale; }
+  int contentWidth() const { return m_options.contentWidth; }
+  int contentHeight() const { return m_options.contentHeight; }
+
+  /// Called with each key event that no listener handled.
+  void onUnhandledKey(std::function<void(const KeyEvent&)> handler) {
+    m_unhandledKey = std::move(handler);
+  }
+  /// Called in the physics phase of each tick with the step in seconds.
+  void onPhysicsStep(std::function<void(double)> step) { m_physicsStep = std::move(step); }
+
+  SDL_Window* window() const { return m_window; }
+  Canvas* canvas() const { return m_canvas.get(); }
+  Color backgroundColor{0, 0, 0, 1};
+
+ private:
+  void openWindow();
+  void openOffscreen();
+  void render(Canvas& canvas);
+
+  EngineOptions m_options;
+  std::uint32_t m_sdlSystems = 0;
+  std::shared_ptr<Clock> m_clock;
+  GroupPtr m_stage;
+  std::unique_ptr<SystemServices> m_system;
+  std::unique_ptr<Display> m_display;
+  Timers m_timers;
+  Transitions m_transitions;
+  FrameListeners m_frameListeners;
+  Input m_input;
+  std::function<void(const KeyEvent&)> m_unhandledKey;
+  std::function<void(double)> m_physicsStep;
+
+  SDL_Window* m_window = nullptr;
+  SDL_Renderer* m_renderer = nullptr;
+  SDL_Surface* m_surface = nullptr;
+  std::unique_ptr<Canvas> m_canvas;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/system/directories.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/system/print_debug.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::string Directory::path(const std::string& name) const {
+  return (fs::path(m_root) / name).string();
+}
+
+bool Directory::exists(const std::string& name) const {
+  std::error_code ec;
+  return fs::is_regular_file(path(name), ec);
+}
+
+std::optional<std::vector<std::string>> Directory::readLines(const std::string& name) const {
+  std::ifstream in(path(name), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+namespace {
+
+std::optional<std::string> flagValue(int argc, char** argv, const std::string& flag) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (argv[i] == flag) return std::string(argv[i + 1]);
+  return std::nullopt;
+}
+
+std::optional<std::string> envValue(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  return std::string(value);
+}
+
+std::string defaultResources() {
+  char* base = SDL_GetBasePath();
+  fs::path program = base ? fs::path(base) : fs::current_path();
+  SDL_free(base);
+  for (fs::path candidate : {program / "assets", program / ".." / "share" / "zumbo" / "assets"}) {
+    std::error_code ec;
+    if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate).string();
+  }
+  return (program / "assets").string();
+}
+
+std::string defaultDocuments(const std::string& organisation, const std::string& application) {
+  char* pref = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+  if (!pref) {
+    print_debug::print_d("no preference path; documents go to the working directory");
+    return fs::current_path().string();
+  }
+  std::string path = pref;
+  SDL_free(pref);
+  return path;
+}
+
+}  // namespace
+
+DirectoryChoice chooseDirectories(int argc, char** argv, const std::string& organisation,
+                                  const std::string& application) {
+  DirectoryChoice choice;
+  auto resources = flagValue(argc, argv, "--resources");
+  if (!resources) resources = envValue("ZUMBO_RESOURCES");
+  choice.resources = resources ? *resources : defaultResources();
+  auto documents = flagValue(argc, argv, "--documents");
+  if (!documents) documents = envValue("ZUMBO_DOCUMENTS");
+  choice.documents = documents ? *documents : defaultDocuments(organisation, application);
+  std::error_code ec;
+  fs::create_directories(choice.documents, ec);
+  return choice;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A directory that the game reads files from or writes them to by relative name.
+class Directory {
+ public:
+  explicit Directory(std::string root) : m_root(std::move(root)) {}
+
+  const std::string& root() const { return m_root; }
+  /// The full path of a relative name.
+  std::string path(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  /// The file's lines without their line ends; nothing when it cannot be read.
+  std::optional<std::vector<std::string>> readLines(const std::string& name) const;
+
+ private:
+  std::string m_root;
+};
+
+/// Where the resources and the documents are, from (strongest first) a command-line flag,
+/// an environment variable, then the default place.
+struct DirectoryChoice {
+  std::string resources;  ///< --resources DIR, ZUMBO_RESOURCES, else assets/ next to the program
+                          ///< or share/zumbo/assets in its install prefix
+  std::string documents;  ///< --documents DIR, ZUMBO_DOCUMENTS, else SDL's preference path
+};
+
+/// Reads the flags from argv; `organisation` and `application` name the preference path.
+DirectoryChoice chooseDirectories(int argc, char** argv, const std::string& organisation,
+                                  const std::string& application);
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/system/directories.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct AlertEvent {
+  std::string action;  ///< "clicked", or "cancelled" when the alert was dismissed unanswered
+  int index;           ///< 1-based button that was pressed; 0 when cancelled
+};
+
+using AlertCallback = std::function<void(const AlertEvent&)>;
+
+struct PendingAlert {
+  int id;
+  std::string title;
+  std::string message;
+  std::vector<std::string> buttons;
+};
+
+/// The platform's services: native alerts, links, exit, device facts, directories, network.
+/// Interactive services show SDL message boxes and open links; otherwise both are recorded,
+/// for tests to read and answer.
+class SystemServices {
+ public:
+  SystemServices(bool interactive, Directory resources, Directory documents, double contentScale);
+
+  /// Queues an alert with up to three buttons; shown (or recorded) at the next tick.
+  int showAlert(const std::string& title, const std::string& message,
+                std::vector<std::string> buttons, AlertCallback callback);
+  /// Dismisses an alert; its callback gets "cancelled".
+  void cancelAlert(int id);
+  const std::vector<PendingAlert>& pendingAlerts() const { return m_alertInfo; }
+  /// Answers a recorded alert with a 1-based button; false when there is no such alert.
+  bool answerAlert(int id, int button);
+  /// Shows the queued alerts as SDL message boxes (interactive only) and runs their callbacks.
+  void presentNativeAlerts(SDL_Window* window);
+
+  /// Opens a link in the browser or store application; recorded in every mode.
+  bool openURL(const std::string& url);
+  const std::vector<std::string>& openedURLs() const { return m_urls; }
+
+  void requestExit() { m_exitRequested = true; }
+  bool exitRequested() const { return m_exitRequested; }
+
+  /// The device's model name ("Linux desktop" and the like); never one of the old phones.
+  std::string deviceModel() const;
+  /// A stable identifier of this machine, hashed so the raw machine id never leaves it.
+  std::string hardwareId() const;
+  /// Device pixels per content point.
+  double contentScale() const { return m_contentScale; }
+  /// Wall-clock seconds since the epoch.
+  double wallClockSeconds() const;
+
+  /// Replaces the network test (tests make the network come and go).
+  void setReachability(std::function<bool()> test) { m_reachability = std::move(test); }
+  bool isNetworkReachable() const { return m_reachability(); }
+
+  const Directory& resources() const { return m_resources; }
+  const Directory& documents() const { return m_documents; }
+
+ private:
+  bool m_interactive;
+  Directory m_resources;
+  Directory m_documents;
+  double m_contentScale;
+  int m_nextAlert = 1;
+  std::vector<PendingAlert> m_alertInfo;
+  std::vector<AlertCallback> m_alertCallbacks;
+  std::vector<std::string> m_urls;
+  bool m_exitRequested = false;
+  std::function<bool()> m_reachability;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/testing/test_runtime.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string makeTempDir() {
+  std::string pattern = (fs::temp_directory_path() / "zumbo-test-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  return made ? std::string(made) : fs::temp_directory_path().string();
+}
+
+}  // namespace
+
+std::string TestRuntime::repositoryAssets() {
+#ifdef ZUMBO_SOURCE_DIR
+  return std::string(ZUMBO_SOURCE_DIR) + "/assets";
+#else
+  return "assets";
+#endif
+}
+
+TestRuntime::TestRuntime(TestRuntimeOptions options) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  m_documents = options.documentsDir;
+  if (m_documents.empty()) {
+    m_documents = makeTempDir();
+    m_ownsDocuments = true;
+  }
+  EngineOptions engineOptions;
+  engineOptions.mode = options.mode;
+  engineOptions.contentScale = options.contentScale;
+  engineOptions.resourceDir = options.resourceDir.empty() ? repositoryAssets() : options.resourceDir;
+  engineOptions.documentsDir = m_documents;
+  m_engine = std::make_unique<Engine>(engineOptions);
+  m_engine->system().setReachability([] { return false; });
+}
+
+TestRuntime::~TestRuntime() {
+  m_engine.reset();
+  if (m_ownsDocuments) {
+    std::error_code ec;
+    fs::remove_all(m_documents, ec);
+  }
+}
+
+void TestRuntime::ticks(int count) {
+  for (int i = 0; i < count; ++i) m_engine->tick();
+}
+
+void TestRuntime::advanceMs(double ms) {
+  double target = m_engine->clock().ms() + ms;
+  while (m_engine->clock().ms() + 1e-9 < target) m_engine->tick();
+}
+
+void TestRuntime::touch(TouchPhase phase, double x, double y, int id) {
+  m_engine->input().queueTouch(phase, id, x, y);
+}
+
+void TestRuntime::tap(double x, double y, int id) {
+  touch(TouchPhase::Began, x, y, id);
+  ticks(1);
+  touch(TouchPhase::Ended, x, y, id);
+  ticks(1);
+}
+
+void TestRuntime::key(const std::string& name, KeyPhase phase) {
+  m_engine->input().queueKey(name, phase);
+}
+
+bool TestRuntime::answerAlert(int button) {
+  const auto& pending = alerts();
+  if (pending.empty()) return false;
+  return m_engine->system().answerAlert(pending.front().id, button);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/engine.h"
+
+namespace engine {
+
+struct TestRuntimeOptions {
+  RenderMode mode = RenderMode::None;
+  double contentScale = 1;
+  /// Resources for the game; the repository's assets/ by default.
+  std::string resourceDir;
+  /// Documents go to a fresh temporary directory, removed afterwards, unless one is named.
+  std::string documentsDir;
+};
+
+/// Boots an engine on SDL's dummy video and audio drivers, on a virtual clock that moves only
+/// when the test ticks. Tests inject touches and keys, answer alerts and take screenshots.
+class TestRuntime {
+ public:
+  explicit TestRuntime(TestRuntimeOptions options = {});
+  ~TestRuntime();
+
+  Engine& engine() { return *m_engine; }
+  /// Runs `count` ticks.
+  void ticks(int count = 1);
+  /// Runs ticks until the clock has moved by at least `ms`.
+  void advanceMs(double ms);
+
+  /// Queues a touch; it is dispatched at the start of the next tick.
+  void touch(TouchPhase phase, double x, double y, int id = 0);
+  /// A touch that begins and ends at one point, a tick apart.
+  void tap(double x, double y, int id = 0);
+  /// Queues a key event for the next tick.
+  void key(const std::string& name, KeyPhase phase = KeyPhase::Up);
+
+  const std::vector<PendingAlert>& alerts() { return m_engine->system().pendingAlerts(); }
+  /// Presses a 1-based button of the oldest pending alert; false when there is none.
+  bool answerAlert(int button);
+  bool screenshot(const std::string& path) { return m_engine->screenshot(path); }
+  const std::string& documentsDir() const { return m_documents; }
+
+  /// The repository's assets/ directory, as the build saw it.
+  static std::string repositoryAssets();
+
+ private:
+  std::string m_documents;
+  bool m_ownsDocuments = false;
+  std::unique_ptr<Engine> m_engine;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zumbo_tool {
+
+using Args = std::vector<std::string>;
+
+/// One subcommand: its name, a line of usage, and what runs it (returns the exit code).
+struct Command {
+  const char* name;
+  const char* usage;
+  int (*run)(const Args& args);
+};
+
+}  // namespace zumbo_tool

@@ -1,0 +1,32 @@
+#include <cstdio>
+#include <cstring>
+
+#include "commands.h"
+
+namespace zumbo_tool {
+
+// Each command lives in a file of its own; this table is the only list of them.
+const Command kCommands[] = {
+    {"help", "help", nullptr},
+};
+
+}  // namespace zumbo_tool
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: zumbo-tool COMMAND [ARGS]\ncommands:\n");
+  for (const auto& c : zumbo_tool::kCommands) std::fprintf(stderr, "  %s\n", c.usage);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  for (const auto& c : zumbo_tool::kCommands) {
+    if (std::strcmp(argv[1], c.name) != 0 || !c.run) continue;
+    return c.run(zumbo_tool::Args(argv + 2, argv + argc));
+  }
+  return usage();
+}
