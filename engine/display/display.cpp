@@ -34,8 +34,8 @@ std::shared_ptr<Image> Display::newImage(Group* parent, const std::string& file,
   return image;
 }
 
-std::shared_ptr<RectShape> Display::newRect(Group* parent, double left, double top,
-                                            double width, double height) {
+std::shared_ptr<RectShape> Display::newRect(Group* parent, double left, double top, double width,
+                                            double height) {
   auto rect = std::make_shared<RectShape>(width, height);
   rect->x = left + width / 2;
   rect->y = top + height / 2;

@@ -25,15 +25,24 @@ Point referencePointOf(const Bounds& b, ReferencePoint point) {
   if (b.empty()) return {};
   double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
   switch (point) {
-    case ReferencePoint::Center: return {cx, cy};
-    case ReferencePoint::TopLeft: return {b.xMin, b.yMin};
-    case ReferencePoint::TopCenter: return {cx, b.yMin};
-    case ReferencePoint::TopRight: return {b.xMax, b.yMin};
-    case ReferencePoint::CenterLeft: return {b.xMin, cy};
-    case ReferencePoint::CenterRight: return {b.xMax, cy};
-    case ReferencePoint::BottomLeft: return {b.xMin, b.yMax};
-    case ReferencePoint::BottomCenter: return {cx, b.yMax};
-    case ReferencePoint::BottomRight: return {b.xMax, b.yMax};
+    case ReferencePoint::Center:
+      return {cx, cy};
+    case ReferencePoint::TopLeft:
+      return {b.xMin, b.yMin};
+    case ReferencePoint::TopCenter:
+      return {cx, b.yMin};
+    case ReferencePoint::TopRight:
+      return {b.xMax, b.yMin};
+    case ReferencePoint::CenterLeft:
+      return {b.xMin, cy};
+    case ReferencePoint::CenterRight:
+      return {b.xMax, cy};
+    case ReferencePoint::BottomLeft:
+      return {b.xMin, b.yMax};
+    case ReferencePoint::BottomCenter:
+      return {cx, b.yMax};
+    case ReferencePoint::BottomRight:
+      return {b.xMax, b.yMax};
   }
   return {cx, cy};
 }

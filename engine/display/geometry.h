@@ -52,9 +52,9 @@ struct Affine {
 
   /// This map applied after `inner`.
   Affine operator*(const Affine& inner) const {
-    return {a * inner.a + c * inner.b,         b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,         b * inner.c + d * inner.d,
-            a * inner.tx + c * inner.ty + tx,  b * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+            a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
 
   /// The inverse map; the identity for a degenerate (zero-scale) map.

@@ -8,7 +8,9 @@ Group::~Group() {
   for (auto& c : m_children) c->m_parent = nullptr;
 }
 
-void Group::insert(const DisplayObjectPtr& child) { insert(numChildren() + 1, child); }
+void Group::insert(const DisplayObjectPtr& child) {
+  insert(numChildren() + 1, child);
+}
 
 void Group::insert(int position, const DisplayObjectPtr& child) {
   if (!child || child.get() == this || child->isRemoved() || isRemoved()) return;

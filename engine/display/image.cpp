@@ -5,9 +5,10 @@
 namespace engine {
 
 Image::Image(BitmapPtr bitmap, double width, double height)
-    : Image(bitmap, Bounds{0, 0, static_cast<double>(bitmap->width()),
-                           static_cast<double>(bitmap->height())},
-            width, height) {}
+    : Image(
+          bitmap,
+          Bounds{0, 0, static_cast<double>(bitmap->width()), static_cast<double>(bitmap->height())},
+          width, height) {}
 
 Image::Image(BitmapPtr bitmap, Bounds source, double width, double height)
     : m_bitmap(std::move(bitmap)), m_source(source), m_width(width), m_height(height) {}

@@ -39,10 +39,13 @@ void RectShape::draw(Canvas& canvas, const Affine& parent, float parentAlpha) co
   Bounds b = localBounds();
   Point corners[4] = {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
   canvas.fillConvex(corners, m, fillColor, a, blendMode);
-  if (strokeWidth > 0) canvas.strokePolyline(corners, true, strokeWidth, m, strokeColor, a, blendMode);
+  if (strokeWidth > 0)
+    canvas.strokePolyline(corners, true, strokeWidth, m, strokeColor, a, blendMode);
 }
 
-Bounds Circle::localBounds() const { return {-m_radius, -m_radius, m_radius, m_radius}; }
+Bounds Circle::localBounds() const {
+  return {-m_radius, -m_radius, m_radius, m_radius};
+}
 
 void Circle::collectHits(Point content, std::vector<DisplayObjectPtr>& hits) {
   if (!canBeHit()) return;
@@ -65,7 +68,9 @@ Line::Line(Point first, Point second) : m_origin(first) {
   m_points = {{0, 0}, {second.x - first.x, second.y - first.y}};
 }
 
-void Line::append(Point next) { m_points.push_back({next.x - m_origin.x, next.y - m_origin.y}); }
+void Line::append(Point next) {
+  m_points.push_back({next.x - m_origin.x, next.y - m_origin.y});
+}
 
 Bounds Line::localBounds() const {
   Bounds b;

@@ -85,7 +85,8 @@ void Text::draw(Canvas& canvas, const Affine& parent, float parentAlpha) const {
                                                : box.xMin;
   if (m_boxWidth <= 0) left = box.xMin;
   double top = m_boxHeight > 0 ? box.yMin : -h / 2;
-  Bounds source{0, 0, static_cast<double>(m_bitmap->width()), static_cast<double>(m_bitmap->height())};
+  Bounds source{0, 0, static_cast<double>(m_bitmap->width()),
+                static_cast<double>(m_bitmap->height())};
   canvas.drawBitmap(m_bitmap, source, {left, top, left + w, top + h}, parent * localTransform(),
                     parentAlpha * static_cast<float>(alpha), blendMode, color);
 }

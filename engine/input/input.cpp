@@ -80,7 +80,8 @@ bool Input::dispatchTouch(TouchEvent event) {
   auto start = m_starts.find(event.id);
   event.xStart = start != m_starts.end() ? start->second.first : event.x;
   event.yStart = start != m_starts.end() ? start->second.second : event.y;
-  if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) m_starts.erase(event.id);
+  if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled)
+    m_starts.erase(event.id);
 
   if (auto focused = focus(event.id)) {
     event.target = focused;
@@ -99,6 +100,8 @@ bool Input::dispatchTouch(TouchEvent event) {
   return runUntilHandled(m_touchListeners, event);
 }
 
-bool Input::dispatchKey(const KeyEvent& event) { return runUntilHandled(m_keyListeners, event); }
+bool Input::dispatchKey(const KeyEvent& event) {
+  return runUntilHandled(m_keyListeners, event);
+}
 
 }  // namespace engine

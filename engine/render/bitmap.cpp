@@ -10,7 +10,9 @@ namespace engine {
 Bitmap::Bitmap(SDL_Surface* surface, std::string source)
     : m_surface(surface), m_source(std::move(source)) {}
 
-Bitmap::~Bitmap() { SDL_FreeSurface(m_surface); }
+Bitmap::~Bitmap() {
+  SDL_FreeSurface(m_surface);
+}
 
 std::shared_ptr<Bitmap> Bitmap::load(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -27,7 +29,11 @@ std::shared_ptr<Bitmap> Bitmap::load(const std::string& path) {
   return std::make_shared<Bitmap>(rgba, path);
 }
 
-int Bitmap::width() const { return m_surface->w; }
-int Bitmap::height() const { return m_surface->h; }
+int Bitmap::width() const {
+  return m_surface->w;
+}
+int Bitmap::height() const {
+  return m_surface->h;
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 SDL_Color toSdl(Color c, float alpha) {
-  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  auto channel = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
 }
 
@@ -85,7 +87,8 @@ void Canvas::fillConvex(std::span<const Point> points, const Affine& m, Color co
   for (Point p : points) vertices.push_back(vertex(m.apply(p), c));
   std::vector<int> indices;
   indices.reserve((points.size() - 2) * 3);
-  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+    indices.insert(indices.end(), {0, i, i + 1});
   SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
   SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                      indices.data(), static_cast<int>(indices.size()));

@@ -15,10 +15,19 @@ Font::~Font() {
 
 namespace {
 
-// SDL_ttf counts its initialisations; each holder of this token is one.
+// SDL_ttf counts its initialisations; each live token is one.
+struct TtfToken {
+  TtfToken(const TtfToken&) = delete;
+  TtfToken() = default;
+  ~TtfToken() { TTF_Quit(); }
+};
+
 std::shared_ptr<void> ttfSession() {
-  if (TTF_Init() != 0) return nullptr;
-  return std::shared_ptr<void>(nullptr, [](void*) { TTF_Quit(); });
+  if (TTF_Init() != 0) {
+    print_debug::print_d(std::string("SDL_ttf did not start: ") + TTF_GetError());
+    return nullptr;
+  }
+  return std::make_shared<TtfToken>();
 }
 
 }  // namespace

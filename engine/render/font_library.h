@@ -36,7 +36,8 @@ class FontLibrary {
   static constexpr const char* kSystem = "system";
   static constexpr const char* kSystemBold = "systemBold";
 
-  /// `pixelScale` is the pixels per point that text is rendered at, for sharp text on dense screens.
+  /// `pixelScale` is the pixels per point that text is rendered at, for sharp text on dense
+  /// screens.
   explicit FontLibrary(double pixelScale = 1);
   ~FontLibrary();
 

@@ -15,7 +15,9 @@ std::uint32_t subsystemsFor(RenderMode mode) {
 }
 
 // The stage's own transform is the identity; a fresh group serves.
-GroupPtr makeStage() { return std::make_shared<Group>(); }
+GroupPtr makeStage() {
+  return std::make_shared<Group>();
+}
 
 }  // namespace
 
@@ -33,10 +35,9 @@ Engine::Engine(EngineOptions options)
   }
   if (m_options.mode == RenderMode::Window) openWindow();
   if (m_options.mode == RenderMode::Offscreen) openOffscreen();
-  m_system = std::make_unique<SystemServices>(m_options.mode == RenderMode::Window,
-                                              Directory(m_options.resourceDir),
-                                              Directory(m_options.documentsDir),
-                                              m_options.contentScale);
+  m_system = std::make_unique<SystemServices>(
+      m_options.mode == RenderMode::Window, Directory(m_options.resourceDir),
+      Directory(m_options.documentsDir), m_options.contentScale);
   m_display = std::make_unique<Display>(m_stage, Directory(m_options.resourceDir),
                                         std::max(1.0, m_options.contentScale));
 }
@@ -75,7 +76,8 @@ void Engine::openWindow() {
 
 void Engine::openOffscreen() {
   double s = m_options.contentScale;
-  int w = static_cast<int>(m_options.contentWidth * s), h = static_cast<int>(m_options.contentHeight * s);
+  int w = static_cast<int>(m_options.contentWidth * s),
+      h = static_cast<int>(m_options.contentHeight * s);
   m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!m_surface) return;
   m_renderer = SDL_CreateSoftwareRenderer(m_surface);
@@ -116,7 +118,8 @@ bool Engine::screenshot(const std::string& path) {
   if (m_options.mode != RenderMode::Offscreen) {
     // Render through a throwaway offscreen engine view of the same stage.
     double s = std::max(1.0, m_options.contentScale);
-    int w = static_cast<int>(m_options.contentWidth * s), h = static_cast<int>(m_options.contentHeight * s);
+    int w = static_cast<int>(m_options.contentWidth * s),
+        h = static_cast<int>(m_options.contentHeight * s);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

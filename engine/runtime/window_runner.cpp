@@ -59,7 +59,8 @@ class EventPump {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (m_mouseDown) mouse(TouchPhase::Moved, e.motion.x, e.motion.y, e.motion.which == SDL_TOUCH_MOUSEID);
+        if (m_mouseDown)
+          mouse(TouchPhase::Moved, e.motion.x, e.motion.y, e.motion.which == SDL_TOUCH_MOUSEID);
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
@@ -67,14 +68,23 @@ class EventPump {
           mouse(TouchPhase::Ended, e.button.x, e.button.y, e.button.which == SDL_TOUCH_MOUSEID);
         }
         break;
-      case SDL_FINGERDOWN: finger(TouchPhase::Began, e.tfinger); break;
-      case SDL_FINGERMOTION: finger(TouchPhase::Moved, e.tfinger); break;
-      case SDL_FINGERUP: finger(TouchPhase::Ended, e.tfinger); break;
+      case SDL_FINGERDOWN:
+        finger(TouchPhase::Began, e.tfinger);
+        break;
+      case SDL_FINGERMOTION:
+        finger(TouchPhase::Moved, e.tfinger);
+        break;
+      case SDL_FINGERUP:
+        finger(TouchPhase::Ended, e.tfinger);
+        break;
       case SDL_KEYDOWN:
         if (!e.key.repeat) m_engine.input().queueKey(keyName(e.key.keysym.sym), KeyPhase::Down);
         break;
-      case SDL_KEYUP: m_engine.input().queueKey(keyName(e.key.keysym.sym), KeyPhase::Up); break;
-      default: break;
+      case SDL_KEYUP:
+        m_engine.input().queueKey(keyName(e.key.keysym.sym), KeyPhase::Up);
+        break;
+      default:
+        break;
     }
   }
 

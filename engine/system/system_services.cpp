@@ -72,9 +72,13 @@ void SystemServices::presentNativeAlerts(SDL_Window* window) {
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (int i = 0; i < static_cast<int>(alert.buttons.size()); ++i)
       buttons.push_back({0, i + 1, alert.buttons[i].c_str()});
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, alert.title.c_str(),
-                           alert.message.c_str(), static_cast<int>(buttons.size()),
-                           buttons.data(), nullptr};
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                           window,
+                           alert.title.c_str(),
+                           alert.message.c_str(),
+                           static_cast<int>(buttons.size()),
+                           buttons.data(),
+                           nullptr};
     int pressed = 0;
     if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 1)
       cancelAlert(alert.id);
@@ -110,7 +114,8 @@ std::string SystemServices::hardwareId() const {
 
 double SystemServices::wallClockSeconds() const {
   using namespace std::chrono;
-  return static_cast<double>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+  return static_cast<double>(
+      duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace engine

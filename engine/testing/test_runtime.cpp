@@ -37,7 +37,8 @@ TestRuntime::TestRuntime(TestRuntimeOptions options) {
   EngineOptions engineOptions;
   engineOptions.mode = options.mode;
   engineOptions.contentScale = options.contentScale;
-  engineOptions.resourceDir = options.resourceDir.empty() ? repositoryAssets() : options.resourceDir;
+  engineOptions.resourceDir =
+      options.resourceDir.empty() ? repositoryAssets() : options.resourceDir;
   engineOptions.documentsDir = m_documents;
   m_engine = std::make_unique<Engine>(engineOptions);
   m_engine->system().setReachability([] { return false; });

@@ -32,7 +32,8 @@ double Timer::remaining() const {
 }
 
 TimerPtr Timers::performWithDelay(double delay, TimerCallback callback, int iterations) {
-  auto timer = std::make_shared<Timer>(m_clock, delay, iterations, std::move(callback), m_sequence++);
+  auto timer =
+      std::make_shared<Timer>(m_clock, delay, iterations, std::move(callback), m_sequence++);
   m_timers.push_back(timer);
   return timer;
 }

@@ -78,9 +78,9 @@ void Transitions::advance() {
     double duration = t->m_params.time;
     bool finished = elapsed >= duration;
     for (const auto& c : t->m_channels)
-      (*target).*c.field = finished ? c.target
-                                    : t->m_params.transition(elapsed, duration, c.start,
-                                                             c.target - c.start);
+      (*target).*c.field =
+          finished ? c.target
+                   : t->m_params.transition(elapsed, duration, c.start, c.target - c.start);
     if (!finished) continue;
     t->m_done = true;
     if (auto done = std::move(t->m_params.onComplete)) done();

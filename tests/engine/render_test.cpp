@@ -1,0 +1,108 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/testing/test_runtime.h"
+
+using namespace engine;
+
+namespace {
+
+SDL_Color pixelAt(SDL_Surface* s, int x, int y) {
+  auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+  Uint32 value = *reinterpret_cast<Uint32*>(row + x * 4);
+  SDL_Color c;
+  SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+void expectColor(SDL_Surface* s, int x, int y, int r, int g, int b) {
+  SDL_Color c = pixelAt(s, x, y);
+  EXPECT_NEAR(c.r, r, 8) << "at " << x << "," << y;
+  EXPECT_NEAR(c.g, g, 8) << "at " << x << "," << y;
+  EXPECT_NEAR(c.b, b, 8) << "at " << x << "," << y;
+}
+
+}  // namespace
+
+TEST(OffscreenRender, DrawsShapesImagesAndNestedTransforms) {
+  std::string dir = (std::filesystem::temp_directory_path() / "zumbo-render-test").string();
+  std::filesystem::create_directories(dir);
+  // A 2x1 image: red on the left, green on the right.
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 0, 0, 255));
+  SDL_Rect right{1, 0, 1, 1};
+  SDL_FillRect(img, &right, SDL_MapRGBA(img->format, 0, 255, 0, 255));
+  IMG_SavePNG(img, (dir + "/split.png").c_str());
+  SDL_FreeSurface(img);
+
+  TestRuntime rt({.mode = RenderMode::Offscreen, .resourceDir = dir});
+  auto& display = rt.engine().display();
+  rt.engine().backgroundColor = {0, 0, 0, 1};
+  auto back = display.newRect(nullptr, 0, 0, 100, 100);
+  back->fillColor = {0, 0, 1, 1};
+  auto group = display.newGroup();
+  group->x = 300;
+  group->y = 100;
+  group->rotation = 180;  // turns the image: green comes to the left
+  display.newImage(group.get(), "split.png", 80, 40);
+  auto faded = display.newRect(nullptr, 200, 200, 50, 50);
+  faded->fillColor = {1, 1, 1, 1};
+  faded->alpha = 0.5;
+  auto glow = display.newCircle(nullptr, 50, 250, 30);
+  glow->fillColor = {1, 0, 0, 1};
+  auto glow2 = display.newCircle(nullptr, 50, 250, 30);
+  glow2->fillColor = {0, 1, 0, 1};
+  glow2->blendMode = BlendMode::Add;
+  auto line = display.newLine(nullptr, {400, 200}, {460, 200});
+  line->width = 6;
+  line->color = {1, 1, 0, 1};
+  auto hidden = display.newRect(nullptr, 0, 0, 20, 20);
+  hidden->isVisible = false;
+  hidden->fillColor = {1, 1, 1, 1};
+
+  std::string shot = dir + "/shot.png";
+  ASSERT_TRUE(rt.screenshot(shot));
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  EXPECT_EQ(s->w, 480);
+  EXPECT_EQ(s->h, 320);
+  expectColor(s, 5, 5, 0, 0, 255);      // the invisible rect draws nothing
+  expectColor(s, 50, 50, 0, 0, 255);    // back rect
+  expectColor(s, 150, 50, 0, 0, 0);     // background
+  expectColor(s, 280, 100, 0, 255, 0);  // rotated image: green now on the left
+  expectColor(s, 320, 100, 255, 0, 0);
+  expectColor(s, 225, 225, 128, 128, 128);  // half-transparent white on black
+  expectColor(s, 50, 250, 255, 255, 0);     // red + added green
+  expectColor(s, 430, 200, 255, 255, 0);    // the line
+  expectColor(s, 430, 206, 0, 0, 0);        // just beside it
+  SDL_FreeSurface(s);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(OffscreenRender, MissingImageGivesNoObject) {
+  TestRuntime rt;
+  EXPECT_EQ(rt.engine().display().newImage(nullptr, "no-such.png", 10, 10), nullptr);
+  EXPECT_EQ(rt.engine().stage().numChildren(), 0);
+}
+
+TEST(OffscreenRender, HighDensityScreenshotHasDoubleSize) {
+  TestRuntime rt({.mode = RenderMode::Offscreen, .contentScale = 2});
+  auto r = rt.engine().display().newRect(nullptr, 0, 0, 240, 160);
+  r->fillColor = {1, 0, 0, 1};
+  std::string shot = (std::filesystem::temp_directory_path() / "zumbo-hd-shot.png").string();
+  ASSERT_TRUE(rt.screenshot(shot));
+  SDL_Surface* s = IMG_Load(shot.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 960);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  expectColor(rgba, 470, 310, 255, 0, 0);
+  expectColor(rgba, 490, 330, 0, 0, 0);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+  std::filesystem::remove(shot);
+}
