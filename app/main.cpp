@@ -4,11 +4,24 @@
 #include "engine/system/directories.h"
 
 #include <cmath>
+#include <string>
+
+namespace {
+
+std::string flag(int argc, char** argv, const std::string& name) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (argv[i] == name) return argv[i + 1];
+  return "";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   auto dirs = engine::chooseDirectories(argc, argv, "Zumbo", "ZumboFree");
+  // --screenshot OUT.png [--ticks N]: run N ticks offscreen, write the picture, quit.
+  std::string screenshot = flag(argc, argv, "--screenshot");
   engine::EngineOptions options;
-  options.mode = engine::RenderMode::Window;
+  options.mode = screenshot.empty() ? engine::RenderMode::Window : engine::RenderMode::Offscreen;
   options.resourceDir = dirs.resources;
   options.documentsDir = dirs.documents;
   options.windowTitle = "Zumbo";
@@ -27,8 +40,12 @@ int main(int argc, char** argv) {
   ball->fillColor = {1, 0.8f, 0.2f, 1};
   ball->strokeColor = {0.3f, 0.15f, 0, 1};
   ball->strokeWidth = 4;
-  engine.frameListeners().add([ball](const engine::FrameEvent& e) {
-    ball->y = 170 + 40 * std::sin(e.time / 300.0);
-  });
+  engine.frameListeners().add(
+      [ball](const engine::FrameEvent& e) { ball->y = 170 + 40 * std::sin(e.time / 300.0); });
+  if (!screenshot.empty()) {
+    std::string ticks = flag(argc, argv, "--ticks");
+    for (int i = 0, n = ticks.empty() ? 1 : std::stoi(ticks); i < n; ++i) engine.tick();
+    return engine.screenshot(screenshot) ? 0 : 1;
+  }
   return engine::runWindow(engine);
 }

@@ -82,11 +82,11 @@ void Canvas::fillConvex(std::span<const Point> points, const Affine& m, Color co
                         BlendMode blend) {
   if (points.size() < 3 || alpha <= 0) return;
   SDL_Color c = toSdl(color, alpha);
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(points.size());
+  auto& vertices = m_vertices;
+  auto& indices = m_indices;
+  vertices.clear();
+  indices.clear();
   for (Point p : points) vertices.push_back(vertex(m.apply(p), c));
-  std::vector<int> indices;
-  indices.reserve((points.size() - 2) * 3);
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
     indices.insert(indices.end(), {0, i, i + 1});
   SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
@@ -98,22 +98,34 @@ void Canvas::strokePolyline(std::span<const Point> points, bool closed, double w
                             const Affine& m, Color color, float alpha, BlendMode blend) {
   if (points.size() < 2 || width <= 0 || alpha <= 0) return;
   SDL_Color c = toSdl(color, alpha);
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+  auto& vertices = m_vertices;
+  auto& indices = m_indices;
+  vertices.clear();
+  indices.clear();
   size_t segments = closed ? points.size() : points.size() - 1;
   double half = width / 2;
+  // Software rasterisers scan each triangle's bounding box, so a long thin diagonal quad
+  // costs its whole box; short pieces keep the boxes small.
+  double piece = std::max(8.0, 4 * width);
   for (size_t i = 0; i < segments; ++i) {
     Point a = points[i], b = points[(i + 1) % points.size()];
     double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
     if (len <= 0) continue;
-    // Each segment is a quad, lengthened by half the width so joints show no gaps.
     double ux = dx / len * half, uy = dy / len * half, nx = -uy, ny = ux;
-    int base = static_cast<int>(vertices.size());
-    vertices.push_back(vertex(m.apply({a.x - ux + nx, a.y - uy + ny}), c));
-    vertices.push_back(vertex(m.apply({b.x + ux + nx, b.y + uy + ny}), c));
-    vertices.push_back(vertex(m.apply({b.x + ux - nx, b.y + uy - ny}), c));
-    vertices.push_back(vertex(m.apply({a.x - ux - nx, a.y - uy - ny}), c));
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    int pieces = static_cast<int>(std::ceil(len / piece));
+    for (int k = 0; k < pieces; ++k) {
+      Point p{a.x + dx * k / pieces, a.y + dy * k / pieces};
+      Point q{a.x + dx * (k + 1) / pieces, a.y + dy * (k + 1) / pieces};
+      // Lengthened by half the width at the segment's ends so joints show no gaps.
+      double ex0 = k == 0 ? ux : 0, ey0 = k == 0 ? uy : 0;
+      double ex1 = k == pieces - 1 ? ux : 0, ey1 = k == pieces - 1 ? uy : 0;
+      int base = static_cast<int>(vertices.size());
+      vertices.push_back(vertex(m.apply({p.x - ex0 + nx, p.y - ey0 + ny}), c));
+      vertices.push_back(vertex(m.apply({q.x + ex1 + nx, q.y + ey1 + ny}), c));
+      vertices.push_back(vertex(m.apply({q.x + ex1 - nx, q.y + ey1 - ny}), c));
+      vertices.push_back(vertex(m.apply({p.x - ex0 - nx, p.y - ey0 - ny}), c));
+      indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
   }
   if (indices.empty()) return;
   SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));

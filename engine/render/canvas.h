@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -46,6 +47,9 @@ class Canvas {
   };
   SDL_Renderer* m_renderer;
   std::unordered_map<const Bitmap*, CachedTexture> m_textures;
+  // Scratch buffers reused by every draw call, so drawing allocates nothing per shape.
+  std::vector<SDL_Vertex> m_vertices;
+  std::vector<int> m_indices;
 };
 
 }  // namespace engine
