@@ -104,3 +104,21 @@ TEST(FrameListeners, AddingOrRemovingDuringDispatchIsSafe) {
   rt.ticks(1);
   EXPECT_EQ(log, "aan");
 }
+
+TEST(Directories, FlagBeatsEnvironmentBeatsDefault) {
+  auto root = std::filesystem::temp_directory_path() / "zumbo-dirs-test";
+  std::string flagDocs = (root / "flag-docs").string(), envDocs = (root / "env-docs").string();
+  setenv("ZUMBO_DOCUMENTS", envDocs.c_str(), 1);
+  setenv("ZUMBO_RESOURCES", "/env/resources", 1);
+  std::string flagName = "--documents";
+  char* argv[] = {const_cast<char*>("zumbo"), flagName.data(), flagDocs.data()};
+  auto choice = chooseDirectories(3, argv, "Zumbo", "Test");
+  EXPECT_EQ(choice.documents, flagDocs);
+  EXPECT_EQ(choice.resources, "/env/resources");
+  EXPECT_TRUE(std::filesystem::is_directory(flagDocs));  // made ready for the first save
+  choice = chooseDirectories(1, argv, "Zumbo", "Test");
+  EXPECT_EQ(choice.documents, envDocs);
+  unsetenv("ZUMBO_DOCUMENTS");
+  unsetenv("ZUMBO_RESOURCES");
+  std::filesystem::remove_all(root);
+}
