@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zumbo::atomic_file {
+
+/// The whole content of a regular file; nothing when it cannot be opened.
+std::optional<std::string> readAll(const std::string& path);
+
+/// Replaces the file's content so that a crash, a kill or a full disk leaves the old content
+/// or the new, never a mix: a temporary file beside it is written, synced and renamed over it,
+/// then the directory is synced. False, with a trace and the old file intact, on failure.
+bool replace(const std::string& path, std::string_view content);
+
+/// Removes the temporary files that an interrupted `replace` of `path` left behind.
+void removeOrphans(const std::string& path);
+
+}  // namespace zumbo::atomic_file

@@ -1,0 +1,144 @@
+#include "persistence/table_text.h"
+
+#include <charconv>
+
+#include "engine/system/print_debug.h"
+
+namespace zumbo::table_text {
+
+namespace {
+
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+TableKey readKey(std::string_view text) {
+  if (auto number = readNumber(text)) return *number;
+  return std::string(text);
+}
+
+TableScalar readScalar(std::string_view text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  if (auto number = readNumber(text)) return *number;
+  return std::string(text);
+}
+
+TableValue widen(TableScalar scalar) {
+  return std::visit([](auto&& v) -> TableValue { return std::move(v); }, std::move(scalar));
+}
+
+std::string keyText(const TableKey& key) {
+  if (const auto* number = std::get_if<double>(&key)) return numberText(*number);
+  return std::get<std::string>(key);
+}
+
+// For scalars and for the scalar alternatives of a record value.
+template <class Variant>
+std::string valueText(const Variant& value) {
+  if (const auto* number = std::get_if<double>(&value)) return numberText(*number);
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  return {};
+}
+
+void readNested(Table& table, std::string_view entry) {
+  auto parts = split(entry, ':');
+  auto field = parts.size() < 2 ? std::vector<std::string_view>{} : split(parts[1], '=');
+  if (field.empty() || parts[0].empty() || field[0].empty()) {
+    engine::print_debug::print_d("table file: skipped a nested entry without key or subkey");
+    return;
+  }
+  // Nothing after "=": the subkey has no value and is left out (no empty map is made,
+  // as none could be written back).
+  if (field.size() < 2 || field[1].empty()) return;
+  auto& slot = table[readKey(parts[0])];
+  // A later nested entry wins over an earlier plain value of the same key, as later entries do.
+  if (!std::holds_alternative<SubTable>(slot)) slot = SubTable{};
+  std::get<SubTable>(slot)[readKey(field[0])] = readScalar(field[1]);
+}
+
+void readEntry(Table& table, std::string_view entry) {
+  if (entry.find('=') == std::string_view::npos) {
+    engine::print_debug::print_d("table file: skipped an entry without \"=\"");
+    return;
+  }
+  if (entry.find(':') != std::string_view::npos) return readNested(table, entry);
+  auto pieces = split(entry, '=');
+  // Nothing after "=" (or an empty piece, which could not be written back): no value.
+  if (pieces.size() < 2 || pieces[0].empty() || pieces[1].empty()) return;
+  table[readKey(pieces[0])] = widen(readScalar(pieces[1]));
+}
+
+}  // namespace
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  if (!text.empty() && text.front() == separator) start = 1;
+  while (start <= text.size()) {
+    std::size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) {
+      if (start < text.size()) pieces.push_back(text.substr(start));
+      break;
+    }
+    pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
+}
+
+std::optional<double> readNumber(std::string_view text) {
+  text = trimmed(text);
+  bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  auto format = std::chars_format::general;
+  if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    format = std::chars_format::hex;
+    text.remove_prefix(2);
+  }
+  // from_chars also reads "inf" and "nan", which are not numbers in this format.
+  if (text.empty() || !(isHexDigit(text.front()) || text.front() == '.')) return std::nullopt;
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return negative ? -value : value;
+}
+
+std::string numberText(double value) {
+  char buffer[64];
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 14);
+  return std::string(buffer, result.ptr);
+}
+
+std::string encode(const Table& table) {
+  std::string text;
+  for (const auto& [key, value] : table) {
+    if (const auto* map = std::get_if<SubTable>(&value)) {
+      for (const auto& [subkey, item] : *map)
+        text += keyText(key) + ":" + keyText(subkey) + "=" + valueText(item) + "~";
+      continue;
+    }
+    text += keyText(key) + "=" + valueText(value) + "~";
+  }
+  return text;
+}
+
+Table decode(std::string_view text) {
+  Table table;
+  for (auto entry : split(text, '~')) readEntry(table, entry);
+  return table;
+}
+
+}  // namespace zumbo::table_text
