@@ -27,6 +27,7 @@ Engine::Engine(EngineOptions options)
       m_stage(makeStage()),
       m_timers(m_clock),
       m_transitions(m_clock),
+      m_sprites(m_clock, m_stage),
       m_input(m_stage) {
   m_sdlSystems = subsystemsFor(m_options.mode);
   if (SDL_InitSubSystem(m_sdlSystems) != 0) {
@@ -98,6 +99,7 @@ void Engine::update() {
   m_clock->advance(kTickMs);
   m_timers.fireDue();
   m_transitions.advance();
+  m_sprites.step();
   m_frameListeners.dispatch({m_clock->ms()});
   if (m_physicsStep) m_physicsStep(1.0 / kTicksPerSecond);
 }

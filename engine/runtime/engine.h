@@ -7,6 +7,7 @@
 #include "engine/display/display.h"
 #include "engine/input/input.h"
 #include "engine/render/canvas.h"
+#include "engine/sprite/sprite_animator.h"
 #include "engine/system/system_services.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_listeners.h"
@@ -64,6 +65,7 @@ class Engine {
   const Clock& clock() const { return *m_clock; }
   Timers& timers() { return m_timers; }
   Transitions& transitions() { return m_transitions; }
+  SpriteAnimator& sprites() { return m_sprites; }
   FrameListeners& frameListeners() { return m_frameListeners; }
   Input& input() { return m_input; }
   SystemServices& system() { return *m_system; }
@@ -96,6 +98,7 @@ class Engine {
   std::unique_ptr<Display> m_display;
   Timers m_timers;
   Transitions m_transitions;
+  SpriteAnimator m_sprites;
   FrameListeners m_frameListeners;
   Input m_input;
   std::function<void(const KeyEvent&)> m_unhandledKey;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A fresh temporary directory, removed with everything in it at the end of the scope.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zumbo-files-XXXXXX").string();
+    if (mkdtemp(pattern.data())) m_path = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
+/// A filled box of a test image, in pixels.
+struct PngBox {
+  int x, y, w, h;
+  Uint8 r, g, b, a = 255;
+};
+
+/// Writes a `width` × `height` PNG, transparent but for `boxes`; false when SDL cannot.
+inline bool writeTestPng(const std::string& path, int width, int height,
+                         const std::vector<PngBox>& boxes) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  for (const PngBox& b : boxes) {
+    SDL_Rect r{b.x, b.y, b.w, b.h};
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, b.r, b.g, b.b, b.a));
+  }
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace engine
