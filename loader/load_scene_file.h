@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/system/directories.h"
+#include "loader/tessaro_settings.h"
+#include "loader/ts_level_records.h"
+#include "loader/ts_settings.h"
+
+namespace loader {
+
+/// Locates a level file in `directory` (first in the configured levels folder), reads it and
+/// returns its records; the file's design screen size goes into the shared settings. `config` is
+/// the configuration's loader section, null when the configuration is missing. Problems give a
+/// debug trace and empty records, never an error.
+TSLevelRecords loadTessaroSceneFile(const std::string& fileName, const engine::Directory& directory,
+                                    const TessaroSettings* config, TSSettingsShared& settings);
+
+}  // namespace loader

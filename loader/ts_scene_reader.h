@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "loader/ts_level_records.h"
+#include "loader/ts_value.h"
+
+namespace loader {
+
+/// The line-oriented reader of level files. It knows the layout the level tool writes (one
+/// element per line, fixed nesting) and finds sections by key names; it builds no document
+/// tree and never fails on content.
+class TSSceneReader {
+ public:
+  /// Applies the recognisers to one line (without its line end).
+  void readLine(std::string_view line);
+  /// Reads a whole text, line by line.
+  void readText(std::string_view text);
+
+  /// The records read so far.
+  const TSLevelRecords& records() const { return m_records; }
+  /// Hands over the records read so far.
+  TSLevelRecords takeRecords() { return std::move(m_records); }
+  /// The "SafeFrame" text; empty when the file has none.
+  const std::string& safeFrameText() const { return m_safeFrame; }
+
+ private:
+  struct Switches {
+    bool sprites = false, animations = false, frames = false, beziers = false, curves = false,
+         tiles = false, parallaxes = false, parallaxSprites = false, joints = false,
+         boundaries = false, fixtures = false;
+    bool gravityPending = false, worldPending = false, safeFramePending = false;
+  };
+
+  void applyKey(std::string_view key);
+  void deliver(std::optional<Value> value);
+  void deliverToPending(const std::optional<Value>& value);
+  void dictionaryEnded();
+  void arrayEnded();
+  void recordListEnded();
+  void emptyArray();
+  void emptyListInRecord();
+  void sectionsOff();
+
+  TSLevelRecords m_records;
+  Switches m_on;
+  std::string m_lastKey;
+  std::int64_t m_dictDepth = 0;
+  std::int64_t m_arrayDepth = 0;
+
+  Record m_sprite, m_animation, m_frame, m_bezier, m_curve, m_parallax, m_parallaxSprite, m_joint,
+      m_boundary;
+  List m_frameList, m_curveList, m_tileList, m_tilePolygon, m_parallaxSpriteList, m_fixtureList,
+      m_fixture;
+  std::string m_safeFrame;
+};
+
+}  // namespace loader

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace loader {
+
+struct Value;
+struct RecordEntry;
+
+/// A list of values, in file order.
+using List = std::vector<Value>;
+
+/// A map from key text to value. Keys keep the order they were first stored in.
+class Record {
+ public:
+  /// The value under `key`, or null.
+  const Value* find(std::string_view key) const;
+  /// Stores `value` under `key`, replacing what was there.
+  void set(std::string_view key, Value value);
+  /// Removes `key`; nothing when it is absent.
+  void erase(std::string_view key);
+
+  /// The text under `key`, or nothing when absent or of another kind.
+  std::optional<std::string_view> text(std::string_view key) const;
+  /// The number under `key`, or nothing when absent or of another kind.
+  std::optional<double> number(std::string_view key) const;
+  /// The truth value under `key`, or nothing when absent or of another kind.
+  std::optional<bool> truth(std::string_view key) const;
+  /// The list under `key`, or null when absent or of another kind.
+  const List* list(std::string_view key) const;
+
+  bool empty() const { return m_entries.empty(); }
+  std::size_t size() const { return m_entries.size(); }
+  const std::vector<RecordEntry>& entries() const { return m_entries; }
+
+ private:
+  std::vector<RecordEntry> m_entries;
+};
+
+/// One value of a level file: a text, a number, a truth value, a list or a record.
+/// Values own everything below them, so a copy is independent at every level.
+struct Value {
+  std::variant<std::string, double, bool, List, Record> data;
+
+  const std::string* text() const { return std::get_if<std::string>(&data); }
+  const double* number() const { return std::get_if<double>(&data); }
+  const bool* truth() const { return std::get_if<bool>(&data); }
+  const List* list() const { return std::get_if<List>(&data); }
+  const Record* record() const { return std::get_if<Record>(&data); }
+};
+
+struct RecordEntry {
+  std::string key;
+  Value value;
+};
+
+/// An independent copy of a record tree (values own their children, so this is a copy).
+inline Value ts_deepcopy(const Value& value) {
+  return value;
+}
+
+}  // namespace loader

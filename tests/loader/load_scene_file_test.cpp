@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "loader/load_scene_file.h"
+#include "temp_dir.h"
+
+using namespace loader;
+
+namespace {
+
+std::string levelWithSafeFrame(const std::string& frame) {
+  return "<plist version=\"1.0\">\n<dict>\n\t<key>SafeFrame</key>\n\t<string>" + frame +
+         "</string>\n</dict>\n</plist>\n";
+}
+
+// Reads `name` from `dir` and returns the design width the file wrote (0 when none was made).
+double designWidthAfterReading(const TempDir& dir, const std::string& name,
+                               const TessaroSettings* config) {
+  TSSettingsShared settings;
+  loadTessaroSceneFile(name, engine::Directory(dir.path()), config, settings);
+  return settings.current() ? settings.current()->levelDeviceWidth : 0;
+}
+
+}  // namespace
+
+TEST(LoadSceneFile, LooksInTheLevelsFolderFirstThenTheResourceDirectory) {
+  TempDir dir;
+  dir.write("level1.ptss", levelWithSafeFrame("{100, 1}"));
+  dir.write("levels/level1.ptss", levelWithSafeFrame("{200, 1}"));
+  TessaroSettings plain;
+  TessaroSettings inFolder;
+  inFolder.levelsSubfolder = "levels";
+  TessaroSettings missingFolder;
+  missingFolder.levelsSubfolder = "nowhere";
+  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", &plain), 100);
+  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", &inFolder), 200);
+  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", &missingFolder), 100);
+}
+
+TEST(LoadSceneFile, NothingIsReadOrCreatedWithoutConfigurationOrFile) {
+  TempDir dir;
+  dir.write("level1.ptss", levelWithSafeFrame("{100, 1}"));
+  TessaroSettings config;
+  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", nullptr), 0);
+  EXPECT_EQ(designWidthAfterReading(dir, "level2.ptss", &config), 0);
+  EXPECT_EQ(designWidthAfterReading(dir, "", &config), 0);
+}
+
+TEST(LoadSceneFile, PathsThatLeaveTheResourceDirectoryAreRefused) {
+  TempDir dir;
+  dir.write("outside.ptss", levelWithSafeFrame("{300, 1}"));
+  dir.write("level1.ptss", levelWithSafeFrame("{300, 1}"));
+  dir.write("res/level1.ptss", levelWithSafeFrame("{100, 1}"));
+  TessaroSettings escaping;
+  escaping.levelsSubfolder = "..";
+  TessaroSettings plain;
+  TSSettingsShared settings;
+  engine::Directory resources(dir.path() + "/res");
+  loadTessaroSceneFile("level1.ptss", resources, &escaping, settings);
+  EXPECT_EQ(settings.sharedInstance().levelDeviceWidth, 100) << "the folder is refused";
+  for (const std::string& name : std::vector<std::string>{
+           "../outside.ptss", dir.path() + "/outside.ptss", "..\\outside.ptss"}) {
+    TSSettingsShared fresh;
+    loadTessaroSceneFile(name, resources, &plain, fresh);
+    EXPECT_FALSE(fresh.current()) << name;
+  }
+}
+
+TEST(LoadSceneFile, KeepsOtherSettingsWhenWritingTheDesignSize) {
+  TempDir dir;
+  dir.write("level1.ptss", levelWithSafeFrame("{568, 320}"));
+  TessaroSettings config;
+  TSSettingsShared settings;
+  settings.sharedInstance().newSpriteNumber();
+  loadTessaroSceneFile("level1.ptss", engine::Directory(dir.path()), &config, settings);
+  EXPECT_EQ(settings.sharedInstance().levelDeviceWidth, 568);
+  EXPECT_EQ(settings.sharedInstance().newSpriteCreated, 1);
+}
