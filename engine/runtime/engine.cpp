@@ -39,6 +39,7 @@ Engine::Engine(EngineOptions options)
   m_system = std::make_unique<SystemServices>(
       m_options.mode == RenderMode::Window, Directory(m_options.resourceDir),
       Directory(m_options.documentsDir), m_options.contentScale);
+  m_audio = std::make_unique<Audio>(Directory(m_options.resourceDir));
   m_display = std::make_unique<Display>(m_stage, Directory(m_options.resourceDir),
                                         std::max(1.0, m_options.contentScale));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/display/display.h"
 #include "engine/input/input.h"
 #include "engine/render/canvas.h"
@@ -39,7 +40,8 @@ struct EngineOptions {
 
 /// One running game platform: stage, clock, timers, transitions, input, services, renderer.
 /// Each tick runs in a fixed order: input, timers, transitions, frame listeners, physics,
-/// drawing. No state is shared between two engines in one process.
+/// drawing. No state is shared between two engines in one process, except the audio device
+/// (see Audio).
 class Engine {
  public:
   static constexpr double kTicksPerSecond = 30;
@@ -69,6 +71,7 @@ class Engine {
   FrameListeners& frameListeners() { return m_frameListeners; }
   Input& input() { return m_input; }
   SystemServices& system() { return *m_system; }
+  Audio& audio() { return *m_audio; }
   const EngineOptions& options() const { return m_options; }
   double contentScale() const { return m_options.contentScale; }
   int contentWidth() const { return m_options.contentWidth; }
@@ -95,6 +98,7 @@ class Engine {
   std::shared_ptr<Clock> m_clock;
   GroupPtr m_stage;
   std::unique_ptr<SystemServices> m_system;
+  std::unique_ptr<Audio> m_audio;
   std::unique_ptr<Display> m_display;
   Timers m_timers;
   Transitions m_transitions;

@@ -1,0 +1,232 @@
+#include "engine/audio/audio.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/system/print_debug.h"
+
+namespace engine {
+
+namespace {
+
+void trace(const std::string& message) {
+  print_debug::print_d("audio: " + message);
+}
+
+int mixChannel(int channel) {
+  return channel - 1;
+}
+
+int mixVolume(double volume) {
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+int checkedMs(int ms, const char* what) {
+  if (ms >= 0) return ms;
+  trace(std::string(what) + " of " + std::to_string(ms) + " ms taken as none");
+  return 0;
+}
+
+}  // namespace
+
+Audio::Audio(Directory resources) : m_resources(std::move(resources)) {}
+
+Audio::~Audio() {
+  for (int channel = 1; channel <= kChannels; ++channel)
+    if (channelInfo(channel).state != ChannelState::Stopped) stop(channel);
+}
+
+Sound Audio::loadSound(const std::string& name) {
+  if (!hasFile(name)) return {};
+  return m_sounds.loadWhole(m_resources.path(name), name);
+}
+
+Sound Audio::loadStream(const std::string& name) {
+  if (!hasFile(name)) return {};
+  return m_sounds.openStream(m_resources.path(name), name);
+}
+
+void Audio::release(Sound sound) {
+  if (!m_sounds.find(sound)) {
+    trace("release: no such sound");
+    return;
+  }
+  stopUsersOf(sound);
+  m_sounds.free(sound);
+}
+
+void Audio::rewind(Sound sound) {
+  const LoadedSound* loaded = m_sounds.find(sound);
+  if (!loaded) {
+    trace("rewind: no such sound");
+    return;
+  }
+  // Every play starts at the beginning, so only a sound that plays now has a place to leave.
+  if (loaded->stream) {
+    if (m_streamChannel != 0 && record(m_streamChannel).sound == sound) Mix_RewindMusic();
+    return;
+  }
+  for (int channel = 1; channel <= kChannels; ++channel) {
+    if (record(channel).sound != sound) continue;
+    ChannelState state = chunkState(channel);
+    if (state == ChannelState::Stopped) continue;
+    Mix_PlayChannel(mixChannel(channel), loaded->chunk, record(channel).forever ? -1 : 0);
+    if (state == ChannelState::Paused) Mix_Pause(mixChannel(channel));
+  }
+}
+
+bool Audio::play(int channel, Sound sound, PlayOptions options) {
+  if (!isValid(channel, "play on")) return false;
+  const LoadedSound* loaded = m_sounds.find(sound);
+  if (!loaded) {
+    trace("nothing to play on channel " + std::to_string(channel) +
+          " (the sound was not loaded or was released)");
+    return false;
+  }
+  options.fadeInMs = checkedMs(options.fadeInMs, "fade-in");
+  stop(channel);
+  if (!start(channel, *loaded, options)) {
+    trace("cannot play \"" + loaded->name + "\" on channel " + std::to_string(channel) + ": " +
+          Mix_GetError());
+    return false;
+  }
+  ChannelInfo& info = record(channel);
+  info.sound = sound;
+  info.name = loaded->name;
+  info.stream = loaded->stream != nullptr;
+  info.forever = options.forever;
+  info.fadeInMs = options.fadeInMs;
+  info.fadeOutMs = 0;
+  return true;
+}
+
+bool Audio::start(int channel, const LoadedSound& loaded, PlayOptions options) {
+  int volume = mixVolume(record(channel).volume);
+  int loops = options.forever ? -1 : 0;
+  if (loaded.stream) {
+    // Starting a stream over one that fades out would wait for the fade to end.
+    Mix_HaltMusic();
+    Mix_VolumeMusic(volume);
+    if (Mix_FadeInMusic(loaded.stream, loops, options.fadeInMs) != 0) return false;
+    m_streamChannel = channel;
+    return true;
+  }
+  // Another engine on the shared device may have left its own volume here.
+  Mix_Volume(mixChannel(channel), volume);
+  int played = options.fadeInMs > 0
+                   ? Mix_FadeInChannel(mixChannel(channel), loaded.chunk, loops, options.fadeInMs)
+                   : Mix_PlayChannel(mixChannel(channel), loaded.chunk, loops);
+  return played >= 0;
+}
+
+void Audio::setVolume(int channel, double volume) {
+  if (!isValid(channel, "set the volume of")) return;
+  if (std::isnan(volume)) {
+    trace("volume NaN refused on channel " + std::to_string(channel));
+    return;
+  }
+  double clamped = std::clamp(volume, 0.0, 1.0);
+  if (clamped != volume)
+    trace("volume " + std::to_string(volume) + " on channel " + std::to_string(channel) +
+          " clamped to 0..1");
+  record(channel).volume = clamped;
+  if (!isAvailable()) return;
+  Mix_Volume(mixChannel(channel), mixVolume(clamped));
+  if (holdsStream(channel)) Mix_VolumeMusic(mixVolume(clamped));
+}
+
+double Audio::volume(int channel) const {
+  if (!isValid(channel, "read the volume of")) return 0;
+  return record(channel).volume;
+}
+
+void Audio::pause(int channel) {
+  if (!isValid(channel, "pause") || !isAvailable()) return;
+  if (holdsStream(channel))
+    Mix_PauseMusic();
+  else
+    Mix_Pause(mixChannel(channel));
+}
+
+void Audio::resume(int channel) {
+  if (!isValid(channel, "resume") || !isAvailable()) return;
+  if (holdsStream(channel))
+    Mix_ResumeMusic();
+  else
+    Mix_Resume(mixChannel(channel));
+}
+
+void Audio::stop(int channel) {
+  if (!isValid(channel, "stop") || !isAvailable()) return;
+  if (holdsStream(channel)) {
+    Mix_HaltMusic();
+    m_streamChannel = 0;
+  }
+  Mix_HaltChannel(mixChannel(channel));
+}
+
+void Audio::stopAll() {
+  if (!isAvailable()) return;
+  Mix_HaltMusic();
+  m_streamChannel = 0;
+  Mix_HaltChannel(-1);
+}
+
+void Audio::fadeOut(int channel, int ms) {
+  if (!isValid(channel, "fade out") || !isAvailable()) return;
+  ms = checkedMs(ms, "fade-out");
+  if (ms == 0) {
+    stop(channel);
+    return;
+  }
+  record(channel).fadeOutMs = ms;
+  if (holdsStream(channel))
+    Mix_FadeOutMusic(ms);
+  else
+    Mix_FadeOutChannel(mixChannel(channel), ms);
+}
+
+ChannelInfo Audio::channelInfo(int channel) const {
+  if (!isValid(channel, "read")) return {};
+  ChannelInfo info = record(channel);
+  if (!isAvailable()) return info;
+  info.state = holdsStream(channel) ? streamState() : chunkState(channel);
+  return info;
+}
+
+bool Audio::isValid(int channel, const char* operation) const {
+  if (channel >= 1 && channel <= kChannels) return true;
+  trace(std::string("cannot ") + operation + " channel " + std::to_string(channel) +
+        ": channels are 1 to " + std::to_string(kChannels));
+  return false;
+}
+
+bool Audio::hasFile(const std::string& name) const {
+  if (m_resources.exists(name)) return true;
+  trace("no sound file \"" + m_resources.path(name) + "\"");
+  return false;
+}
+
+ChannelState Audio::chunkState(int channel) const {
+  const LoadedSound* loaded = m_sounds.find(record(channel).sound);
+  int mixed = mixChannel(channel);
+  // The device is shared: what plays here may be another engine's sound.
+  if (!loaded || !loaded->chunk || Mix_GetChunk(mixed) != loaded->chunk || !Mix_Playing(mixed))
+    return ChannelState::Stopped;
+  return Mix_Paused(mixed) ? ChannelState::Paused : ChannelState::Playing;
+}
+
+ChannelState Audio::streamState() const {
+  if (!Mix_PlayingMusic()) return ChannelState::Stopped;
+  return Mix_PausedMusic() ? ChannelState::Paused : ChannelState::Playing;
+}
+
+void Audio::stopUsersOf(Sound sound) {
+  for (int channel = 1; channel <= kChannels; ++channel)
+    if (record(channel).sound == sound && channelInfo(channel).state != ChannelState::Stopped)
+      stop(channel);
+}
+
+}  // namespace engine

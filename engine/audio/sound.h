@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+/// A handle to a sound that an Audio loaded; the empty handle stands for no sound.
+/// Copies name the same sound; after Audio::release every copy names nothing.
+struct Sound {
+  int id = 0;
+
+  explicit operator bool() const { return id != 0; }
+  bool operator==(const Sound&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/audio/sound_bank.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/system/print_debug.h"
+
+namespace engine {
+
+namespace {
+
+void release(const LoadedSound& loaded) {
+  if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
+  if (loaded.stream) Mix_FreeMusic(loaded.stream);
+}
+
+void traceFailure(const char* what, const std::string& path) {
+  print_debug::print_d(std::string("audio: cannot ") + what + " \"" + path +
+                       "\": " + Mix_GetError());
+}
+
+}  // namespace
+
+SoundBank::~SoundBank() {
+  for (const auto& [id, loaded] : m_sounds) release(loaded);
+}
+
+Sound SoundBank::loadWhole(const std::string& path, const std::string& name) {
+  // The file is closed here, not by SDL_mixer: 2.6 leaks it when a file is too short to decode.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file) SDL_RWclose(file);
+  if (!chunk) {
+    traceFailure("load", path);
+    return {};
+  }
+  return add({name, chunk, nullptr});
+}
+
+Sound SoundBank::openStream(const std::string& path, const std::string& name) {
+  Mix_Music* stream = Mix_LoadMUS(path.c_str());
+  if (!stream) {
+    traceFailure("open stream", path);
+    return {};
+  }
+  return add({name, nullptr, stream});
+}
+
+const LoadedSound* SoundBank::find(Sound sound) const {
+  auto it = m_sounds.find(sound.id);
+  return it == m_sounds.end() ? nullptr : &it->second;
+}
+
+void SoundBank::free(Sound sound) {
+  auto it = m_sounds.find(sound.id);
+  if (it == m_sounds.end()) return;
+  release(it->second);
+  m_sounds.erase(it);
+}
+
+Sound SoundBank::add(LoadedSound loaded) {
+  int id = m_nextId++;
+  m_sounds.emplace(id, std::move(loaded));
+  return Sound{id};
+}
+
+}  // namespace engine

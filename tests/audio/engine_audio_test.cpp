@@ -1,0 +1,76 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "audio_fixture.h"
+
+using namespace engine;
+using audio_testing::waitFor;
+using audio_testing::writeTone;
+
+TEST(EngineAudio, OpensAt22050HzInEveryMode) {
+  for (RenderMode mode : {RenderMode::None, RenderMode::Offscreen}) {
+    TestRuntimeOptions options;
+    options.mode = mode;
+    TestRuntime runtime(options);
+    ASSERT_TRUE(runtime.engine().audio().isAvailable());
+    std::string tone = runtime.documentsDir() + "/tone.wav";
+    writeTone(tone, 200);
+    // A loaded sound is converted to the device's rate: 200 ms of 16-bit stereo at 22050 Hz.
+    Mix_Chunk* chunk = Mix_LoadWAV(tone.c_str());
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(chunk->alen, 4410u * 2 * 2);
+    Mix_FreeChunk(chunk);
+    EXPECT_EQ(Mix_AllocateChannels(-1), 32);
+  }
+}
+
+TEST(EngineAudio, TwoEnginesShareTheDeviceUntilTheLastCloses) {
+  auto first = std::make_unique<TestRuntime>();
+  TestRuntime second;
+  std::string tone = second.documentsDir() + "/tone.wav";
+  writeTone(tone, 1000);
+  Audio& audio = second.engine().audio();
+  Sound sound = audio.loadSound(tone);
+  ASSERT_TRUE(first->engine().audio().play(3, first->engine().audio().loadSound(tone)));
+  first.reset();  // an engine going away stops its own sounds and keeps the device open
+  EXPECT_TRUE(audio.isAvailable());
+  ASSERT_TRUE(audio.play(4, sound));
+  EXPECT_EQ(audio.channelInfo(3).state, ChannelState::Stopped);
+  EXPECT_EQ(audio.channelInfo(4).state, ChannelState::Playing);
+  SDL_Delay(50);
+  EXPECT_EQ(audio.channelInfo(4).state, ChannelState::Playing) << "the mixer still runs";
+}
+
+TEST(EngineAudio, AnEngineGoingAwayWhilePlayingIsSafe) {
+  TestRuntime runtime;
+  std::string tone = runtime.documentsDir() + "/tone.wav";
+  writeTone(tone, 1000);
+  Audio& audio = runtime.engine().audio();
+  audio.play(1, audio.loadStream(tone), {.forever = true, .fadeInMs = 1000});
+  audio.play(2, audio.loadSound(tone), {.forever = true});
+  audio.pause(2);
+  audio.play(3, audio.loadSound(tone));
+  audio.fadeOut(3, 500);
+  runtime.ticks(3);
+}
+
+TEST(EngineAudio, WithoutAnAudioDeviceTheEngineRunsSilent) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  Engine engine(EngineOptions{});
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio& audio = engine.audio();
+  EXPECT_FALSE(audio.isAvailable());
+  Sound sound = audio.loadSound(std::string(AUDIO_TEST_DATA) + "/tone.mp3");
+  EXPECT_FALSE(sound);
+  EXPECT_FALSE(audio.play(1, sound));
+  audio.setVolume(2, 0.5);
+  EXPECT_DOUBLE_EQ(audio.volume(2), 0.5);
+  audio.pause(2);
+  audio.fadeOut(2, 100);
+  audio.stopAll();
+  EXPECT_EQ(audio.channelInfo(2).state, ChannelState::Stopped);
+  engine.tick();
+}
