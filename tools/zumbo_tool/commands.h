@@ -14,4 +14,7 @@ struct Command {
   int (*run)(const Args& args);
 };
 
+/// Prints a level file's records, as the reader sees them, as JSON.
+int runLevelDump(const Args& args);
+
 }  // namespace zumbo_tool

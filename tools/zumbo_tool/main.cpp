@@ -8,6 +8,7 @@ namespace zumbo_tool {
 // Each command lives in a file of its own; this table is the only list of them.
 const Command kCommands[] = {
     {"help", "help", nullptr},
+    {"level-dump", "level-dump FILE", runLevelDump},
 };
 
 }  // namespace zumbo_tool

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string toolOutput(const std::string& arguments) {
+  std::string command = std::string(ZUMBO_TOOL) + " " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {};
+  std::string out;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TEST(LevelDump, PrintsTheRecordsAsJsonWithSortedKeysAndAbsentValuesLeftOut) {
+  std::string fixtures = LOADER_FIXTURES;
+  EXPECT_EQ(toolOutput("level-dump " + fixtures + "/value_forms.ptss"),
+            fileText(fixtures + "/value_forms.expected.json"));
+}
+
+TEST(LevelDump, EscapesTextsForJson) {
+  // Quotes, backslashes and control characters in a text must not break the JSON.
+  std::string path = testing::TempDir() + "/escapes.ptss";
+  std::ofstream(path) << "<dict>\n\t<key>SPRITES_INFO</key>\n\t<array>\n\t\t<dict>\n"
+                         "\t\t\t<key>UniqueName</key>\n\t\t\t<string>a\"b\\c\td</string>\n"
+                         "\t\t</dict>\n\t</array>\n</dict>\n";
+  EXPECT_NE(toolOutput("level-dump " + path).find(R"("UniqueName": "a\"b\\c\u0009d")"),
+            std::string::npos);
+}
