@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/system/directories.h"
+#include "persistence/level_progress.h"
+#include "persistence/stored_options.h"
+
+namespace zumbo {
+
+/// The outcome of a level run, as the teleport and the result board hand it in.
+struct LevelResult {
+  int id = 0;  ///< the level number, from 1
+  int lives_left = 0;
+  int level_unlocked = 0;  ///< 1 unlocks the next level
+  int time_used = 0;
+  int time_bonus = 0;
+  int lives_bonus = 0;
+  int score_bonus = 0;
+  int total_score = 0;
+  int star1 = 0;
+  int star2 = 0;
+  int star3 = 0;
+};
+
+/// The player's last answer to the rate dialog.
+struct RateDialog {
+  int rate_dialog_choice = 1;
+  std::int64_t rate_dialog_first_show_date = 0;
+};
+
+/// The store of progress ("levels.data") and settings ("options.data") in one directory.
+/// Every operation reads the whole file and writes it back whole; nothing is cached, and
+/// entries the store does not know are kept. Writes report failure by returning false.
+class Database {
+ public:
+  static constexpr const char* kLevelsFile = "levels.data";
+  static constexpr const char* kOptionsFile = "options.data";
+
+  /// A store in `directory` for `levelCount` levels; `now` gives wall-clock seconds
+  /// (the system clock when empty); every `gamesPerAd`-th game shows an advert.
+  Database(std::string directory, int levelCount, int gamesPerAd, std::function<double()> now = {});
+
+  /// Writes each missing file with its defaults, leaving existing ones; removes temporaries
+  /// that an interrupted save left. False when a file could not be written.
+  bool create();
+
+  /// One array per level of first..last (clamped to the table): lives_left, level_unlocked,
+  /// time_bonus, lives_bonus, score_bonus, total_score, high_score, star1..3, old_star1..3.
+  std::vector<std::vector<int>> getLevelsInfos(int first, int last) const;
+  /// Level n as lives_left, level_unlocked, time_bonus, lives_bonus, score_bonus, total_score,
+  /// high_score, star1..3, the next level's level_unlocked (0 after the last), old_star1..3;
+  /// empty when there is no level n.
+  std::vector<int> getLevelInfo(int n) const;
+  /// Stores a completed run: stars count only with those before them, old stars and the high
+  /// score only rise, the next level unlocks. False for an unknown level.
+  bool setLevelInfo(const LevelResult& result);
+  /// Zeroes the last run's scores of level `result.id`; the stars stay.
+  bool setLevelInfoFailed(const LevelResult& result);
+  /// Writes the default levels file over the old one: only level 1 stays unlocked.
+  bool clearAllLevels();
+
+  double getMusic() const;
+  bool setMusic(double volume);
+  double getSound() const;
+  bool setSound(double volume);
+  int getMenuSize() const;
+  bool setMenuSize(int size);
+  /// Counts a game; true when the count is a multiple of the games per advert.
+  bool getSetAdsCount();
+  RateDialog getRateDialog() const;
+  bool setRateDialog(int choice, std::int64_t date);
+
+  std::string levelsPath() const { return m_directory.path(kLevelsFile); }
+  std::string optionsPath() const { return m_directory.path(kOptionsFile); }
+  int levelCount() const { return m_levelCount; }
+
+ private:
+  struct LevelsFile {
+    Table table;
+    std::vector<LevelProgress> records;  // level n at n - 1
+  };
+  struct OptionsFile {
+    Table table;
+    StoredOptions options;
+  };
+
+  LevelsFile readLevels() const;
+  bool writeLevels(LevelsFile& file) const;
+  bool writeDefaultLevels() const;
+  OptionsFile readOptionsFile() const;
+  bool writeOptionsFile(OptionsFile& file) const;
+  bool updateOptions(const std::function<void(StoredOptions&)>& change) const;
+  bool isLevel(int n) const { return n >= 1 && n <= m_levelCount; }
+  std::int64_t now() const;
+
+  engine::Directory m_directory;
+  int m_levelCount;
+  int m_gamesPerAd;
+  std::function<double()> m_now;
+};
+
+}  // namespace zumbo
