@@ -1,0 +1,1 @@
+"""The music: one tempo and key, parts, the loops and the menu theme."""
