@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@ struct SoundLength {
   int ms = 0;
   std::string kind;  // "effect", "loop" or "music"
 };
+
+/// How a test names its entry.
+inline void PrintTo(const SoundLength& entry, std::ostream* out) {
+  *out << entry.path;
+}
 
 /// Reads the table of sound lengths; comment lines (#) and blank lines are skipped.
 std::vector<SoundLength> readSoundLengths(const std::string& file);
