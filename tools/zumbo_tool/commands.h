@@ -17,4 +17,7 @@ struct Command {
 /// Prints a level file's records, as the reader sees them, as JSON.
 int runLevelDump(const Args& args);
 
+/// Prints a saved table file, as the game loads it, as JSON.
+int runTableLoad(const Args& args);
+
 }  // namespace zumbo_tool

@@ -1,13 +1,12 @@
 // level-dump: a level file as the reader sees it, as JSON, for level authors and checks.
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "json_writer.h"
 #include "loader/load_scene_file.h"
 
 namespace zumbo_tool {
@@ -18,34 +17,16 @@ using loader::List;
 using loader::Record;
 using loader::Value;
 
-// Writes JSON with sorted keys and two-space indentation.
-class JsonWriter {
+// Writes the reader's values as JSON with sorted keys.
+class JsonWriter : public json::Writer {
  public:
-  const std::string& text() const { return m_out; }
-
-  void number(double n) {
-    if (!std::isfinite(n)) {
-      m_out += "null";
-      return;
-    }
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-    m_out.append(buffer, result.ptr);
-  }
-
-  void text(std::string_view s) {
-    m_out += '"';
-    for (char c : s) escaped(c);
-    m_out += '"';
-  }
-
   void value(const Value& v) {
     if (auto* s = v.text())
       text(*s);
     else if (auto* n = v.number())
       number(*n);
     else if (auto* b = v.truth())
-      m_out += *b ? "true" : "false";
+      boolean(*b);
     else if (auto* l = v.list())
       list(*l);
     else if (auto* r = v.record())
@@ -69,58 +50,6 @@ class JsonWriter {
       value(sorted[i]->value);
     });
   }
-
-  /// An object whose `count` members `write` adds, each starting with member().
-  template <class Write>
-  void object(std::size_t count, Write write) {
-    nested('{', '}', count, write);
-  }
-
-  void member(std::string_view key) {
-    text(key);
-    m_out += ": ";
-  }
-
- private:
-  template <class Write>
-  void array(std::size_t count, Write write) {
-    nested('[', ']', count, write);
-  }
-
-  template <class Write>
-  void nested(char open, char close, std::size_t count, Write write) {
-    m_out += open;
-    if (count == 0) {
-      m_out += close;
-      return;
-    }
-    ++m_depth;
-    for (std::size_t i = 0; i < count; ++i) {
-      m_out += i ? ",\n" : "\n";
-      m_out.append(2 * m_depth, ' ');
-      write(i);
-    }
-    --m_depth;
-    m_out += '\n';
-    m_out.append(2 * m_depth, ' ');
-    m_out += close;
-  }
-
-  void escaped(char c) {
-    if (c == '"' || c == '\\') {
-      m_out += '\\';
-      m_out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned char>(c));
-      m_out += buffer;
-    } else {
-      m_out += c;
-    }
-  }
-
-  std::string m_out;
-  std::size_t m_depth = 0;
 };
 
 void point(JsonWriter& json, const engine::Point& p) {

@@ -9,6 +9,7 @@ namespace zumbo_tool {
 const Command kCommands[] = {
     {"help", "help", nullptr},
     {"level-dump", "level-dump FILE", runLevelDump},
+    {"table-load", "table-load FILE", runTableLoad},
 };
 
 }  // namespace zumbo_tool
