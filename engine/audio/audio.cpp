@@ -99,6 +99,7 @@ bool Audio::play(int channel, Sound sound, PlayOptions options) {
   info.forever = options.forever;
   info.fadeInMs = options.fadeInMs;
   info.fadeOutMs = 0;
+  ++info.plays;
   return true;
 }
 

@@ -52,8 +52,11 @@ class Audio {
   void setVolume(int channel, double volume);
   /// The channel's volume, 0..1; 0 for a bad channel.
   double volume(int channel) const;
+  /// Holds the channel where it is; a paused sound never runs out.
   void pause(int channel);
+  /// Goes on from where the channel was paused.
   void resume(int channel);
+  /// Silences the channel at once.
   void stop(int channel);
   /// Stops every channel, the stream player included.
   void stopAll();

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-/// A handle to a sound that an Audio loaded; the empty handle stands for no sound.
-/// Copies name the same sound; after Audio::release every copy names nothing.
+/// A handle to a sound that one Audio loaded, for that Audio only; the empty handle stands for
+/// no sound. Copies name the same sound; after Audio::release every copy names nothing.
 struct Sound {
   int id = 0;
 

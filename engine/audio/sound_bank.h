@@ -35,8 +35,6 @@ class SoundBank {
   const LoadedSound* find(Sound sound) const;
   /// Frees the sound; the handle names nothing from now on.
   void free(Sound sound);
-  /// Every sound held, by handle.
-  const std::map<int, LoadedSound>& sounds() const { return m_sounds; }
 
  private:
   Sound add(LoadedSound loaded);

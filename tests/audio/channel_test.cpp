@@ -79,10 +79,12 @@ TEST_F(AudioTest, PlayRecordsWhatPlaysOnTheChannel) {
       {{.forever = false, .fadeInMs = -20}, MIX_NO_FADING},  // a negative fade is none
   };
   Sound sound = whole("long.wav");
+  int plays = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.fadeInMs);
     ASSERT_TRUE(audio().play(4, sound, c.options));
     ChannelInfo info = audio().channelInfo(4);
+    EXPECT_EQ(info.plays, ++plays);
     EXPECT_EQ(info.sound, sound);
     EXPECT_EQ(info.name, path("long.wav"));
     EXPECT_FALSE(info.stream);
