@@ -8,7 +8,7 @@ from synth.filters import bandpass, highpass
 from synth.oscillators import noise, partials
 
 # Inharmonic ratios give the glassy, not-quite-pitched ring of a block of ice.
-GLASS = [(1.0, 0.6, 18.0), (2.32, 0.35, 26.0), (3.87, 0.25, 34.0), (5.61, 0.15, 45.0)]
+GLASS = [(1.0, 0.6, 8.0), (2.32, 0.35, 12.0), (3.87, 0.25, 17.0), (5.61, 0.15, 24.0)]
 
 
 def crack(count, seed, seconds, centre):
@@ -18,7 +18,7 @@ def crack(count, seed, seconds, centre):
 
 def player_ice_collision_1(count):
     ring = partials(1850, dur(count, 400), GLASS)
-    return layer(count, [(decay(ring, 0.12), 0, 0.7), (crack(count, 11, 0.012, 4200), 0, 0.8)])
+    return layer(count, [(decay(ring, 0.2), 0, 0.7), (crack(count, 11, 0.012, 4200), 0, 0.8)])
 
 
 def shard(count, rng):

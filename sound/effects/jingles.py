@@ -3,6 +3,7 @@
 import random
 
 from effects.common import dur, layer
+from synth import RATE
 from synth.envelopes import adsr, decay, swell
 from synth.filters import bandpass, highpass, lowpass
 from synth.notes import hz
@@ -56,17 +57,17 @@ def level_failed(count):
 
 
 def clap(count, rng, seed):
-    burst = decay(highpass(bandpass(noise(dur(count, 50), seed), rng.uniform(900, 1800), 1.2), 400),
-                  0.009, attack_ms=0.5)
-    return burst
+    burst = bandpass(noise(dur(count, 50), seed), rng.uniform(900, 1800), 1.2)
+    return decay(highpass(burst, 400), 0.009, attack_ms=0.5)
 
 
 def applause(count):
-    # Many hands clapping at random, swelling and fading out.
+    # Many hands clapping at random over the hiss of a crowd, swelling fast and fading out.
     rng = random.Random(42)
-    level = swell(count, 0.2)
-    parts = []
-    for k in range(260):
+    level = swell(count, 0.06)
+    crowd = [s * e for s, e in zip(bandpass(noise(count, 43), 1500, 0.5), level)]
+    parts = [(crowd, 0, 0.25)]
+    for k in range(700):
         start = rng.uniform(0, count * 0.95)
-        parts.append((clap(count, rng, 1000 + k), start / 22.05, 0.35 * level[int(start)]))
+        parts.append((clap(count, rng, 1000 + k), start * 1000 / RATE, 0.35 * level[int(start)]))
     return layer(count, parts)

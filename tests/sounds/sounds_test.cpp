@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -129,3 +131,17 @@ TEST_P(LoopedSoundFile, EndFlowsIntoStartWithoutAClick) {
 
 INSTANTIATE_TEST_SUITE_P(Assets, LoopedSoundFile,
                          testing::ValuesIn(entriesOfKind({"loop", "music"})), testName);
+
+class StreamedSoundFile : public DecodedSoundFile {};
+
+TEST_P(StreamedSoundFile, OpensAsAStreamOfItsLength) {
+  // The menu theme is not loaded whole but played as a stream.
+  ASSERT_TRUE(m_mixer.open());
+  Mix_Music* stream = Mix_LoadMUS(assetPath(GetParam()).c_str());
+  ASSERT_NE(stream, nullptr) << Mix_GetError();
+  EXPECT_NEAR(1000 * Mix_MusicDuration(stream), GetParam().ms, kToleranceMs);
+  Mix_FreeMusic(stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, StreamedSoundFile, testing::ValuesIn(entriesOfKind({"music"})),
+                         testName);
