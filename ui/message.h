@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/display/display.h"
+#include "engine/time/stash.h"
+#include "engine/time/timers.h"
+
+namespace zumbo {
+
+/// The short texts of play in mid-screen: a main line and a second line 30 points below it,
+/// each a black shadow under white text, standing on the stage and removed after their time.
+/// Messages appear and vanish at once.
+class Message {
+ public:
+  /// Draws through `display` on its stage, times with `timers`, centres on the content area.
+  Message(engine::Display& display, engine::Timers& timers, double contentWidth,
+          double contentHeight);
+  /// Cancels the pending removals and removes the lines.
+  ~Message();
+  Message(const Message&) = delete;
+  Message& operator=(const Message&) = delete;
+
+  /// Shows `text` as the main line for `duration` ms; cancels every pending removal and
+  /// removes the second line at once.
+  void displayMessage(const std::string& text, double duration = 1400);
+  /// Shows `text` as the second line for `duration` ms; earlier removals still fire.
+  void displayMessageExt(const std::string& text, double duration = 1400);
+  /// Removes the main line now; nothing when none is shown.
+  void removeMessage();
+  /// Removes the second line now; nothing when none is shown.
+  void removeMessageExt();
+
+  /// True while the main line is shown.
+  bool isMessageShown() const;
+  /// True while the second line is shown.
+  bool isMessageExtShown() const;
+
+ private:
+  struct Line;
+  struct Lines;
+
+  void show(Line& line, const std::string& text, double dy);
+
+  engine::Display& m_display;
+  engine::Timers& m_timers;
+  double m_contentWidth;
+  double m_contentHeight;
+  // Shared with the removal timers, which hold it weakly: an untracked earlier timer of the
+  // second line may still fire after this object is gone.
+  std::shared_ptr<Lines> m_lines;
+  engine::TimerStash m_removals;
+};
+
+}  // namespace zumbo
