@@ -3,13 +3,14 @@ repeat them: the same note is rendered once."""
 
 import functools
 
+from music.harmony import BPM
 from synth.envelopes import adsr, decay, samples
 from synth.filters import bandpass, highpass, lowpass
 from synth.mix import overlay
 from synth.notes import hz
 from synth.oscillators import glide, noise, partials, pluck, saw, sine
 
-BEAT_MS = 480
+BEAT_MS = 60000 / BPM
 
 
 @functools.lru_cache(maxsize=None)

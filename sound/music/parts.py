@@ -31,7 +31,7 @@ def bells_answer(mix, first, bars):
 
 
 def drums_slow(mix, first, bars):
-    """Half time: kick on one, snare on three, eighth-note hats."""
+    """Half time: kick on one and the and of three, snare on three, eighth-note hats."""
     for bar in range(first, first + bars):
         mix.add(play.kick(), at(bar, 0), 0.9)
         mix.add(play.kick(), at(bar, 2.5), 0.5)
@@ -58,7 +58,7 @@ def shaker(mix, first, bars):
 
 
 def bass_slow(mix, first, bars):
-    """Roots on one and three, a fifth or octave pushing into the next bar."""
+    """Roots on one and three, the octave pushing into the next bar."""
     for bar in range(first, first + bars):
         root = chord(bar)[0]
         mix.add(play.bass(root, 2), at(bar, 0), 0.4)
@@ -67,7 +67,7 @@ def bass_slow(mix, first, bars):
 
 
 def bass_fast(mix, first, bars):
-    """Driving eighths on the root, the octave on the offbeats."""
+    """Driving eighths on the root, the octave on the and of two and of four."""
     for bar in range(first, first + bars):
         root = chord(bar)[0]
         for eighth in range(8):
@@ -83,7 +83,7 @@ def guitar_strum(mix, first, bars):
     """Down-strums on one and three, an up-strum on the and of two and four."""
     for bar in range(first, first + bars):
         root, tones = chord(bar)
-        strings = [_octave(root)] + tones + [_octave(tones[0])]
+        strings = [root] + tones + [_octave(tones[0])]
         for beat, beats, down in STROKES:
             order = strings if down else strings[::-1][:3]
             for k, note in enumerate(order):
@@ -96,7 +96,7 @@ def guitar_picking(mix, first, bars):
     """Eighth-note arpeggios up and down the chord."""
     for bar in range(first, first + bars):
         root, tones = chord(bar)
-        up = [_octave(root)] + tones + [_octave(tones[1])]
+        up = [root] + tones + [_octave(tones[1])]
         pattern = up + up[-2:0:-1]
         for eighth, note in enumerate(pattern[:8]):
             mix.add(play.guitar(note, 1), at(bar, eighth / 2), 0.8, 0.4 - 0.1 * (eighth % 2))

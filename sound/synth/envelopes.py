@@ -1,4 +1,4 @@
-"""Amplitude shapes, applied in place of a copy: each returns a new list."""
+"""Amplitude shapes; each returns a new list."""
 
 import math
 
