@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "contact_sheet.h"
 
 namespace zumbo_tool {
 
@@ -10,6 +11,7 @@ const Command kCommands[] = {
     {"help", "help", nullptr},
     {"level-dump", "level-dump FILE", runLevelDump},
     {"table-load", "table-load FILE", runTableLoad},
+    {"contact-sheet", "contact-sheet OUT.png [--resources DIR]", contactSheet},
 };
 
 }  // namespace zumbo_tool

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Writes the SVG source of every image in art/images.txt into art/ and renders each one with
+rsvg-convert into assets/images/, at one pixel per point and, as its "-hd" twin, at two.
+
+Sprite sheets are put together from the cells of art/sheets.txt; the level-art atlas packs its
+pieces and writes their rectangles to assets/images/level_art.txt.
+"""
+
+import concurrent.futures
+import pathlib
+import subprocess
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+import art_ball  # noqa: E402
+import art_effects  # noqa: E402
+import art_level  # noqa: E402
+import art_menu  # noqa: E402
+import art_toolbar  # noqa: E402
+from svgkit import Svg  # noqa: E402
+
+ROOT = HERE.parents[1]
+IMAGES = ROOT / "assets" / "images"
+JOBS = 8
+
+CELL_DRAWERS = {
+    "ball_ani-face_": art_ball.face_cell,
+    "spr_ani_smoke_trail-": art_ball.smoke_cell,
+    "menu_loading-ani_": art_menu.loading_cell,
+    "spring_ani_": art_level.spring_cell,
+}
+
+
+def read_rows(path, columns):
+    """The table's rows without comments and blank lines, split into fields."""
+    rows = []
+    for n, line in enumerate(path.read_text().splitlines(), 1):
+        fields = line.split("#", 1)[0].split()
+        if not fields:
+            continue
+        if len(fields) != columns:
+            sys.exit(f"{path}:{n}: expected {columns} fields, found {len(fields)}")
+        rows.append(fields)
+    return rows
+
+
+def read_cells():
+    sheets = {}
+    for sheet, cell, x, y, w, h in read_rows(ROOT / "art" / "sheets.txt", 6):
+        sheets.setdefault(sheet, []).append((cell, int(x), int(y), int(w), int(h)))
+    return sheets
+
+
+def cell_drawer(cell):
+    for prefix, drawer in CELL_DRAWERS.items():
+        if cell.startswith(prefix):
+            return drawer(cell)
+    sys.exit(f"no drawing for sheet cell {cell}")
+
+
+def sheet(w, h, cells):
+    svg = Svg(w, h)
+    for cell, x, y, cw, ch in cells:
+        svg.embed(cell_drawer(cell)(cw, ch), x, y, cell)
+    return svg
+
+
+def drawing(name, w, h, draws, cells):
+    """The SVG of one table row."""
+    stem = name.removesuffix(".png")
+    if stem in draws:
+        return draws[stem](w, h)
+    if name in cells:
+        return sheet(w, h, cells[name])
+    if stem == "level_art":
+        svg, manifest = art_level.atlas(w, h)
+        write_if_changed(IMAGES / "level_art.txt", manifest)
+        return svg
+    sys.exit(f"no drawing for {name}")
+
+
+def write_if_changed(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+
+
+def render(svg_path, png_path, w, h):
+    subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", str(png_path), str(svg_path)],
+                   check=True)
+
+
+def hd_name(name):
+    return name.removesuffix(".png") + "-hd.png"
+
+
+def main():
+    rows = [(n, int(w), int(h), s) for n, w, h, s in read_rows(ROOT / "art" / "images.txt", 4)]
+    cells = read_cells()
+    draws = {}
+    for module in (art_ball, art_effects, art_level, art_menu, art_toolbar):
+        draws.update(module.DRAW)
+    IMAGES.mkdir(parents=True, exist_ok=True)
+    jobs = []
+    for name, w, h, source in rows:
+        write_if_changed(ROOT / source, drawing(name, w, h, draws, cells).text())
+        jobs.append((ROOT / source, IMAGES / name, w, h))
+        jobs.append((ROOT / source, IMAGES / hd_name(name), 2 * w, 2 * h))
+    with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
+        for done in [pool.submit(render, *job) for job in jobs]:
+            done.result()
+    wanted = {name for name, *_ in rows} | {hd_name(name) for name, *_ in rows}
+    for stale in IMAGES.glob("*.png"):
+        if stale.name not in wanted:
+            stale.unlink()
+    print(f"{len(jobs)} images in {IMAGES.relative_to(ROOT)}")
+
+
+if __name__ == "__main__":
+    main()
