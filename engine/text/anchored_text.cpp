@@ -2,13 +2,13 @@
 
 namespace engine {
 
-std::shared_ptr<Text> newAnchoredText(Display& display, const AnchoredTextSpec& spec) {
-  auto text = display.newText(spec.parent, spec.text, 0, 0, spec.boxWidth, spec.boxHeight,
-                              spec.font, spec.size, spec.align);
-  text->color = {spec.color.r, spec.color.g, spec.color.b, 1};
-  text->anchor(spec.align);
-  text->x = spec.x;
-  text->y = spec.y;
+std::shared_ptr<Text> newAnchoredText(Display& display, const AnchoredTextSpec& options) {
+  auto text = display.newText(options.parent, options.text, 0, 0, options.boxWidth, options.boxHeight,
+                              options.font, options.size, options.align);
+  text->color = {options.color.r, options.color.g, options.color.b, 1};
+  text->anchor(options.align);
+  text->x = options.x;
+  text->y = options.y;
   return text;
 }
 

@@ -23,6 +23,6 @@ struct AnchoredTextSpec {
 
 /// A text anchored by its left edge, centre or right edge at x and centred at y;
 /// `setText` keeps the anchor.
-std::shared_ptr<Text> newAnchoredText(Display& display, const AnchoredTextSpec& spec);
+std::shared_ptr<Text> newAnchoredText(Display& display, const AnchoredTextSpec& options);
 
 }  // namespace engine
