@@ -85,11 +85,16 @@ bool replace(const std::string& path, std::string_view content) {
     trace("cannot create a temporary file for", path);
     return false;
   }
-  bool filled = fillTemporary(fd, content, temporary);
-  bool closed = ::close(fd) == 0;
-  if (!filled || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    if (filled && !closed) trace("cannot close", temporary);
-    if (filled && closed) trace("cannot rename over", path);
+  bool ok = fillTemporary(fd, content, temporary);
+  if (::close(fd) != 0 && ok) {
+    trace("cannot close", temporary);
+    ok = false;
+  }
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    trace("cannot rename over", path);
+    ok = false;
+  }
+  if (!ok) {
     ::unlink(temporary.c_str());
     return false;
   }
