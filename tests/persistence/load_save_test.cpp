@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,49 @@ Table progress(double seed, int levels = 60) {
     table[static_cast<double>(level)] = record;
   }
   return table;
+}
+
+struct DamagedCase {
+  const char* what;
+  std::string text;
+  Table expected;
+};
+
+Table sub(double key, SubTable map) {
+  return Table{{key, std::move(map)}};
+}
+
+TEST(LoadSave, DamagedFilesLoadAsFarAsTheyAreSound) {
+  TempDir dir;
+  const std::string a = "a", b = "b", x = "x";
+  const char garbage[] = "\x01\xff\x00=\x7f\x80~music=0.6~\x00\x00";
+  const DamagedCase cases[] = {
+      {"no final separator", "a=1~b=2", {{a, 1.0}, {b, 2.0}}},
+      {"empty entry", "a=1~~b=2~", {{a, 1.0}, {b, 2.0}}},
+      {"entry without =", "a=1~junk~b=2~", {{a, 1.0}, {b, 2.0}}},
+      {"nothing after =", "a=~b=2~", {{b, 2.0}}},
+      {"empty value", "a==1~b=2~", {{b, 2.0}}},
+      {"empty key", "==1~b=2~", {{b, 2.0}}},
+      {"empty nested key", "::a=1~b=2~", {{b, 2.0}}},
+      {"further pieces ignored", "a=1=2~", {{a, 1.0}}},
+      {"truncated nested subkey", "1:star1=0~1:sta", sub(1, {{std::string("star1"), 0.0}})},
+      {"truncated nested value", "1:star1=0~1:star2=", sub(1, {{std::string("star1"), 0.0}})},
+      {"nested without key", ":x=1~a=1~", {{a, 1.0}}},
+      {"nested without subkey", "k::x=1~a=1~", {{a, 1.0}}},
+      {"extra nesting ignored", "3:star1=0:9~", sub(3, {{std::string("star1"), 0.0}})},
+      {"spaces around numbers", " 3 :x= 0x10 ~", sub(3, {{x, 16.0}})},
+      {"later nested wins over plain", "a=1~a:x=2~", {{a, SubTable{{x, 2.0}}}}},
+      {"later plain wins over nested", "a:x=2~a=1~", {{a, 1.0}}},
+      {"flags are exact", "a=true~b=True~", {{a, true}, {b, std::string("True")}}},
+      {"only separators", "~~~~", {}},
+      {"binary garbage",
+       std::string(garbage, sizeof garbage - 1),
+       {{std::string("\x01\xff\x00", 3), std::string("\x7f\x80")}, {std::string("music"), 0.6}}},
+  };
+  for (const auto& c : cases) {
+    writeFile(dir.file("damaged.data"), c.text);
+    EXPECT_EQ(load_save::Load(dir.file("damaged.data")), c.expected) << c.what;
+  }
 }
 
 TEST(LoadSave, SaveReplacesTheContentAndLoadReadsItBack) {
@@ -114,6 +158,7 @@ TEST(LoadSave, KilledWriterLeavesTheOldOrTheNewFile) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a test run that was cut short
       for (long n = 0;; ++n) load_save::Save(n % 2 ? first : second, path);
     }
     usleep(static_cast<useconds_t>(delayUs(random)));

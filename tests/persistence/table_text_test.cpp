@@ -80,45 +80,6 @@ TEST(TableText, EntryOrderDoesNotMatter) {
   EXPECT_EQ(decode("1:a=1~2:a=2~1:b=3~"), decode("1:b=3~2:a=2~1:a=1~"));
 }
 
-struct DamagedCase {
-  const char* what;
-  std::string text;
-  Table expected;
-};
-
-Table sub(double key, SubTable map) {
-  return Table{{key, std::move(map)}};
-}
-
-TEST(TableText, DamagedTextReadsAsFarAsItIsSound) {
-  const std::string a = "a", b = "b", x = "x";
-  const char garbage[] = "\x01\xff\x00=\x7f\x80~music=0.6~\x00\x00";
-  const DamagedCase cases[] = {
-      {"no final separator", "a=1~b=2", {{a, 1.0}, {b, 2.0}}},
-      {"empty entry", "a=1~~b=2~", {{a, 1.0}, {b, 2.0}}},
-      {"entry without =", "a=1~junk~b=2~", {{a, 1.0}, {b, 2.0}}},
-      {"nothing after =", "a=~b=2~", {{b, 2.0}}},
-      {"empty value", "a==1~b=2~", {{b, 2.0}}},
-      {"empty key", "==1~b=2~", {{b, 2.0}}},
-      {"empty nested key", "::a=1~b=2~", {{b, 2.0}}},
-      {"further pieces ignored", "a=1=2~", {{a, 1.0}}},
-      {"truncated nested subkey", "1:star1=0~1:sta", sub(1, {{std::string("star1"), 0.0}})},
-      {"truncated nested value", "1:star1=0~1:star2=", sub(1, {{std::string("star1"), 0.0}})},
-      {"nested without key", ":x=1~a=1~", {{a, 1.0}}},
-      {"nested without subkey", "k::x=1~a=1~", {{a, 1.0}}},
-      {"extra nesting ignored", "3:star1=0:9~", sub(3, {{std::string("star1"), 0.0}})},
-      {"spaces around numbers", " 3 :x= 0x10 ~", sub(3, {{x, 16.0}})},
-      {"later nested wins over plain", "a=1~a:x=2~", {{a, SubTable{{x, 2.0}}}}},
-      {"later plain wins over nested", "a:x=2~a=1~", {{a, 1.0}}},
-      {"flags are exact", "a=true~b=True~", {{a, true}, {b, std::string("True")}}},
-      {"only separators", "~~~~", {}},
-      {"binary garbage",
-       std::string(garbage, sizeof garbage - 1),
-       {{std::string("\x01\xff\x00", 3), std::string("\x7f\x80")}, {std::string("music"), 0.6}}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(decode(c.text), c.expected) << c.what;
-}
-
 TEST(TableText, RandomBytesNeverBreakTheReader) {
   unsigned state = 7;
   for (int round = 0; round < 500; ++round) {
