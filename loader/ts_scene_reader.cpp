@@ -1,6 +1,8 @@
 #include "loader/ts_scene_reader.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "loader/ts_text_forms.h"
@@ -31,71 +33,84 @@ void first(std::size_t& slot, std::size_t at) {
   if (slot == npos) slot = at;
 }
 
-void classifyClosing(std::string_view line, std::size_t at, LineElements& e) {
-  if (startsWith(line, at, "</key>"))
-    e.keyClose = at;
-  else if (startsWith(line, at, "</string>"))
-    e.stringClose = at;
-  else if (startsWith(line, at, "</real>"))
-    e.realClose = at;
-  else if (startsWith(line, at, "</integer>"))
-    e.integerClose = at;
-  else if (startsWith(line, at, "</dict>"))
-    e.dictClose = true;
-  else if (startsWith(line, at, "</array>"))
-    ++e.arrayCloses;
+// Each classifier records the element at `at` and returns its length, or 1 for an element the
+// reader does not know; no element holds a second '<', so scanning goes on after it.
+std::size_t classifyClosing(std::string_view line, std::size_t at, LineElements& e) {
+  auto is = [&](std::string_view element) { return startsWith(line, at, element); };
+  switch (line[at + 2]) {
+    case 'k':
+      return is("</key>") ? (e.keyClose = at, 6) : 1;
+    case 's':
+      return is("</string>") ? (e.stringClose = at, 9) : 1;
+    case 'r':
+      return is("</real>") ? (e.realClose = at, 7) : 1;
+    case 'i':
+      return is("</integer>") ? (e.integerClose = at, 10) : 1;
+    case 'd':
+      return is("</dict>") ? (e.dictClose = true, 7) : 1;
+    case 'a':
+      return is("</array>") ? (++e.arrayCloses, 8) : 1;
+    default:
+      return 1;
+  }
 }
 
-void classify(std::string_view line, std::size_t at, LineElements& e) {
-  if (line.size() - at < 2) return;
+std::size_t classifyString(std::string_view line, std::size_t at, LineElements& e) {
+  if (!startsWith(line, at, "<string>")) return 1;
+  first(e.stringOpen, at);
+  if (startsWith(line, at + 8, "</string>")) e.emptyString = true;
+  return 8;
+}
+
+std::size_t classify(std::string_view line, std::size_t at, LineElements& e) {
+  if (line.size() - at < 3) return 1;
+  auto is = [&](std::string_view element) { return startsWith(line, at, element); };
   switch (line[at + 1]) {
     case '/':
-      classifyClosing(line, at, e);
-      break;
-    case 'k':
-      if (startsWith(line, at, "<key>")) first(e.keyOpen, at);
-      break;
+      return classifyClosing(line, at, e);
     case 's':
-      if (!startsWith(line, at, "<string>")) break;
-      first(e.stringOpen, at);
-      if (startsWith(line, at + 8, "</string>")) e.emptyString = true;
-      break;
+      return classifyString(line, at, e);
+    case 'k':
+      return is("<key>") ? (first(e.keyOpen, at), 5) : 1;
     case 'r':
-      if (startsWith(line, at, "<real>")) first(e.realOpen, at);
-      break;
+      return is("<real>") ? (first(e.realOpen, at), 6) : 1;
     case 'i':
-      if (startsWith(line, at, "<integer>")) first(e.integerOpen, at);
-      break;
+      return is("<integer>") ? (first(e.integerOpen, at), 9) : 1;
     case 't':
-      if (startsWith(line, at, "<true/>")) e.isTrue = true;
-      break;
+      return is("<true/>") ? (e.isTrue = true, 7) : 1;
     case 'f':
-      if (startsWith(line, at, "<false/>")) e.isFalse = true;
-      break;
+      return is("<false/>") ? (e.isFalse = true, 8) : 1;
     case 'd':
-      if (startsWith(line, at, "<dict>")) ++e.dictOpens;
-      break;
+      return is("<dict>") ? (++e.dictOpens, 6) : 1;
     case 'a':
-      if (startsWith(line, at, "<array>"))
-        ++e.arrayOpens;
-      else if (startsWith(line, at, "<array/>"))
-        ++e.emptyArrays;
-      break;
+      if (is("<array>")) return ++e.arrayOpens, 7;
+      return is("<array/>") ? (++e.emptyArrays, 8) : 1;
     default:
-      break;
+      return 1;
   }
+}
+
+// The position of the next '<' from `from`, eight characters at a time: the runs between
+// elements are too short for memchr to pay off.
+std::size_t nextOpening(std::string_view line, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  constexpr std::uint64_t kLess = kOnes * '<';
+  for (; from + 8 <= line.size(); from += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + from, 8);
+    std::uint64_t x = word ^ kLess;
+    std::uint64_t found = (x - kOnes) & ~x & kHighs;
+    if (found) return from + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+  }
+  for (; from < line.size(); ++from)
+    if (line[from] == '<') return from;
+  return npos;
 }
 
 LineElements scanLine(std::string_view line) {
   LineElements e;
-  const char* base = line.data();
-  const char* end = base + line.size();
-  for (const char* p = base; p < end;) {
-    p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
-    if (!p) break;
-    classify(line, static_cast<std::size_t>(p - base), e);
-    ++p;
-  }
+  for (std::size_t i = nextOpening(line, 0); i != npos; i = nextOpening(line, i))
+    i += classify(line, i, e);
   return e;
 }
 
@@ -106,14 +121,21 @@ std::optional<std::string_view> enclosed(std::string_view line, std::size_t open
   return line.substr(open + openLength, close - open - openLength);
 }
 
+// The text of `element` when it is exactly open + text + close with no other element in it.
+std::optional<std::string_view> textBetween(std::string_view element, std::string_view open,
+                                            std::string_view close) {
+  if (element.size() < open.size() + close.size() || element[1] != open[1] ||
+      !element.starts_with(open) || !element.ends_with(close))
+    return std::nullopt;
+  std::size_t end = element.size() - close.size();
+  if (nextOpening(element, open.size()) != end) return std::nullopt;
+  return element.substr(open.size(), end - open.size());
+}
+
 std::optional<Value> numberValue(std::string_view text) {
   auto number = ts_numberFromString(text);
   if (!number) return std::nullopt;
   return Value{*number};
-}
-
-bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != npos;
 }
 
 // Stores into a record the way the level files' own model does: an absent value removes the key.
@@ -125,15 +147,23 @@ void store(Record& record, std::string_view key, const std::optional<Value>& val
 }
 
 // Hands the finished working record or list over and starts a new, empty one.
+// The next working item is made as large as the one just finished: records of one section
+// mostly have the same keys.
+template <class Item>
+Item renewed(Item& working) {
+  Item finished = std::move(working);
+  working = Item();
+  working.reserve(finished.size());
+  return finished;
+}
+
 void appendAndRenew(std::vector<Record>& to, Record& working) {
-  to.push_back(std::move(working));
-  working = Record();
+  to.push_back(renewed(working));
 }
 
 template <class Item>
 void appendAndRenew(List& to, Item& working) {
-  to.push_back(Value{std::move(working)});
-  working = Item();
+  to.push_back(Value{renewed(working)});
 }
 
 }  // namespace
@@ -148,6 +178,7 @@ void TSSceneReader::readText(std::string_view text) {
 }
 
 void TSSceneReader::readLine(std::string_view line) {
+  if (readSingleElementLine(line)) return;
   LineElements e = scanLine(line);
   if (auto key = enclosed(line, e.keyOpen, 5, e.keyClose)) applyKey(*key);
   if (auto text = enclosed(line, e.stringOpen, 8, e.stringClose))
@@ -170,53 +201,84 @@ void TSSceneReader::readLine(std::string_view line) {
   for (int i = 0; i < e.emptyArrays; ++i) emptyArray();
 }
 
+// The level tool writes one element per line, indented with tabs; such a line is read without
+// the full scan, with the same effect. Anything else is left to the full scan.
+bool TSSceneReader::readSingleElementLine(std::string_view line) {
+  std::size_t start = 0;
+  while (start < line.size() && (line[start] == '\t' || line[start] == ' ')) ++start;
+  if (start == line.size()) return true;
+  std::string_view element = line.substr(start);
+  if (element.size() < 3 || element[0] != '<') return false;
+  if (auto text = textBetween(element, "<key>", "</key>")) return applyKey(*text), true;
+  if (auto text = textBetween(element, "<string>", "</string>")) {
+    deliver(Value{std::string(*text)});
+    if (text->empty()) deliver(Value{std::string(" ")});
+    return true;
+  }
+  if (auto text = textBetween(element, "<real>", "</real>"))
+    return deliver(numberValue(*text)), true;
+  if (auto text = textBetween(element, "<integer>", "</integer>"))
+    return deliver(numberValue(*text)), true;
+  return readBareElement(element);
+}
+
+bool TSSceneReader::readBareElement(std::string_view element) {
+  if (element == "<dict>") return ++m_dictDepth, true;
+  if (element == "</dict>") return --m_dictDepth, dictionaryEnded(), true;
+  if (element == "<array>") return ++m_arrayDepth, true;
+  if (element == "</array>") return --m_arrayDepth, arrayEnded(), true;
+  if (element == "<array/>") return emptyArray(), true;
+  if (element == "<true/>") return deliver(Value{true}), true;
+  if (element == "<false/>") return deliver(Value{false}), true;
+  return false;
+}
+
 void TSSceneReader::applyKey(std::string_view key) {
   m_lastKey.assign(key);
-  if (contains(key, "ANIMS_INFO")) m_on.animations = true;
-  if (contains(key, "JOINTS_INFO")) m_on.joints = true;
-  if (contains(key, "PARALLAX_INFO")) m_on.parallaxes = true;
-  if (contains(key, "SPRITES_INFO")) m_on.sprites = true;
-  if (contains(key, "GameWorld")) m_on.worldPending = true;
-  if (contains(key, "WBInfo")) m_on.boundaries = true;
-  if (contains(key, "Frames") && m_on.animations) m_on.frames = true, m_on.animations = false;
-  if (contains(key, "BEZIER_INFO")) m_on.beziers = true, m_on.tiles = false, m_on.curves = false;
-  if (contains(key, "Curves") && m_on.beziers)
-    m_on.curves = true, m_on.tiles = false, m_on.beziers = false;
-  if (contains(key, "TileVertices") && m_on.beziers)
+  std::uint16_t k = m_keyTraits.traitsOf(key);
+  if (!k) return;
+  if (k & kAnimsInfo) m_on.animations = true;
+  if (k & kJointsInfo) m_on.joints = true;
+  if (k & kParallaxInfo) m_on.parallaxes = true;
+  if (k & kSpritesInfo) m_on.sprites = true;
+  if (k & kGameWorld) m_on.worldPending = true;
+  if (k & kWBInfo) m_on.boundaries = true;
+  if ((k & kFrames) && m_on.animations) m_on.frames = true, m_on.animations = false;
+  if (k & kBezierInfo) m_on.beziers = true, m_on.tiles = false, m_on.curves = false;
+  if ((k & kCurves) && m_on.beziers) m_on.curves = true, m_on.tiles = false, m_on.beziers = false;
+  if ((k & kTileVertices) && m_on.beziers)
     m_on.tiles = true, m_on.curves = false, m_on.beziers = false;
-  if (contains(key, "Sprites") && m_on.parallaxes)
-    m_on.parallaxSprites = true, m_on.parallaxes = false;
-  if (key == "Gravity") m_on.gravityPending = true;
-  if (contains(key, "ShapeFixtures")) m_on.fixtures = true;
-  if (contains(key, "SafeFrame")) m_on.safeFramePending = true;
+  if ((k & kSprites) && m_on.parallaxes) m_on.parallaxSprites = true, m_on.parallaxes = false;
+  if (k & kGravity) m_on.gravityPending = true;
+  if (k & kShapeFixtures) m_on.fixtures = true;
+  if (k & kSafeFrame) m_on.safeFramePending = true;
 }
 
 void TSSceneReader::deliver(std::optional<Value> value) {
-  // Usually exactly one switch is on; the last receiver takes the value, the others a copy.
-  const std::array<std::pair<bool, Record*>, 9> receivers = {{
-      {m_on.animations, &m_animation},
-      {m_on.parallaxes, &m_parallax},
-      {m_on.sprites, &m_sprite},
-      {m_on.joints, &m_joint},
-      {m_on.boundaries, &m_boundary},
-      {m_on.frames, &m_frame},
-      {m_on.beziers, &m_bezier},
-      {m_on.curves, &m_curve},
-      {m_on.parallaxSprites, &m_parallaxSprite},
-  }};
-  std::array<Record*, 9> records{};
-  std::size_t count = 0;
-  for (auto [on, record] : receivers)
-    if (on) records[count++] = record;
   if (value && m_on.tiles) m_tilePolygon.push_back(*value);
   if (value && m_on.fixtures) m_fixture.push_back(*value);
-  deliverToPending(value);
-  for (std::size_t i = 0; i + 1 < count; ++i) store(*records[i], m_lastKey, value);
-  if (count == 0) return;
+  if (m_on.gravityPending || m_on.worldPending || m_on.safeFramePending) deliverToPending(value);
+  // Usually one switch is on: the last receiver takes the value, any others a copy.
+  Record* last = nullptr;
+  auto receive = [&](bool on, Record& record) {
+    if (!on) return;
+    if (last) store(*last, m_lastKey, value);
+    last = &record;
+  };
+  receive(m_on.animations, m_animation);
+  receive(m_on.parallaxes, m_parallax);
+  receive(m_on.sprites, m_sprite);
+  receive(m_on.joints, m_joint);
+  receive(m_on.boundaries, m_boundary);
+  receive(m_on.frames, m_frame);
+  receive(m_on.beziers, m_bezier);
+  receive(m_on.curves, m_curve);
+  receive(m_on.parallaxSprites, m_parallaxSprite);
+  if (!last) return;
   if (value)
-    records[count - 1]->set(m_lastKey, std::move(*value));
+    last->set(m_lastKey, std::move(*value));
   else
-    records[count - 1]->erase(m_lastKey);
+    last->erase(m_lastKey);
 }
 
 void TSSceneReader::deliverToPending(const std::optional<Value>& value) {
@@ -264,8 +326,7 @@ void TSSceneReader::arrayEnded() {
 // A list inside a record has ended: it becomes the record's value and the record collects again.
 void TSSceneReader::recordListEnded() {
   auto storeList = [](Record& record, std::string_view key, List& list) {
-    record.set(key, Value{std::move(list)});
-    list = List();
+    record.set(key, Value{renewed(list)});
   };
   if (m_on.frames) {
     storeList(m_animation, "Frames", m_frameList);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "loader/ts_key_traits.h"
 #include "loader/ts_level_records.h"
 #include "loader/ts_value.h"
 
@@ -35,6 +36,8 @@ class TSSceneReader {
     bool gravityPending = false, worldPending = false, safeFramePending = false;
   };
 
+  bool readSingleElementLine(std::string_view line);
+  bool readBareElement(std::string_view element);
   void applyKey(std::string_view key);
   void deliver(std::optional<Value> value);
   void deliverToPending(const std::optional<Value>& value);
@@ -46,6 +49,7 @@ class TSSceneReader {
   void sectionsOff();
 
   TSLevelRecords m_records;
+  TSKeyTraitsCache m_keyTraits;
   Switches m_on;
   std::string m_lastKey;
   std::int64_t m_dictDepth = 0;

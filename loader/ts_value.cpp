@@ -6,10 +6,22 @@ namespace loader {
 
 namespace {
 
+// Length and three characters: records hold a few dozen keys that mostly differ in one of them.
+std::uint32_t keyPrint(std::string_view key) {
+  if (key.empty()) return 0;
+  auto at = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(key[i]));
+  };
+  return static_cast<std::uint32_t>(key.size() & 0xff) | at(0) << 8 | at(key.size() / 2) << 16 |
+         at(key.size() - 1) << 24;
+}
+
 template <class Entries>
 auto findEntry(Entries& entries, std::string_view key) {
-  return std::find_if(entries.begin(), entries.end(),
-                      [key](const RecordEntry& e) { return e.key == key; });
+  std::uint32_t print = keyPrint(key);
+  return std::find_if(entries.begin(), entries.end(), [key, print](const RecordEntry& e) {
+    return e.keyPrint == print && e.key == key;
+  });
 }
 
 }  // namespace
@@ -25,7 +37,7 @@ void Record::set(std::string_view key, Value value) {
     it->value = std::move(value);
     return;
   }
-  m_entries.push_back({std::string(key), std::move(value)});
+  m_entries.push_back({std::string(key), std::move(value), keyPrint(key)});
 }
 
 void Record::erase(std::string_view key) {
@@ -49,6 +61,10 @@ std::optional<bool> Record::truth(std::string_view key) const {
   const Value* v = find(key);
   if (!v || !v->truth()) return std::nullopt;
   return *v->truth();
+}
+
+bool Record::operator==(const Record& other) const {
+  return m_entries == other.m_entries;
 }
 
 const List* Record::list(std::string_view key) const {

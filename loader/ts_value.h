@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,9 +34,14 @@ class Record {
   /// The list under `key`, or null when absent or of another kind.
   const List* list(std::string_view key) const;
 
+  /// Makes room for `count` keys.
+  void reserve(std::size_t count) { m_entries.reserve(count); }
+
   bool empty() const { return m_entries.empty(); }
   std::size_t size() const { return m_entries.size(); }
   const std::vector<RecordEntry>& entries() const { return m_entries; }
+  /// The same keys, in the same order, with equal values.
+  bool operator==(const Record& other) const;
 
  private:
   std::vector<RecordEntry> m_entries;
@@ -51,11 +57,14 @@ struct Value {
   const bool* truth() const { return std::get_if<bool>(&data); }
   const List* list() const { return std::get_if<List>(&data); }
   const Record* record() const { return std::get_if<Record>(&data); }
+  bool operator==(const Value&) const = default;
 };
 
 struct RecordEntry {
   std::string key;
   Value value;
+  std::uint32_t keyPrint = 0;  ///< a cheap fingerprint of the key that settles most lookups
+  bool operator==(const RecordEntry&) const = default;
 };
 
 /// An independent copy of a record tree (values own their children, so this is a copy).
