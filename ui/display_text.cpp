@@ -8,7 +8,7 @@ engine::GroupPtr displayText(engine::Display& display, const std::string& text, 
                              double size, bool outline, bool shadow, engine::TextAlign align,
                              double boxWidth, double boxHeight) {
   auto group = std::make_shared<engine::Group>();
-  engine::AnchoredTextSpec spec{.text = text,
+  engine::AnchoredTextSpec form{.text = text,
                                 .font = kTextFont,
                                 .size = size,
                                 .color = {0, 0, 0, 1},
@@ -17,9 +17,9 @@ engine::GroupPtr displayText(engine::Display& display, const std::string& text, 
                                 .boxWidth = boxWidth,
                                 .boxHeight = boxHeight};
   auto layer = [&](double dx, double dy) {
-    spec.x = x + dx;
-    spec.y = y + dy;
-    engine::newAnchoredText(display, spec);
+    form.x = x + dx;
+    form.y = y + dy;
+    engine::newAnchoredText(display, form);
   };
   if (shadow) layer(3, 2);
   if (outline) {
@@ -27,7 +27,7 @@ engine::GroupPtr displayText(engine::Display& display, const std::string& text, 
       for (int dy = -1; dy <= 1; ++dy)
         if (dx != 0 || dy != 0) layer(dx, dy);
   }
-  spec.color = {1, 1, 1, 1};
+  form.color = {1, 1, 1, 1};
   layer(0, 0);
   return group;
 }

@@ -52,17 +52,25 @@ void Message::show(Line& line, const std::string& text, double dy) {
     line.front->setText(text);
     return;
   }
-  engine::AnchoredTextSpec spec{.text = text,
+  engine::AnchoredTextSpec form{.text = text,
                                 .x = m_contentWidth / 2 + 1,
                                 .y = m_contentHeight / 2 + dy + 1,
                                 .font = kTextFont,
                                 .size = kMessageSize,
                                 .color = {0, 0, 0, 1}};
-  line.shadow = engine::newAnchoredText(m_display, spec);
-  spec.x -= 1;
-  spec.y -= 1;
-  spec.color = {1, 1, 1, 1};
-  line.front = engine::newAnchoredText(m_display, spec);
+  line.shadow = engine::newAnchoredText(m_display, form);
+  form.x -= 1;
+  form.y -= 1;
+  form.color = {1, 1, 1, 1};
+  line.front = engine::newAnchoredText(m_display, form);
+}
+
+void Message::scheduleRemoval(const char* name, double duration, Line Lines::*line) {
+  std::weak_ptr<Lines> lines = m_lines;
+  m_removals.store(name,
+                   m_timers.performWithDelay(duration, [lines, line](const engine::TimerEvent&) {
+                     if (auto shown = lines.lock()) ((*shown).*line).remove();
+                   }));
 }
 
 void Message::displayMessage(const std::string& text, double duration) {
@@ -70,20 +78,12 @@ void Message::displayMessage(const std::string& text, double duration) {
   show(m_lines->main, text, 0);
   // The second line's removal was just cancelled; left alone it would stay for good.
   removeMessageExt();
-  std::weak_ptr<Lines> lines = m_lines;
-  m_removals.store(kRemoveMessage,
-                   m_timers.performWithDelay(duration, [lines](const engine::TimerEvent&) {
-                     if (auto l = lines.lock()) l->main.remove();
-                   }));
+  scheduleRemoval(kRemoveMessage, duration, &Lines::main);
 }
 
 void Message::displayMessageExt(const std::string& text, double duration) {
   show(m_lines->ext, text, kExtOffset);
-  std::weak_ptr<Lines> lines = m_lines;
-  m_removals.store(kRemoveMessageExt,
-                   m_timers.performWithDelay(duration, [lines](const engine::TimerEvent&) {
-                     if (auto l = lines.lock()) l->ext.remove();
-                   }));
+  scheduleRemoval(kRemoveMessageExt, duration, &Lines::ext);
 }
 
 void Message::removeMessage() {

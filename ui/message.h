@@ -42,6 +42,8 @@ class Message {
   struct Lines;
 
   void show(Line& line, const std::string& text, double dy);
+  /// Removes `line` after `duration` ms, tracked under `name`.
+  void scheduleRemoval(const char* name, double duration, Line Lines::*line);
 
   engine::Display& m_display;
   engine::Timers& m_timers;
