@@ -81,10 +81,10 @@ def arrow(w, h):
 def glow(w, h):
     """A ring of warm light around the ball that grows with the shot's strength."""
     svg = Svg(w, h)
-    g = svg.radial([(0, "#fff3a0", 0), (0.22, "#fff3a0", 0), (0.55, "#ffe066", 0.35),
-                    (0.82, "#ff9d2e", 0.28), (1, "#ff9d2e", 0)])
+    g = svg.radial([(0, "#fffbe0", 0), (0.2, "#fffbe0", 0), (0.55, "#fff3a0", 0.45),
+                    (0.85, "#ffd420", 0.35), (1, "#ffd420", 0)])
     circle(svg, w / 2, h / 2, w / 2, g, None, 0)
-    circle(svg, w / 2, h / 2, w / 2 - 8, "none", WHITE, 2.5, 'stroke-opacity="0.35"')
+    circle(svg, w / 2, h / 2, w / 2 - 10, "none", "#fffbe0", 3, 'stroke-opacity="0.6"')
     return svg
 
 

@@ -135,8 +135,10 @@ def spikes(w, h):
     fill = svg.linear([(0, PALETTE["metal"][0]), (1, PALETTE["metal"][2])], x1=0, y1=0, x2=1, y2=0)
     for i in range(n):
         x0 = i * w / n
-        path(svg, poly([(x0 + 1, h - 3), (x0 + w / n / 2, 1.5), (x0 + w / n - 1, h - 3)]), fill, sw=1.6)
-    rrect(svg, 0.8, h - 4.5, w - 1.6, 3.7, 1.5, PALETTE["stone"][2], sw=1.4)
+        path(svg, poly([(x0 + 1, h - 4), (x0 + w / n / 2, 1.5), (x0 + w / n - 1, h - 4)]), fill, sw=1.8)
+        path(svg, f"M{fmt(x0 + w / n / 2)},4 L{fmt(x0 + w / n / 2 + 2)},{h - 6}", "none", WHITE, 1,
+             'stroke-opacity="0.7"')
+    rrect(svg, 0.9, h - 6, w - 1.8, 5, 2, vertical_shade(svg, "stone"), sw=1.6)
     return svg
 
 
@@ -254,7 +256,7 @@ def _wood_details(svg, w, h, horizontal):
 def _metal_details(svg, w, h, horizontal):
     dark = PALETTE["metal"][2]
     step = 24
-    for i in range(0, int(w if horizontal else h), step):
+    for i in range(0, int(w if horizontal else h) - 12, step):
         if horizontal:
             circle(svg, i + 6, h / 2, 1.4, dark, None, 0)
         else:
@@ -280,7 +282,7 @@ def pieces():
     out += [(f"ice_{i}", 40, 40, (lambda f: lambda w, h: ice(w, h, f))(i)) for i in range(1, 6)]
     out += [("crate", 40, 40, crate)]
     out += [(f"spring_ani_1-{i}", 48, 39, (lambda f: lambda w, h: spring(w, h, f))(i)) for i in range(1, 4)]
-    out += [("spikes", 64, 16, spikes)]
+    out += [("spikes", 64, 24, spikes)]
     out += [(f"enemy_{i}", 40, 40, (lambda f: lambda w, h: enemy(w, h, f))(i)) for i in (1, 2)]
     out += [("teleport", 56, 64, teleport), ("pipe_h", 64, 32, lambda w, h: pipe(w, h, False)),
             ("pipe_v", 32, 64, lambda w, h: pipe(w, h, True)), ("pipe_corner", 32, 32, pipe_corner),

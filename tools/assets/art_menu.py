@@ -84,10 +84,10 @@ def logo(w, h):
     """ZUMBO in the display font; the O is the ball."""
     svg = Svg(w, h)
     fill = svg.linear([(0, "#fff5a8"), (0.5, "#ffd420"), (1, "#ff8a1e")])
-    svg.add(f'<text x="{fmt(w / 2 - 22)}" y="{fmt(h * 0.78)}" font-family="Cherry Bomb" '
-            f'font-size="66" text-anchor="middle" fill="{fill}" stroke="{OUTLINE}" stroke-width="7" '
+    svg.add(f'<text x="95" y="{fmt(h * 0.76)}" font-family="Cherry Bomb" '
+            f'font-size="60" text-anchor="middle" fill="{fill}" stroke="{OUTLINE}" stroke-width="7" '
             f'stroke-linejoin="round" paint-order="stroke">ZUMB</text>')
-    bx, by, r = w - 38, h * 0.55, 27
+    bx, by, r = 207, h * 0.54, 28
     circle(svg, bx, by, r, ball_shade(svg, "orange"), sw=3.5)
     shine(svg, bx - 11, by - 13, 7, 4, 0.75)
     for side in (-1, 1):
