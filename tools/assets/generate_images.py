@@ -4,12 +4,17 @@ rsvg-convert into assets/images/, at one pixel per point and, as its "-hd" twin,
 
 Sprite sheets are put together from the cells of art/sheets.txt; the level-art atlas packs its
 pieces and writes their rectangles to assets/images/level_art.txt.
+
+    tools/assets/generate_images.py           # regenerate art/*/*.svg and assets/images/
+    tools/assets/generate_images.py --check   # exit 1 when a committed file differs from a
+                                              # fresh generation
 """
 
 import concurrent.futures
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
@@ -68,16 +73,15 @@ def sheet(w, h, cells):
 
 
 def drawing(name, w, h, draws, cells):
-    """The SVG of one table row."""
+    """The SVG of one table row, and the text files that go with it (the atlas's manifest)."""
     stem = name.removesuffix(".png")
     if stem in draws:
-        return draws[stem](w, h)
+        return draws[stem](w, h), {}
     if name in cells:
-        return sheet(w, h, cells[name])
+        return sheet(w, h, cells[name]), {}
     if stem == "level_art":
         svg, manifest = art_level.atlas(w, h)
-        write_if_changed(IMAGES / "level_art.txt", manifest)
-        return svg
+        return svg, {IMAGES / "level_art.txt": manifest}
     sys.exit(f"no drawing for {name}")
 
 
@@ -96,26 +100,56 @@ def hd_name(name):
     return name.removesuffix(".png") + "-hd.png"
 
 
-def main():
+def generate(out):
+    """Writes every source and image under `out` as they lie in the repository; returns the
+    repository-relative paths written."""
     rows = [(n, int(w), int(h), s) for n, w, h, s in read_rows(ROOT / "art" / "images.txt", 4)]
     cells = read_cells()
     draws = {}
     for module in (art_ball, art_effects, art_level, art_menu, art_toolbar):
         draws.update(module.DRAW)
-    IMAGES.mkdir(parents=True, exist_ok=True)
-    jobs = []
+    images = out / IMAGES.relative_to(ROOT)
+    images.mkdir(parents=True, exist_ok=True)
+    written, jobs = [], []
     for name, w, h, source in rows:
-        write_if_changed(ROOT / source, drawing(name, w, h, draws, cells).text())
-        jobs.append((ROOT / source, IMAGES / name, w, h))
-        jobs.append((ROOT / source, IMAGES / hd_name(name), 2 * w, 2 * h))
+        svg, extras = drawing(name, w, h, draws, cells)
+        for path, text in [(ROOT / source, svg.text())] + list(extras.items()):
+            write_if_changed(out / path.relative_to(ROOT), text)
+            written.append(path.relative_to(ROOT))
+        for file, scale in ((name, 1), (hd_name(name), 2)):
+            jobs.append((out / source, images / file, scale * w, scale * h))
+            written.append(IMAGES.relative_to(ROOT) / file)
     with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
         for done in [pool.submit(render, *job) for job in jobs]:
             done.result()
-    wanted = {name for name, *_ in rows} | {hd_name(name) for name, *_ in rows}
+    return written
+
+
+def remove_stale(written):
     for stale in IMAGES.glob("*.png"):
-        if stale.name not in wanted:
+        if stale.relative_to(ROOT) not in written:
             stale.unlink()
-    print(f"{len(jobs)} images in {IMAGES.relative_to(ROOT)}")
+
+
+def drift(written, out):
+    """Files whose committed copy differs from a fresh generation, and images nothing makes."""
+    problems = [str(p) for p in written
+                if not (ROOT / p).exists() or (ROOT / p).read_bytes() != (out / p).read_bytes()]
+    problems += [f"{p.relative_to(ROOT)} (made by nothing)" for p in IMAGES.glob("*.png")
+                 if p.relative_to(ROOT) not in written]
+    return problems
+
+
+def main():
+    if sys.argv[1:] == ["--check"]:
+        with tempfile.TemporaryDirectory() as out:
+            problems = drift(generate(pathlib.Path(out)), pathlib.Path(out))
+        for p in problems:
+            print(f"differs from its source: {p}")
+        sys.exit(1 if problems else 0)
+    written = generate(ROOT)
+    remove_stale(written)
+    print(f"{len(written)} files in art/ and assets/images/")
 
 
 if __name__ == "__main__":
