@@ -35,10 +35,10 @@ class Record {
   const List* list(std::string_view key) const;
 
   /// Makes room for `count` keys.
-  void reserve(std::size_t count) { m_entries.reserve(count); }
+  void reserve(std::size_t count);
 
-  bool empty() const { return m_entries.empty(); }
-  std::size_t size() const { return m_entries.size(); }
+  bool empty() const;
+  std::size_t size() const;
   const std::vector<RecordEntry>& entries() const { return m_entries; }
   /// The same keys, in the same order, with equal values.
   bool operator==(const Record& other) const;
@@ -66,6 +66,11 @@ struct RecordEntry {
   std::uint32_t keyPrint = 0;  ///< a cheap fingerprint of the key that settles most lookups
   bool operator==(const RecordEntry&) const = default;
 };
+
+// Defined here, where the entries are complete.
+inline void Record::reserve(std::size_t count) { m_entries.reserve(count); }
+inline bool Record::empty() const { return m_entries.empty(); }
+inline std::size_t Record::size() const { return m_entries.size(); }
 
 /// An independent copy of a record tree (values own their children, so this is a copy).
 inline Value ts_deepcopy(const Value& value) {
