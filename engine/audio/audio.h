@@ -11,17 +11,19 @@
 
 namespace engine {
 
+/// How a sound plays on its channel.
 struct PlayOptions {
   bool forever = false;  ///< repeat without end; otherwise play once
   int fadeInMs = 0;      ///< rise from silence to the channel's volume over this time
 };
 
-/// The game's 32 numbered audio channels (1 to 32) over SDL_mixer. Sounds are loaded whole or
+/// 32 numbered audio channels (1 to 32) over SDL_mixer. Sounds are loaded whole or
 /// opened as a stream. SDL_mixer has one stream player beside its numbered channels: it stands
 /// behind the channel that last started a stream, and that channel's volume, pause, resume,
 /// stop, fade and state reach the stream; starting a stream elsewhere takes the player away.
-/// It never picks a channel of its own. Bad input traces and does nothing. Engines in one
-/// process share the device, so their channels are the same 32.
+/// It never picks a channel of its own. Bad input traces and does nothing. Sounds and fades run
+/// in the mixer's real time, not on the engine's clock. Engines in one process share the
+/// device, so their channels are the same 32.
 class Audio {
  public:
   static constexpr int kChannels = AudioDevice::kChannels;

@@ -45,6 +45,11 @@ TEST_F(AudioTest, PauseHoldsAChannelUntilResume) {
     EXPECT_EQ(state(t.channel), ChannelState::Playing);
     EXPECT_FALSE(mixerPaused(t));
     EXPECT_TRUE(waitFor([&] { return state(t.channel) == ChannelState::Stopped; }));
+    audio().play(t.channel, sound, {.forever = true});
+    audio().pause(t.channel);
+    ASSERT_TRUE(audio().play(t.channel, sound));
+    EXPECT_EQ(state(t.channel), ChannelState::Playing) << "a new play is not paused";
+    audio().stop(t.channel);
   }
 }
 
