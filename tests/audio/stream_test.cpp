@@ -50,7 +50,7 @@ TEST_F(AudioTest, AStreamStartedOnAnotherChannelTakesTheOneStreamPlayer) {
 
 TEST_F(AudioTest, RewindSetsAPlayingStreamBackToItsStart) {
   Sound music = stream("long.wav");
-  ASSERT_TRUE(audio().play(1, music));
+  ASSERT_TRUE(audio().play(1, music, {.forever = true}));  // a slow poll cannot find it ended
   Mix_Music* playing = nullptr;  // null asks SDL_mixer about the stream that plays
   ASSERT_TRUE(waitFor([&] { return Mix_GetMusicPosition(playing) > 0.5; }));
   audio().rewind(music);
