@@ -62,8 +62,8 @@ def star(w, h, frame):
     path(svg, poly(star_points(cx, cy, 14.5, 7)), ball_shade(svg, "yellow"), sw=2)
     shine(svg, cx - 3.5, cy - 5, 3, 1.6, 0.85)
     svg.add("</g>")
-    glint = 0.2 + 0.16 * frame
-    path(svg, poly(star_points(w - 7, 7, 5.5, 1.2, 4)), WHITE, None, 0, f'fill-opacity="{fmt(min(glint, 1))}"')
+    gx, gy, size = ((25, 7, 3), (26, 6, 5), (7, 8, 4), (25, 25, 3.5), (24, 7, 6.5), (8, 24, 5))[frame - 1]
+    path(svg, poly(star_points(gx, gy, size, size * 0.22, 4)), WHITE, None, 0, 'fill-opacity="0.95"')
     return svg
 
 
@@ -196,10 +196,12 @@ def pipe(w, h, vertical):
 
 
 def pipe_corner(w, h):
+    """A quarter bend joining a pipe from below to one going right."""
     svg = Svg(w, h)
     light, mid, dark = PALETTE["green"]
-    d = f"M3,{h - 1} L3,16 Q3,3 16,3 L{w - 1},3 L{w - 1},{h - 3} L{h - 3},{h - 3} L{h - 3},{h - 1} Z"
-    path(svg, d, svg.radial([(0, light), (0.7, mid), (1, dark)], cx=0.3, cy=0.3, r=0.9), sw=2)
+    tube = svg.radial([(0, dark), (0.25, mid), (0.6, light), (1, dark)], cx=1, cy=1, r=1)
+    d = f"M3,{h} A{w - 3},{h - 3} 0 0 1 {w},3 L{w},{h - 3} A3,3 0 0 0 {w - 3},{h} Z"
+    path(svg, d, tube, sw=2)
     return svg
 
 
