@@ -173,21 +173,28 @@ TEST(ImageAssets, AtlasPiecesLieInsideTheAtlasUnderUniqueNames) {
   EXPECT_TRUE(problems.empty()) << join(problems);
 }
 
-TEST(ImageAssets, EveryImageNamedInTheGameCodeIsListed) {
+// The image names in a file: quoted in code, between tags in a level file.
+std::vector<std::string> namedImages(const fs::path& file) {
+  const std::regex literal(R"re([">]([A-Za-z0-9_.\-]+\.png)["<])re");
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::string> names;
+  for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m)
+    names.push_back((*m)[1]);
+  return names;
+}
+
+TEST(ImageAssets, EveryImageNamedInTheGameCodeOrALevelFileIsListed) {
   auto table = imageTable();
-  const std::regex literal(R"re("([A-Za-z0-9_.\-]+\.png)")re");
   std::vector<std::string> problems;
-  for (const char* module : {"app", "loader", "level", "ball", "console", "ui", "persistence",
-                             "audio", "effects", "services"}) {
-    if (!fs::is_directory(kRoot / module)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(kRoot / module)) {
+  for (const char* folder : {"app", "loader", "level", "ball", "console", "ui", "persistence",
+                             "audio", "effects", "services", "assets"}) {
+    if (!fs::is_directory(kRoot / folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
       auto ext = entry.path().extension();
-      if (ext != ".cpp" && ext != ".h") continue;
-      std::ifstream in(entry.path());
-      std::string text((std::istreambuf_iterator<char>(in)), {});
-      for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m)
-        if (!table.count((*m)[1]))
-          problems.push_back(entry.path().string() + " names " + (*m)[1].str());
+      if (ext != ".cpp" && ext != ".h" && ext != ".ptss") continue;
+      for (const auto& name : namedImages(entry.path()))
+        if (!table.count(name)) problems.push_back(entry.path().string() + " names " + name);
     }
   }
   EXPECT_TRUE(problems.empty()) << join(problems);
