@@ -102,6 +102,7 @@ void Engine::update() {
   m_transitions.advance();
   m_sprites.step();
   m_frameListeners.dispatch({m_clock->ms()});
+  m_physics.step(1.0 / kTicksPerSecond);
   if (m_physicsStep) m_physicsStep(1.0 / kTicksPerSecond);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/display/display.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/canvas.h"
 #include "engine/sprite/sprite_animator.h"
 #include "engine/system/system_services.h"
@@ -70,6 +71,7 @@ class Engine {
   SpriteAnimator& sprites() { return m_sprites; }
   FrameListeners& frameListeners() { return m_frameListeners; }
   Input& input() { return m_input; }
+  PhysicsWorld& physics() { return m_physics; }
   SystemServices& system() { return *m_system; }
   Audio& audio() { return *m_audio; }
   const EngineOptions& options() const { return m_options; }
@@ -105,6 +107,7 @@ class Engine {
   SpriteAnimator m_sprites;
   FrameListeners m_frameListeners;
   Input m_input;
+  PhysicsWorld m_physics;
   std::function<void(const KeyEvent&)> m_unhandledKey;
   std::function<void(double)> m_physicsStep;
 

@@ -1,0 +1,242 @@
+#include "engine/physics/body.h"
+
+#include <box2d/box2d.h>
+
+#include <string>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/units.h"
+#include "engine/system/print_debug.h"
+
+namespace engine {
+
+namespace {
+
+using units::isFinite;
+
+void trace(const std::string& message) {
+  print_debug::print_d("physics: " + message);
+}
+
+b2BodyType toB2(BodyKind kind) {
+  switch (kind) {
+    case BodyKind::Static:
+      return b2_staticBody;
+    case BodyKind::Kinematic:
+      return b2_kinematicBody;
+    case BodyKind::Dynamic:
+      return b2_dynamicBody;
+  }
+  return b2_staticBody;
+}
+
+bool isUsableDamping(double damping) {
+  if (isFinite(damping) && damping >= 0) return true;
+  trace("damping must be finite and not negative; got " + std::to_string(damping));
+  return false;
+}
+
+}  // namespace
+
+Body::Body(PhysicsWorld& world, b2Body& body, const DisplayObjectPtr& owner)
+    : m_world(&world), m_body(&body), m_owner(owner), m_ownerObject(owner.get()) {
+  rememberOwnerPlacement();
+}
+
+b2Body* Body::live(const char* action) const {
+  if (m_world) return m_body;
+  trace(std::string(action) + " on a removed body");
+  return nullptr;
+}
+
+BodyKind Body::kind() const {
+  b2Body* b = live("kind");
+  if (!b || b->GetType() == b2_staticBody) return BodyKind::Static;
+  return b->GetType() == b2_kinematicBody ? BodyKind::Kinematic : BodyKind::Dynamic;
+}
+
+void Body::setKind(BodyKind kind) {
+  b2Body* b = live("setKind");
+  if (!b) return;
+  if (m_world->isLocked()) {
+    trace("setKind inside the step is refused; change it from a began or ended handler");
+    return;
+  }
+  b->SetType(toB2(kind));
+}
+
+Point Body::linearVelocity() const {
+  b2Body* b = live("linearVelocity");
+  return b ? units::toPoints(b->GetLinearVelocity()) : Point{};
+}
+
+void Body::setLinearVelocity(Point velocity) {
+  b2Body* b = live("setLinearVelocity");
+  if (!b) return;
+  if (!isFinite(velocity)) return trace("setLinearVelocity needs finite numbers");
+  b->SetLinearVelocity(units::toMetres(velocity));
+}
+
+double Body::angularVelocity() const {
+  b2Body* b = live("angularVelocity");
+  return b ? units::toDegrees(b->GetAngularVelocity()) : 0;
+}
+
+void Body::setAngularVelocity(double degreesPerSecond) {
+  b2Body* b = live("setAngularVelocity");
+  if (!b) return;
+  if (!isFinite(degreesPerSecond)) return trace("setAngularVelocity needs a finite number");
+  b->SetAngularVelocity(units::toRadians(degreesPerSecond));
+}
+
+void Body::applyForce(Point force, Point point) {
+  b2Body* b = live("applyForce");
+  if (!b) return;
+  if (!isFinite(force) || !isFinite(point)) return trace("applyForce needs finite numbers");
+  b->ApplyForce({float(force.x), float(force.y)}, units::toMetres(point), true);
+}
+
+void Body::applyLinearImpulse(Point impulse, Point point) {
+  b2Body* b = live("applyLinearImpulse");
+  if (!b) return;
+  if (!isFinite(impulse) || !isFinite(point))
+    return trace("applyLinearImpulse needs finite numbers");
+  b->ApplyLinearImpulse({float(impulse.x), float(impulse.y)}, units::toMetres(point), true);
+}
+
+double Body::mass() const {
+  b2Body* b = live("mass");
+  return b ? b->GetMass() : 0;
+}
+
+int Body::fixtureCount() const {
+  b2Body* b = live("fixtureCount");
+  int count = 0;
+  for (b2Fixture* f = b ? b->GetFixtureList() : nullptr; f; f = f->GetNext()) ++count;
+  return count;
+}
+
+bool Body::isSensor() const {
+  b2Body* b = live("isSensor");
+  return b && b->GetFixtureList() && b->GetFixtureList()->IsSensor();
+}
+
+void Body::setSensor(bool sensor) {
+  b2Body* b = live("setSensor");
+  for (b2Fixture* f = b ? b->GetFixtureList() : nullptr; f; f = f->GetNext()) f->SetSensor(sensor);
+}
+
+bool Body::isBullet() const {
+  b2Body* b = live("isBullet");
+  return b && b->IsBullet();
+}
+
+void Body::setBullet(bool bullet) {
+  if (b2Body* b = live("setBullet")) b->SetBullet(bullet);
+}
+
+bool Body::isSleepingAllowed() const {
+  b2Body* b = live("isSleepingAllowed");
+  return b && b->IsSleepingAllowed();
+}
+
+void Body::setSleepingAllowed(bool allowed) {
+  if (b2Body* b = live("setSleepingAllowed")) b->SetSleepingAllowed(allowed);
+}
+
+bool Body::isAwake() const {
+  b2Body* b = live("isAwake");
+  return b && b->IsAwake();
+}
+
+void Body::setAwake(bool awake) {
+  if (b2Body* b = live("setAwake")) b->SetAwake(awake);
+}
+
+bool Body::isFixedRotation() const {
+  b2Body* b = live("isFixedRotation");
+  return b && b->IsFixedRotation();
+}
+
+void Body::setFixedRotation(bool fixed) {
+  if (b2Body* b = live("setFixedRotation")) b->SetFixedRotation(fixed);
+}
+
+double Body::linearDamping() const {
+  b2Body* b = live("linearDamping");
+  return b ? b->GetLinearDamping() : 0;
+}
+
+void Body::setLinearDamping(double damping) {
+  b2Body* b = live("setLinearDamping");
+  if (b && isUsableDamping(damping)) b->SetLinearDamping(static_cast<float>(damping));
+}
+
+double Body::angularDamping() const {
+  b2Body* b = live("angularDamping");
+  return b ? b->GetAngularDamping() : 0;
+}
+
+void Body::setAngularDamping(double damping) {
+  b2Body* b = live("setAngularDamping");
+  if (b && isUsableDamping(damping)) b->SetAngularDamping(static_cast<float>(damping));
+}
+
+// A removed body drops its listeners, so adding one then would only keep its captures alive.
+ListenerId Body::addCollisionListener(CollisionListener listener) {
+  return live("addCollisionListener") ? m_collision.add(std::move(listener)) : 0;
+}
+
+void Body::removeCollisionListener(ListenerId id) {
+  m_collision.remove(id);
+}
+
+ListenerId Body::addPreCollisionListener(PreCollisionListener listener) {
+  return live("addPreCollisionListener") ? m_preCollision.add(std::move(listener)) : 0;
+}
+
+void Body::removePreCollisionListener(ListenerId id) {
+  m_preCollision.remove(id);
+}
+
+ListenerId Body::addPostCollisionListener(PostCollisionListener listener) {
+  return live("addPostCollisionListener") ? m_postCollision.add(std::move(listener)) : 0;
+}
+
+void Body::removePostCollisionListener(ListenerId id) {
+  m_postCollision.remove(id);
+}
+
+void Body::ownerRemoved() {
+  if (m_world) m_world->removeBody(*this);
+}
+
+void Body::followOwner() {
+  const DisplayObject& o = *m_ownerObject;
+  if (o.x == m_syncedX && o.y == m_syncedY && o.rotation == m_syncedRotation) return;
+  if (!isFinite(Point{o.x, o.y}) || !isFinite(o.rotation)) {
+    trace("an object with a body was placed at a number that is not finite; it goes back");
+    return leadOwner();
+  }
+  m_body->SetTransform(units::toMetres(Point{o.x, o.y}), units::toRadians(o.rotation));
+  // A crate the game lifts into the air should fall, not hang asleep where it was put.
+  if (m_body->GetType() != b2_staticBody) m_body->SetAwake(true);
+  rememberOwnerPlacement();
+}
+
+void Body::leadOwner() {
+  DisplayObject& o = *m_ownerObject;
+  Point p = units::toPoints(m_body->GetPosition());
+  o.x = p.x;
+  o.y = p.y;
+  o.rotation = units::toDegrees(m_body->GetAngle());
+  rememberOwnerPlacement();
+}
+
+void Body::rememberOwnerPlacement() {
+  m_syncedX = m_ownerObject->x;
+  m_syncedY = m_ownerObject->y;
+  m_syncedRotation = m_ownerObject->rotation;
+}
+
+}  // namespace engine
