@@ -135,7 +135,8 @@ def retry_button(w, h, state):
 
 
 def level_button(w, h, state):
-    """3-3 open, 3-4 open and pressed, 3-2 locked."""
+    """3-3 open, 3-4 open and pressed, 3-2 locked. The game writes the level number a little
+    above the middle and its three small stars on the darker strip below."""
     svg = Svg(w, h)
     locked, pressed = state == 2, state == 4
     colour = "grey" if locked else "orange"
@@ -144,9 +145,10 @@ def level_button(w, h, state):
         rrect(svg, 2, 4, w - 4, h - 5, 12, PALETTE[colour][2], None, 0)
     rrect(svg, 2, 2 + dy, w - 4, h - 5, 12, vertical_shade(svg, colour, pressed), sw=2.2)
     if not pressed:
-        gloss(svg, 6, 4, w - 12, h * 0.35, 8)
+        gloss(svg, 6, 4, w - 12, h * 0.3, 8)
+    rrect(svg, 7, h / 2 + 6 + dy, w - 14, 14, 7, OUTLINE, None, 0, 'fill-opacity="0.28"')
     if locked:
-        symbols.padlock(svg, w / 2, h / 2 - 1, w)
+        symbols.padlock(svg, w - 9, 10, 24)
     return svg
 
 
@@ -199,8 +201,8 @@ def score_panel(w, h):
 
 def score_bar(w, h):
     svg = Svg(w, h)
-    g = svg.linear([(0, "#fff5a8", 0.0), (0.15, "#ffd420", 0.55), (0.85, "#ffd420", 0.55),
-                    (1, "#fff5a8", 0.0)], x1=0, y1=0, x2=1, y2=0)
+    g = svg.linear([(0, "#fff8d0", 0.0), (0.15, "#fff8d0", 0.4), (0.85, "#fff8d0", 0.4),
+                    (1, "#fff8d0", 0.0)], x1=0, y1=0, x2=1, y2=0)
     rrect(svg, 0, 1, w, h - 2, (h - 2) / 2, g, None, 0)
     return svg
 
