@@ -10,6 +10,17 @@
 
 namespace loader {
 
+/// How a sprite moves on a path, as a sprite record or `moveOnPath` gives it.
+struct TSPathMovement {
+  double speed = 0.2;            ///< seconds for one pass over the whole path
+  double startAtEndPoint = 0;    ///< 1 starts at the path's end point
+  bool isCyclic = false;         ///< keep moving after reaching an end
+  bool restartOtherEnd = false;  ///< on a cyclic path: jump back to the start, not travel back
+  int axisOrientation = 0;       ///< 0 no turning; 1 and 2 along the path, 1 with 90 added
+  bool flipX = false;            ///< mirror the sprite at each end of a cyclic path
+  bool flipY = false;
+};
+
 /// Moves one sprite along a path's points frame by frame, by the change of an interpolated
 /// position: the path gives displacements, so a sprite away from its path follows its shape.
 class TSPathNode : public std::enable_shared_from_this<TSPathNode> {
