@@ -42,6 +42,8 @@ Engine::Engine(EngineOptions options)
   m_audio = std::make_unique<Audio>(Directory(m_options.resourceDir));
   m_display = std::make_unique<Display>(m_stage, Directory(m_options.resourceDir),
                                         std::max(1.0, m_options.contentScale));
+  m_particles = std::make_unique<ParticleFacility>(
+      m_clock, *m_display, Bounds{0, 0, 1.0 * contentWidth(), 1.0 * contentHeight()});
 }
 
 Engine::~Engine() {

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/display/display.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_facility.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/canvas.h"
 #include "engine/sprite/sprite_animator.h"
@@ -69,6 +70,8 @@ class Engine {
   Timers& timers() { return m_timers; }
   Transitions& transitions() { return m_transitions; }
   SpriteAnimator& sprites() { return m_sprites; }
+  /// Advanced by the game from its frame listeners, not by the tick.
+  ParticleFacility& particles() { return *m_particles; }
   FrameListeners& frameListeners() { return m_frameListeners; }
   Input& input() { return m_input; }
   PhysicsWorld& physics() { return m_physics; }
@@ -102,6 +105,7 @@ class Engine {
   std::unique_ptr<SystemServices> m_system;
   std::unique_ptr<Audio> m_audio;
   std::unique_ptr<Display> m_display;
+  std::unique_ptr<ParticleFacility> m_particles;
   Timers m_timers;
   Transitions m_transitions;
   SpriteAnimator m_sprites;

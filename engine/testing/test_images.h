@@ -51,4 +51,20 @@ inline bool writeTestPng(const std::string& path, int width, int height,
   return ok;
 }
 
+/// The colour of pixel (x, y) of a PNG file; all zero when it cannot be read.
+inline SDL_Color pngPixel(const std::string& path, int x, int y) {
+  SDL_Color c{0, 0, 0, 0};
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return c;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return c;
+  if (x >= 0 && y >= 0 && x < rgba->w && y < rgba->h) {
+    auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+    SDL_GetRGBA(reinterpret_cast<Uint32*>(row)[x], rgba->format, &c.r, &c.g, &c.b, &c.a);
+  }
+  SDL_FreeSurface(rgba);
+  return c;
+}
+
 }  // namespace engine

@@ -295,23 +295,13 @@ TEST(SpriteDrawing, ShowsTheCurrentCellScaledAndNothingOnceTheSheetIsReleased) {
   EXPECT_DOUBLE_EQ(onScreen.height(), 32);
 
   std::string shot = dir.path() + "/shot.png";
-  auto centre = [&] {
-    SDL_Surface* s = IMG_Load(shot.c_str());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Color c{};
-    SDL_GetRGBA(static_cast<Uint32*>(rgba->pixels)[100 * rgba->pitch / 4 + 100], rgba->format, &c.r,
-                &c.g, &c.b, &c.a);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(s);
-    return c;
-  };
   ASSERT_TRUE(rt.screenshot(shot));
-  SDL_Color seen = centre();
+  SDL_Color seen = pngPixel(shot, 100, 100);
   EXPECT_GT(seen.g, 200);
   EXPECT_LT(seen.r, 50);
   sheet->release();
   ASSERT_TRUE(rt.screenshot(shot));
-  EXPECT_LT(centre().g, 50) << "a released sheet draws nothing";
+  EXPECT_LT(pngPixel(shot, 100, 100).g, 50) << "a released sheet draws nothing";
 }
 
 }  // namespace
