@@ -90,6 +90,43 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// Whether any pixel of the rectangle (scaled to the file's resolution) is not fully clear.
+bool showsSomething(SDL_Surface* rgba, const Rect& r, int scale) {
+  for (int y = r.y * scale; y < (r.y + r.h) * scale && y < rgba->h; ++y)
+    for (int x = r.x * scale; x < (r.x + r.w) * scale && x < rgba->w; ++x) {
+      auto* pixel = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+      if (pixel[3] != 0) return true;
+    }
+  return false;
+}
+
+// Rectangles of one image that stray outside it, overlap, or show nothing at either resolution.
+std::vector<std::string> layoutProblems(const std::string& image, Size size,
+                                        const std::vector<Rect>& cells) {
+  std::vector<std::string> problems;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (auto p = rectProblem(cells[i], size); !p.empty()) problems.push_back(p);
+    for (size_t j = i + 1; j < cells.size(); ++j)
+      if (overlap(cells[i], cells[j]))
+        problems.push_back(cells[i].name + " overlaps " + cells[j].name);
+  }
+  for (auto [file, scale] : {std::pair{image, 1}, std::pair{hdName(image), 2}}) {
+    SDL_Surface* loaded = IMG_Load((kImages / file).string().c_str());
+    SDL_Surface* rgba =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+      problems.push_back(file + " unreadable");
+      continue;
+    }
+    for (const Rect& cell : cells)
+      if (!showsSomething(rgba, cell, scale))
+        problems.push_back(cell.name + " is blank in " + file);
+    SDL_FreeSurface(rgba);
+  }
+  return problems;
+}
+
 // Each problem on its own line, so one run lists all of them.
 std::string join(const std::vector<std::string>& problems) {
   std::string out;
@@ -131,7 +168,7 @@ TEST(ImageAssets, EveryCommittedImageAndSourceBelongsToTheTable) {
   EXPECT_TRUE(problems.empty()) << join(problems);
 }
 
-TEST(ImageAssets, SheetCellsLieInsideTheirSheetsWithoutOverlapping) {
+TEST(ImageAssets, SheetCellsLieInsideTheirSheetsApartAndDrawn) {
   auto table = imageTable();
   std::map<std::string, std::vector<Rect>> sheets;
   for (const Row& row : readRows(kRoot / "art" / "sheets.txt"))
@@ -144,30 +181,21 @@ TEST(ImageAssets, SheetCellsLieInsideTheirSheetsWithoutOverlapping) {
       problems.push_back(sheet + " is not in art/images.txt");
       continue;
     }
-    for (size_t i = 0; i < cells.size(); ++i) {
-      if (auto p = rectProblem(cells[i], table[sheet]); !p.empty()) problems.push_back(p);
-      for (size_t j = i + 1; j < cells.size(); ++j)
-        if (overlap(cells[i], cells[j]))
-          problems.push_back(cells[i].name + " overlaps " + cells[j].name);
-    }
+    auto found = layoutProblems(sheet, table[sheet], cells);
+    problems.insert(problems.end(), found.begin(), found.end());
   }
   EXPECT_TRUE(problems.empty()) << join(problems);
 }
 
-TEST(ImageAssets, AtlasPiecesLieInsideTheAtlasUnderUniqueNames) {
+TEST(ImageAssets, AtlasPiecesLieInsideTheAtlasApartDrawnAndUniquelyNamed) {
   auto table = imageTable();
   ASSERT_TRUE(table.count("level_art.png"));
   auto pieces = rects(readRows(kImages / "level_art.txt"));
   ASSERT_FALSE(pieces.empty());
-  std::vector<std::string> problems;
+  auto problems = layoutProblems("level_art.png", table["level_art.png"], pieces);
   std::set<std::string> names;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (!names.insert(pieces[i].name).second) problems.push_back(pieces[i].name + " named twice");
-    if (auto p = rectProblem(pieces[i], table["level_art.png"]); !p.empty()) problems.push_back(p);
-    for (size_t j = i + 1; j < pieces.size(); ++j)
-      if (overlap(pieces[i], pieces[j]))
-        problems.push_back(pieces[i].name + " overlaps " + pieces[j].name);
-  }
+  for (const Rect& piece : pieces)
+    if (!names.insert(piece.name).second) problems.push_back(piece.name + " named twice");
   for (const char* needed : {"teleport", "star_6", "ice_5", "crate", "spring_ani_1-3", "water"})
     if (!names.count(needed)) problems.push_back(std::string("no atlas piece ") + needed);
   EXPECT_TRUE(problems.empty()) << join(problems);

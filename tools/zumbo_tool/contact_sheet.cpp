@@ -20,6 +20,7 @@ constexpr int kCellWidth = 246;
 constexpr int kMaxImage = 230;  // larger images are shown scaled down to this box
 constexpr int kLabelHeight = 30;
 constexpr int kGap = 4;
+constexpr int kThinWidth = 40;
 
 struct Cell {
   std::string file;  // relative to the resource directory
@@ -79,7 +80,9 @@ int layOut(std::vector<Cell>& cells) {
 }
 
 void drawCell(engine::Display& display, const Cell& cell) {
-  double w = std::max(1.0, cell.width * cell.scale), h = std::max(1.0, cell.height * cell.scale);
+  // Strips a few pixels wide (gradients stretched by the game) are widened to be seen.
+  double w = cell.width < 4 ? kThinWidth : cell.width * cell.scale;
+  double h = std::max(1.0, cell.height * cell.scale);
   auto back = display.newRect(nullptr, cell.x, cell.y, kCellWidth, h + kLabelHeight);
   back->fillColor = {0.42f, 0.48f, 0.56f, 1};
   auto image = display.newImage(nullptr, cell.file, w, h);
