@@ -67,22 +67,23 @@ def explosion_water(w, h):
 
 
 def snow(w, h):
-    """A soft snowflake."""
+    """A soft snowflake in the middle of the image: the particles are shown at up to one and a
+    quarter times the image's size, so the flake keeps to its centre."""
     svg = Svg(w, h)
     c = w / 2
-    circle(svg, c, c, c - 2, svg.radial([(0, WHITE, 0.9), (0.5, WHITE, 0.35), (1, WHITE, 0)]), None, 0)
+    circle(svg, c, c, c * 0.7, svg.radial([(0, WHITE, 0.9), (0.5, WHITE, 0.35), (1, WHITE, 0)]), None, 0)
     arms = []
     for i in range(6):
         a = math.pi * i / 3
-        x, y = c + 38 * math.cos(a), c + 38 * math.sin(a)
+        x, y = c + 24 * math.cos(a), c + 24 * math.sin(a)
         arms.append(f"M{fmt(c)},{fmt(c)} L{fmt(x)},{fmt(y)}")
         for side in (-1, 1):
             b = a + side * 0.6
-            mx, my = c + 24 * math.cos(a), c + 24 * math.sin(a)
-            arms.append(f"M{fmt(mx)},{fmt(my)} L{fmt(mx + 11 * math.cos(b))},{fmt(my + 11 * math.sin(b))}")
+            mx, my = c + 15 * math.cos(a), c + 15 * math.sin(a)
+            arms.append(f"M{fmt(mx)},{fmt(my)} L{fmt(mx + 7 * math.cos(b))},{fmt(my + 7 * math.sin(b))}")
     d = " ".join(arms)
-    svg.add(f'<path d="{d}" stroke="#9fd6ff" stroke-width="9" stroke-linecap="round" fill="none"/>')
-    svg.add(f'<path d="{d}" stroke="{WHITE}" stroke-width="5" stroke-linecap="round" fill="none"/>')
+    svg.add(f'<path d="{d}" stroke="#9fd6ff" stroke-width="7" stroke-linecap="round" fill="none"/>')
+    svg.add(f'<path d="{d}" stroke="{WHITE}" stroke-width="3.6" stroke-linecap="round" fill="none"/>')
     return svg
 
 
