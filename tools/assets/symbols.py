@@ -63,17 +63,20 @@ def gear(svg, x, y, s, fill=WHITE):
 
 
 def circular_arrow(svg, x, y, s, fill=WHITE):
-    """An arc of three quarters with its head: retry and restart."""
-    r = s * 0.24
-    a0, a1 = math.radians(-60), math.radians(200)
+    """Most of a circle turning clockwise, its head at the top pointing right: retry, restart."""
+    r = s * 0.23
+    a0, a1 = math.radians(15), math.radians(272)
     p0 = (x + r * math.cos(a0), y + r * math.sin(a0))
     p1 = (x + r * math.cos(a1), y + r * math.sin(a1))
     d = f"M{fmt(p0[0])},{fmt(p0[1])} A{fmt(r)},{fmt(r)} 0 1 1 {fmt(p1[0])},{fmt(p1[1])}"
     outlined_stroke(svg, d, s * 0.12, fill, border=s * 0.045)
-    k = s * 0.15
-    tip = (p0[0] + k * 0.9, p0[1] + k * 0.55)
-    head = [(p0[0] - k * 0.9, p0[1] - k * 0.45), (p0[0] + k * 0.55, p0[1] - k * 1.1), tip]
-    outlined_fill(svg, poly(head), fill, border=s * 0.045)
+    k = s * 0.14
+    tangent = (-math.sin(a1), math.cos(a1))
+    radial = (math.cos(a1), math.sin(a1))
+    tip = (p1[0] + k * 1.5 * tangent[0], p1[1] + k * 1.5 * tangent[1])
+    base = [(p1[0] + side * k * radial[0] - 0.2 * k * tangent[0],
+             p1[1] + side * k * radial[1] - 0.2 * k * tangent[1]) for side in (-1, 1)]
+    outlined_fill(svg, poly([base[0], tip, base[1]]), fill, border=s * 0.045)
 
 
 def plus(svg, x, y, s, fill=WHITE):
