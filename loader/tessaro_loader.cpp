@@ -310,7 +310,12 @@ void TessaroLoader::removeSelf() {
   m_loadedAnimations.clear();
   for (const auto& sheet : m_animationsSheet) sheet->release();
   m_animationsSheet.clear();
-  removePhysicsParts();
+  for (const auto& [name, joint] : m_loadedJoints) joint->removeSelf();
+  m_loadedJoints.clear();
+  m_beginOrEndCollisionMap.clear();
+  m_preCollisionMap.clear();
+  m_postCollisionMap.clear();
+  stopCollisionHandling();
   m_settings.removeTSSettings();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collision_events.h"
 #include "engine/runtime/engine.h"
 #include "engine/sprite/image_sheet.h"
 #include "loader/image_resolution.h"
@@ -14,6 +15,8 @@
 #include "loader/ts_animation_node.h"
 #include "loader/ts_animations_mgr.h"
 #include "loader/ts_bezier_node.h"
+#include "loader/ts_collision_map.h"
+#include "loader/ts_joint.h"
 #include "loader/ts_level_records.h"
 #include "loader/ts_parallax_node.h"
 #include "loader/ts_path_node.h"
@@ -74,6 +77,19 @@ class TessaroLoader : public std::enable_shared_from_this<TessaroLoader> {
   void instantiateObjectsInGroup(engine::PhysicsWorld& physics, const engine::GroupPtr& group);
   void instantiateSpritesInGroup(const engine::GroupPtr& group);
 
+  /// True when the file has one boundary record whose rectangle is not empty.
+  bool hasPhysicBoundaries() const;
+  /// The four static boundary lines top, left, right, bottom; none, with a trace, without.
+  std::vector<engine::DisplayObjectPtr> createPhysicBoundaries(engine::PhysicsWorld& physics);
+  /// The boundary rectangle; none, with a trace, without boundaries.
+  std::optional<Rect> getPhysicBoundariesRect() const;
+  /// The file's game world; none, with a trace, when the file had none.
+  std::optional<Rect> getGameWorldRect() const;
+  /// Both gravity components 0; also true, with a trace, when the file had no gravity.
+  bool isGravityZero() const;
+  /// Gives the world the file's gravity, with y turned downward; a trace without gravity.
+  void setGravity(engine::PhysicsWorld& physics) const;
+
   /// The sprite (or boundary line) held under `name`, or null.
   engine::DisplayObjectPtr spriteWithUniqueName(const std::string& name) const;
   /// Every held object of that tag, boundary lines included, in no particular order.
@@ -108,6 +124,36 @@ class TessaroLoader : public std::enable_shared_from_this<TessaroLoader> {
   void addEventListenerToAllSprites(const std::string& eventName, TSSpriteListener listener);
   /// Pauses or resumes path movements, animations that were playing, and parallax nodes.
   void setPaused(bool paused);
+
+  // Collisions by tag pair. A handler gets as spriteA the object carrying its first tag.
+  /// Has the world's collision events dispatched through the maps below.
+  void useTessaroCollisionHandling(engine::PhysicsWorld& physics);
+  void registerBeginOrEndCollisionCallbackBetweenTags(
+      int a, int b, TSCollisionMap<engine::CollisionEvent>::Handler handler);
+  void cancelBeginOrEndCollisionCallbackBetweenTags(int a, int b);
+  void registerPreColisionCallbackBetweenTags(
+      int a, int b, TSCollisionMap<engine::PreCollisionEvent>::Handler handler);
+  void cancelPreCollisionCallbackBetweenTags(int a, int b);
+  void registerPostColisionCallbackBetweenTags(
+      int a, int b, TSCollisionMap<engine::PostCollisionEvent>::Handler handler);
+  void cancelPostCollisionCallbackBetweenTags(int a, int b);
+  void collision(const engine::CollisionEvent& event);
+  void preCollision(const engine::PreCollisionEvent& event);
+  void postCollision(const engine::PostCollisionEvent& event);
+
+  // Joints.
+  /// The joint of a record between two held sprites with bodies; null (traced where it is a
+  /// level error) otherwise.
+  TSJointPtr createJoint(engine::PhysicsWorld& physics, const Record& record);
+  TSJointPtr jointWithUniqueName(const std::string& name) const;
+  /// Forgets the joint under its name and removes it.
+  void removeJoint(const TSJointPtr& joint);
+  std::vector<TSJointPtr> jointsWithTag(int tag) const;
+  void removeJointWithUniqueName(const std::string& name);
+  void removeAllJoints();
+  void removeAllJointsWithTag(int tag);
+  /// By kind name: "distance", "pivot", "piston", "pulley", "wheel", "weld" or "friction".
+  void removeAllJointsWithType(const std::string& kind);
 
   // Paths.
   /// Path movements started afterwards call `callback` at their ends.
@@ -186,8 +232,7 @@ class TessaroLoader : public std::enable_shared_from_this<TessaroLoader> {
   ImageResolver imageResolver() const;
   void createPhysicObject(TSSprite& sprite, const Record& record, engine::PhysicsWorld& physics);
   void buildJoints(engine::PhysicsWorld& physics);
-  /// Joints, collision maps and the world's collision subscriptions.
-  void removePhysicsParts();
+  void stopCollisionHandling();
 
   engine::Engine& m_engine;
   TessaroSettings* m_application;
@@ -200,6 +245,12 @@ class TessaroLoader : public std::enable_shared_from_this<TessaroLoader> {
   std::map<std::string, TSParallaxNodePtr> m_loadedParallax;
   std::vector<TSAnimationNodePtr> m_loadedAnimations;
   std::vector<engine::ImageSheetPtr> m_animationsSheet;
+  std::map<std::string, TSJointPtr> m_loadedJoints;
+  TSCollisionMap<engine::CollisionEvent> m_beginOrEndCollisionMap;
+  TSCollisionMap<engine::PreCollisionEvent> m_preCollisionMap;
+  TSCollisionMap<engine::PostCollisionEvent> m_postCollisionMap;
+  engine::PhysicsWorld* m_collisionWorld = nullptr;
+  engine::ListenerId m_collisionIds[3] = {0, 0, 0};
   bool m_notUsed = true;
   bool m_removed = false;
 };

@@ -1,6 +1,8 @@
 #include "loader/ts_bezier_node.h"
 
 #include "engine/display/shapes.h"
+#include "engine/physics/physics_world.h"
+#include "loader/ts_body_helpers.h"
 #include "loader/ts_record_fields.h"
 
 namespace loader {
@@ -114,6 +116,28 @@ void TSBezierNode::createShape(const std::vector<Point>& polygon) {
   for (TSSegment scanline : scanlineFill(polygon)) createLineShape(scanline, color, 1);
 }
 
-void TSBezierNode::constructPhysicObjectFromDictionary(const Record&, engine::PhysicsWorld&) {}
+void TSBezierNode::constructPhysicObjectFromDictionary(const Record& record,
+                                                       engine::PhysicsWorld& physics) {
+  int type = ts_integer(record, "PhysicType");
+  if (isPath || type == 3) return;
+  TSMaterial material = ts_materialFromRecord(record);
+  engine::CollisionFilter filter = ts_filterFromRecord(record);
+  std::vector<engine::FixtureDef> fixtures;
+  if (tileVertices) {
+    for (const auto& polygon : *tileVertices) {
+      engine::PolygonShape shape;
+      for (Point p : polygon) shape.points.insert(shape.points.end(), {p.x, p.y});
+      fixtures.push_back(ts_fixture(std::move(shape), material, filter));
+    }
+  } else {
+    for (TSSegment s : outlineSegments(curves, isLine))
+      fixtures.push_back(ts_fixture(engine::SegmentShape{s.first, s.second}, material, filter));
+  }
+  shape->tsUniqueName = tsUniqueName;
+  auto body = physics.addBody(shape, ts_bodyKind(type), fixtures);
+  if (!body) return;
+  body->setFixedRotation(false);
+  body->setSensor(ts_truth(record, "IsSenzor"));
+}
 
 }  // namespace loader

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/fixture_builder.h"
+
 namespace loader {
 
 engine::Point ts_Sub(engine::Point a, engine::Point b) {
@@ -23,8 +25,7 @@ int ts_toInt(double value) {
 }
 
 std::vector<double> ts_quadFromSize(double w, double h) {
-  double hw = w / 2, hh = h / 2;
-  return {-hw, -hh, hw, -hh, hw, hh, -hw, hh};
+  return engine::PolygonShape::box(w, h).points;
 }
 
 }  // namespace loader

@@ -12,8 +12,8 @@ engine::Point ts_Sub(engine::Point a, engine::Point b);
 double ts_Distance(engine::Point a, engine::Point b);
 /// The integer part of `value`, towards zero; 0 for values that are not finite.
 int ts_toInt(double value);
-/// The four corners of a w × h rectangle centred on the origin, as x1, y1, ..., x4, y4 in
-/// clockwise order on screen (y down), which is what polygon fixtures take.
+/// The four corners of a w × h rectangle centred on the origin, as x1, y1, ..., x4, y4 for a
+/// polygon fixture.
 std::vector<double> ts_quadFromSize(double w, double h);
 
 }  // namespace loader

@@ -68,9 +68,15 @@ struct RecordEntry {
 };
 
 // Defined here, where the entries are complete.
-inline void Record::reserve(std::size_t count) { m_entries.reserve(count); }
-inline bool Record::empty() const { return m_entries.empty(); }
-inline std::size_t Record::size() const { return m_entries.size(); }
+inline void Record::reserve(std::size_t count) {
+  m_entries.reserve(count);
+}
+inline bool Record::empty() const {
+  return m_entries.empty();
+}
+inline std::size_t Record::size() const {
+  return m_entries.size();
+}
 
 /// An independent copy of a record tree (values own their children, so this is a copy).
 inline Value ts_deepcopy(const Value& value) {
