@@ -1,9 +1,11 @@
 // The game's program. Until the game modules arrive it opens the window on an engine preview.
+#include "app/fonts.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/window_runner.h"
 #include "engine/system/directories.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
   auto dirs = engine::chooseDirectories(argc, argv, "Zumbo", "ZumboFree");
   // --screenshot OUT.png [--ticks N]: run N ticks offscreen, write the picture, quit.
   std::string screenshot = flag(argc, argv, "--screenshot");
+  if (!screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);  // a picture needs no speakers
   engine::EngineOptions options;
   options.mode = screenshot.empty() ? engine::RenderMode::Window : engine::RenderMode::Offscreen;
   options.resourceDir = dirs.resources;
@@ -31,9 +34,9 @@ int main(int argc, char** argv) {
   });
 
   auto& display = engine.display();
+  zumbo::registerGameFonts(display.fonts(), display.resources());
   engine.backgroundColor = {0.35f, 0.7f, 0.95f, 1};
-  auto title = display.newText(nullptr, "Zumbo - engine preview", 240, 60,
-                               engine::FontLibrary::kSystemBold, 28);
+  auto title = display.newText(nullptr, "Zumbo - engine preview", 240, 60, zumbo::kDisplayFont, 32);
   auto note = display.newText(nullptr, "The game itself is still being built. Escape quits.", 240,
                               280, engine::FontLibrary::kSystem, 14);
   auto ball = display.newCircle(nullptr, 240, 170, 40);

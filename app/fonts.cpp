@@ -1,0 +1,17 @@
+#include "app/fonts.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr const char* kShippedFont = "fonts/CherryBomb-Regular.otf";
+constexpr const char* kSystemFont = "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf";
+
+}  // namespace
+
+void registerGameFonts(engine::FontLibrary& fonts, const engine::Directory& resources) {
+  fonts.registerFont(kDisplayFont,
+                     resources.exists(kShippedFont) ? resources.path(kShippedFont) : kSystemFont);
+}
+
+}  // namespace zumbo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/font_library.h"
+#include "engine/system/directories.h"
+
+namespace zumbo {
+
+/// The name the game's texts use for its display font.
+inline constexpr const char* kDisplayFont = "GROBOLD";
+
+/// Makes "GROBOLD" stand for the display font: the copy in the resources' fonts/ folder, else
+/// the one the system's font package installed (a run from the source tree has no copy).
+void registerGameFonts(engine::FontLibrary& fonts, const engine::Directory& resources);
+
+}  // namespace zumbo
