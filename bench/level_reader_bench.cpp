@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include "level_file_generator.h"
 #include "loader/load_scene_file.h"
@@ -86,7 +87,14 @@ int main(int argc, char** argv) {
     state.SetBytesProcessed(state.iterations() * bytes);
   })->Unit(benchmark::kMillisecond);
 
-  benchmark::Initialize(&argc, argv);
+  // Repetitions taken in turns, so a change in the machine's load meets both readers alike;
+  // flags on the command line come later and win.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::string repetitions = "--benchmark_repetitions=9";
+  args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter(static_cast<double>(bytes) / 1e6);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

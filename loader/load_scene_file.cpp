@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "engine/system/print_debug.h"
 #include "loader/ts_resource_paths.h"
@@ -24,15 +25,29 @@ std::optional<std::string> locate(const std::string& fileName, const engine::Dir
   return std::nullopt;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::streamsize size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::string text(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(text.data(), size)) return std::nullopt;
-  return text;
+// Feeds the file to the reader in pieces of whole lines, so memory stays small and fixed.
+bool readFile(const std::string& path, TSSceneReader& reader) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::vector<char> chunk(1 << 16);
+  std::string partial;  // a line that runs over the end of a piece
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    std::string_view piece(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    std::size_t lastEnd = piece.rfind('\n');
+    if (lastEnd == std::string_view::npos) {
+      partial.append(piece);
+      continue;
+    }
+    std::size_t firstEnd = piece.find('\n');
+    partial.append(piece.substr(0, firstEnd));
+    reader.readLine(partial);
+    reader.readText(piece.substr(firstEnd + 1, lastEnd - firstEnd));
+    partial.assign(piece.substr(lastEnd + 1));
+  }
+  if (in.bad()) return false;
+  if (!partial.empty()) reader.readLine(partial);
+  return true;
 }
 
 // A text that is no point (no "SafeFrame" in the file) keeps the design size the settings have.
@@ -59,10 +74,8 @@ TSLevelRecords loadTessaroSceneFile(const std::string& fileName, const engine::D
     return {};
   }
   TSSceneReader reader;
-  if (auto text = readWholeFile(directory.path(*found)))
-    reader.readText(*text);
-  else
-    print_d("level file " + *found + " cannot be opened");
+  if (!readFile(directory.path(*found), reader))
+    print_d("level file " + *found + " cannot be read");
   storeDesignSize(settings, reader.safeFrameText());
   return reader.takeRecords();
 }

@@ -1,5 +1,7 @@
 #include "loader/ts_key_traits.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace loader {
@@ -32,17 +34,19 @@ std::uint16_t keyTraitsOf(std::string_view key) {
 }
 
 std::uint16_t TSKeyTraitsCache::traitsOf(std::string_view key) {
-  std::size_t hash = key.size() * 131;
-  if (!key.empty())
-    hash += static_cast<unsigned char>(key.front()) * 31u +
-            static_cast<unsigned char>(key[key.size() / 2]) * 7u +
-            static_cast<unsigned char>(key.back());
-  Slot& slot = m_slots[hash % kSlots];
-  if (slot.used && slot.key == key) return slot.traits;
-  slot.key.assign(key);
-  slot.traits = keyTraitsOf(key);
-  slot.used = true;
-  return slot.traits;
+  // The first eight characters, the length and the last character, mixed by one multiplication:
+  // the tool's keys mostly differ early ("Linear...") or at the end ("PathFlipX", "PathFlipY").
+  std::uint64_t word = 0;
+  std::memcpy(&word, key.data(), std::min<std::size_t>(key.size(), 8));
+  std::uint64_t last = key.empty() ? 0 : static_cast<unsigned char>(key.back());
+  std::uint64_t hash = (word ^ (key.size() << 48) ^ (last << 56)) * 0x9E3779B97F4A7C15ull;
+  Slot* set = &m_slots[2 * (hash >> 56)];
+  for (int way = 0; way < 2; ++way)
+    if (set[way].traits != kUnused && set[way].key == key) return set[way].traits;
+  set[1] = std::move(set[0]);
+  set[0].key.assign(key);
+  set[0].traits = keyTraitsOf(key);
+  return set[0].traits;
 }
 
 }  // namespace loader

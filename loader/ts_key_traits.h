@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace loader {
 
@@ -35,14 +35,15 @@ class TSKeyTraitsCache {
   std::uint16_t traitsOf(std::string_view key);
 
  private:
+  static constexpr std::uint16_t kUnused = 0xffff;  // no key meets every rule
   struct Slot {
     std::string key;
-    std::uint16_t traits = 0;
-    bool used = false;
+    std::uint16_t traits = kUnused;
   };
-  // Direct-mapped: a key that meets another's slot replaces it, so memory stays fixed.
-  static constexpr std::size_t kSlots = 128;
-  std::array<Slot, kSlots> m_slots;
+  // Sets of two slots picked by the key's hash; a third key of a set pushes out the older one,
+  // so memory stays fixed whatever the file holds.
+  static constexpr std::size_t kSets = 256;  // the top eight bits of the hash
+  std::vector<Slot> m_slots = std::vector<Slot>(2 * kSets);
 };
 
 }  // namespace loader

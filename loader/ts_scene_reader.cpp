@@ -1,10 +1,6 @@
 #include "loader/ts_scene_reader.h"
 
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
+#include "loader/ts_line_elements.h"
 #include "loader/ts_text_forms.h"
 
 namespace loader {
@@ -12,125 +8,6 @@ namespace loader {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-// Where the elements the reader cares about stand on one line. Every element starts with the
-// line's only kind of '<', so one pass over the '<' positions finds every occurrence.
-struct LineElements {
-  std::size_t keyOpen = npos, keyClose = npos;
-  std::size_t stringOpen = npos, stringClose = npos;
-  std::size_t realOpen = npos, realClose = npos;
-  std::size_t integerOpen = npos, integerClose = npos;
-  bool emptyString = false, isTrue = false, isFalse = false, dictClose = false;
-  int dictOpens = 0, arrayOpens = 0, arrayCloses = 0, emptyArrays = 0;
-};
-
-bool startsWith(std::string_view s, std::size_t at, std::string_view prefix) {
-  return s.size() - at >= prefix.size() &&
-         std::memcmp(s.data() + at, prefix.data(), prefix.size()) == 0;
-}
-
-void first(std::size_t& slot, std::size_t at) {
-  if (slot == npos) slot = at;
-}
-
-// Each classifier records the element at `at` and returns its length, or 1 for an element the
-// reader does not know; no element holds a second '<', so scanning goes on after it.
-std::size_t classifyClosing(std::string_view line, std::size_t at, LineElements& e) {
-  auto is = [&](std::string_view element) { return startsWith(line, at, element); };
-  switch (line[at + 2]) {
-    case 'k':
-      return is("</key>") ? (e.keyClose = at, 6) : 1;
-    case 's':
-      return is("</string>") ? (e.stringClose = at, 9) : 1;
-    case 'r':
-      return is("</real>") ? (e.realClose = at, 7) : 1;
-    case 'i':
-      return is("</integer>") ? (e.integerClose = at, 10) : 1;
-    case 'd':
-      return is("</dict>") ? (e.dictClose = true, 7) : 1;
-    case 'a':
-      return is("</array>") ? (++e.arrayCloses, 8) : 1;
-    default:
-      return 1;
-  }
-}
-
-std::size_t classifyString(std::string_view line, std::size_t at, LineElements& e) {
-  if (!startsWith(line, at, "<string>")) return 1;
-  first(e.stringOpen, at);
-  if (startsWith(line, at + 8, "</string>")) e.emptyString = true;
-  return 8;
-}
-
-std::size_t classify(std::string_view line, std::size_t at, LineElements& e) {
-  if (line.size() - at < 3) return 1;
-  auto is = [&](std::string_view element) { return startsWith(line, at, element); };
-  switch (line[at + 1]) {
-    case '/':
-      return classifyClosing(line, at, e);
-    case 's':
-      return classifyString(line, at, e);
-    case 'k':
-      return is("<key>") ? (first(e.keyOpen, at), 5) : 1;
-    case 'r':
-      return is("<real>") ? (first(e.realOpen, at), 6) : 1;
-    case 'i':
-      return is("<integer>") ? (first(e.integerOpen, at), 9) : 1;
-    case 't':
-      return is("<true/>") ? (e.isTrue = true, 7) : 1;
-    case 'f':
-      return is("<false/>") ? (e.isFalse = true, 8) : 1;
-    case 'd':
-      return is("<dict>") ? (++e.dictOpens, 6) : 1;
-    case 'a':
-      if (is("<array>")) return ++e.arrayOpens, 7;
-      return is("<array/>") ? (++e.emptyArrays, 8) : 1;
-    default:
-      return 1;
-  }
-}
-
-// The position of the next '<' from `from`, eight characters at a time: the runs between
-// elements are too short for memchr to pay off.
-std::size_t nextOpening(std::string_view line, std::size_t from) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-  constexpr std::uint64_t kLess = kOnes * '<';
-  for (; from + 8 <= line.size(); from += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, line.data() + from, 8);
-    std::uint64_t x = word ^ kLess;
-    std::uint64_t found = (x - kOnes) & ~x & kHighs;
-    if (found) return from + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-  }
-  for (; from < line.size(); ++from)
-    if (line[from] == '<') return from;
-  return npos;
-}
-
-LineElements scanLine(std::string_view line) {
-  LineElements e;
-  for (std::size_t i = nextOpening(line, 0); i != npos; i = nextOpening(line, i))
-    i += classify(line, i, e);
-  return e;
-}
-
-// The text between the first opening and the last closing element, when the closing is later.
-std::optional<std::string_view> enclosed(std::string_view line, std::size_t open,
-                                         std::size_t openLength, std::size_t close) {
-  if (open == npos || close == npos || close < open + openLength) return std::nullopt;
-  return line.substr(open + openLength, close - open - openLength);
-}
-
-// The text of `element` when it is exactly open + text + close with no other element in it.
-std::optional<std::string_view> textBetween(std::string_view element, std::string_view open,
-                                            std::string_view close) {
-  if (element.size() < open.size() + close.size() || element[1] != open[1] ||
-      !element.starts_with(open) || !element.ends_with(close))
-    return std::nullopt;
-  std::size_t end = element.size() - close.size();
-  if (nextOpening(element, open.size()) != end) return std::nullopt;
-  return element.substr(open.size(), end - open.size());
-}
 
 std::optional<Value> numberValue(std::string_view text) {
   auto number = ts_numberFromString(text);
@@ -146,9 +23,8 @@ void store(Record& record, std::string_view key, const std::optional<Value>& val
     record.erase(key);
 }
 
-// Hands the finished working record or list over and starts a new, empty one.
-// The next working item is made as large as the one just finished: records of one section
-// mostly have the same keys.
+// Hands the finished working record or list over and starts a new one, as large as the one
+// just finished: the records of one section mostly have the same keys.
 template <class Item>
 Item renewed(Item& working) {
   Item finished = std::move(working);
@@ -169,23 +45,35 @@ void appendAndRenew(List& to, Item& working) {
 }  // namespace
 
 void TSSceneReader::readText(std::string_view text) {
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
+  for (std::size_t at = 0; at < text.size();) {
+    if (auto line = readSingleElementLine(text, at)) {
+      applyElement(*line);
+      at = line->next;
+      continue;
+    }
+    std::size_t end = text.find('\n', at);
     if (end == npos) end = text.size();
-    readLine(text.substr(0, end));
-    text.remove_prefix(end == text.size() ? end : end + 1);
+    readAnyLine(text.substr(at, end - at));
+    at = end + 1;
   }
 }
 
 void TSSceneReader::readLine(std::string_view line) {
-  if (readSingleElementLine(line)) return;
+  auto single = readSingleElementLine(line, 0);
+  if (single && single->next == line.size())
+    applyElement(*single);
+  else
+    readAnyLine(line);
+}
+
+// The recognisers in their order, each applied to the whole line.
+void TSSceneReader::readAnyLine(std::string_view line) {
   LineElements e = scanLine(line);
-  if (auto key = enclosed(line, e.keyOpen, 5, e.keyClose)) applyKey(*key);
-  if (auto text = enclosed(line, e.stringOpen, 8, e.stringClose))
-    deliver(Value{std::string(*text)});
+  if (auto key = e.key(line)) applyKey(*key);
+  if (auto text = e.string(line)) deliver(Value{std::string(*text)});
   if (e.emptyString) deliver(Value{std::string(" ")});
-  if (auto text = enclosed(line, e.realOpen, 6, e.realClose)) deliver(numberValue(*text));
-  if (auto text = enclosed(line, e.integerOpen, 9, e.integerClose)) deliver(numberValue(*text));
+  if (auto text = e.real(line)) deliver(numberValue(*text));
+  if (auto text = e.integer(line)) deliver(numberValue(*text));
   if (e.isTrue) deliver(Value{true});
   if (e.isFalse) deliver(Value{false});
   m_dictDepth += e.dictOpens;
@@ -201,36 +89,39 @@ void TSSceneReader::readLine(std::string_view line) {
   for (int i = 0; i < e.emptyArrays; ++i) emptyArray();
 }
 
-// The level tool writes one element per line, indented with tabs; such a line is read without
-// the full scan, with the same effect. Anything else is left to the full scan.
-bool TSSceneReader::readSingleElementLine(std::string_view line) {
-  std::size_t start = 0;
-  while (start < line.size() && (line[start] == '\t' || line[start] == ' ')) ++start;
-  if (start == line.size()) return true;
-  std::string_view element = line.substr(start);
-  if (element.size() < 3 || element[0] != '<') return false;
-  if (auto text = textBetween(element, "<key>", "</key>")) return applyKey(*text), true;
-  if (auto text = textBetween(element, "<string>", "</string>")) {
-    deliver(Value{std::string(*text)});
-    if (text->empty()) deliver(Value{std::string(" ")});
-    return true;
+// A line of the level tool's layout: the same effect as the recognisers, without the full scan.
+void TSSceneReader::applyElement(const SingleElementLine& line) {
+  switch (line.kind) {
+    case ElementKind::Blank:
+      return;
+    case ElementKind::Key:
+      return applyKey(line.text);
+    case ElementKind::String:
+      deliver(Value{std::string(line.text)});
+      if (line.text.empty()) deliver(Value{std::string(" ")});
+      return;
+    case ElementKind::Real:
+    case ElementKind::Integer:
+      return deliver(numberValue(line.text));
+    case ElementKind::True:
+      return deliver(Value{true});
+    case ElementKind::False:
+      return deliver(Value{false});
+    case ElementKind::DictOpen:
+      ++m_dictDepth;
+      return;
+    case ElementKind::DictClose:
+      --m_dictDepth;
+      return dictionaryEnded();
+    case ElementKind::ArrayOpen:
+      ++m_arrayDepth;
+      return;
+    case ElementKind::ArrayClose:
+      --m_arrayDepth;
+      return arrayEnded();
+    case ElementKind::EmptyArray:
+      return emptyArray();
   }
-  if (auto text = textBetween(element, "<real>", "</real>"))
-    return deliver(numberValue(*text)), true;
-  if (auto text = textBetween(element, "<integer>", "</integer>"))
-    return deliver(numberValue(*text)), true;
-  return readBareElement(element);
-}
-
-bool TSSceneReader::readBareElement(std::string_view element) {
-  if (element == "<dict>") return ++m_dictDepth, true;
-  if (element == "</dict>") return --m_dictDepth, dictionaryEnded(), true;
-  if (element == "<array>") return ++m_arrayDepth, true;
-  if (element == "</array>") return --m_arrayDepth, arrayEnded(), true;
-  if (element == "<array/>") return emptyArray(), true;
-  if (element == "<true/>") return deliver(Value{true}), true;
-  if (element == "<false/>") return deliver(Value{false}), true;
-  return false;
 }
 
 void TSSceneReader::applyKey(std::string_view key) {
@@ -254,7 +145,7 @@ void TSSceneReader::applyKey(std::string_view key) {
   if (k & kSafeFrame) m_on.safeFramePending = true;
 }
 
-void TSSceneReader::deliver(std::optional<Value> value) {
+void TSSceneReader::deliver(std::optional<Value>&& value) {
   if (value && m_on.tiles) m_tilePolygon.push_back(*value);
   if (value && m_on.fixtures) m_fixture.push_back(*value);
   if (m_on.gravityPending || m_on.worldPending || m_on.safeFramePending) deliverToPending(value);

@@ -7,6 +7,7 @@
 
 #include "loader/ts_key_traits.h"
 #include "loader/ts_level_records.h"
+#include "loader/ts_line_elements.h"
 #include "loader/ts_value.h"
 
 namespace loader {
@@ -36,10 +37,10 @@ class TSSceneReader {
     bool gravityPending = false, worldPending = false, safeFramePending = false;
   };
 
-  bool readSingleElementLine(std::string_view line);
-  bool readBareElement(std::string_view element);
+  void readAnyLine(std::string_view line);
+  void applyElement(const SingleElementLine& line);
   void applyKey(std::string_view key);
-  void deliver(std::optional<Value> value);
+  void deliver(std::optional<Value>&& value);
   void deliverToPending(const std::optional<Value>& value);
   void dictionaryEnded();
   void arrayEnded();

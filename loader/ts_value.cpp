@@ -17,11 +17,15 @@ std::uint32_t keyPrint(std::string_view key) {
 }
 
 template <class Entries>
-auto findEntry(Entries& entries, std::string_view key) {
-  std::uint32_t print = keyPrint(key);
+auto findEntry(Entries& entries, std::string_view key, std::uint32_t print) {
   return std::find_if(entries.begin(), entries.end(), [key, print](const RecordEntry& e) {
     return e.keyPrint == print && e.key == key;
   });
+}
+
+template <class Entries>
+auto findEntry(Entries& entries, std::string_view key) {
+  return findEntry(entries, key, keyPrint(key));
 }
 
 }  // namespace
@@ -31,13 +35,14 @@ const Value* Record::find(std::string_view key) const {
   return it == m_entries.end() ? nullptr : &it->value;
 }
 
-void Record::set(std::string_view key, Value value) {
-  auto it = findEntry(m_entries, key);
+void Record::set(std::string_view key, Value&& value) {
+  std::uint32_t print = keyPrint(key);
+  auto it = findEntry(m_entries, key, print);
   if (it != m_entries.end()) {
     it->value = std::move(value);
     return;
   }
-  m_entries.push_back({std::string(key), std::move(value), keyPrint(key)});
+  m_entries.emplace_back(std::string(key), std::move(value), print);
 }
 
 void Record::erase(std::string_view key) {

@@ -21,7 +21,8 @@ class Record {
   /// The value under `key`, or null.
   const Value* find(std::string_view key) const;
   /// Stores `value` under `key`, replacing what was there.
-  void set(std::string_view key, Value value);
+  void set(std::string_view key, Value&& value);
+  void set(std::string_view key, const Value& value);
   /// Removes `key`; nothing when it is absent.
   void erase(std::string_view key);
 
@@ -61,6 +62,9 @@ struct Value {
 };
 
 struct RecordEntry {
+  RecordEntry(std::string k, Value&& v, std::uint32_t print)
+      : key(std::move(k)), value(std::move(v)), keyPrint(print) {}
+
   std::string key;
   Value value;
   std::uint32_t keyPrint = 0;  ///< a cheap fingerprint of the key that settles most lookups
@@ -70,6 +74,9 @@ struct RecordEntry {
 // Defined here, where the entries are complete.
 inline void Record::reserve(std::size_t count) {
   m_entries.reserve(count);
+}
+inline void Record::set(std::string_view key, const Value& value) {
+  set(key, Value(value));
 }
 inline bool Record::empty() const {
   return m_entries.empty();

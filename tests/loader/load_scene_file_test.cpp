@@ -75,3 +75,24 @@ TEST(LoadSceneFile, KeepsOtherSettingsWhenWritingTheDesignSize) {
   EXPECT_EQ(settings.sharedInstance().levelDeviceWidth, 568);
   EXPECT_EQ(settings.sharedInstance().newSpriteCreated, 1);
 }
+
+TEST(LoadSceneFile, LinesAcrossPiecesOfTheFileAreReadWhole) {
+  // The file is read in pieces; lines longer than a piece and lines cut by a piece's end must
+  // come out as if the file were read at once. Windows line ends read the same.
+  std::string text = "<dict>\r\n\t<key>SPRITES_INFO</key>\r\n\t<array>\n";
+  const int sprites = 3000;
+  for (int i = 0; i < sprites; ++i)
+    text += "\t\t<dict>\n\t\t\t<key>UniqueName</key>\n\t\t\t<string>s" + std::to_string(i) +
+            "</string>\r\n\t\t</dict>\n";
+  text += "\t</array>\n\t<key>SafeFrame</key>\n\t<string>{" + std::string(200000, ' ') +
+          "1, 2}</string>\n</dict>";
+  TempDir dir;
+  dir.write("big.ptss", text);
+  TessaroSettings config;
+  TSSettingsShared settings;
+  auto records = loadTessaroSceneFile("big.ptss", engine::Directory(dir.path()), &config, settings);
+  ASSERT_EQ(records.TSSprites.size(), static_cast<std::size_t>(sprites));
+  for (int i = 0; i < sprites; ++i)
+    ASSERT_EQ(records.TSSprites[i].text("UniqueName"), "s" + std::to_string(i));
+  EXPECT_EQ(settings.sharedInstance().levelDeviceWidth, 1);
+}
