@@ -36,12 +36,18 @@ Point birthOffset(const ParticleType& type, double direction, ParticleRandom& ra
   return {std::sin(radians(angle)) * distance, -std::cos(radians(angle)) * distance};
 }
 
+// The "in" phase brings a value up to full (1) and no further; one born above full keeps it.
+double towardFull(double value, double change) {
+  if (change <= 0) return std::max(0.0, value + change);
+  return value >= 1 ? value : std::min(1.0, value + change);
+}
+
 // A value that moves at `inSpeed` per second until `delay` ms of age, then at `outSpeed`.
 double phased(double value, double inSpeed, double outSpeed, double delay, double age, double ms,
-              double low, double high) {
+              double high) {
   double before = std::clamp(delay - age, 0.0, ms);
-  value = std::clamp(value + inSpeed * before / 1000, low, high);
-  return std::clamp(value + outSpeed * (ms - before) / 1000, low, high);
+  value = towardFull(value, inSpeed * before / 1000);
+  return std::clamp(value + outSpeed * (ms - before) / 1000, 0.0, high);
 }
 
 }  // namespace
@@ -74,9 +80,8 @@ void advanceParticle(Particle& p, const ParticleType& type, double ms) {
     p.rotation = std::atan2(vx, -vy) * 180.0 / M_PI;
   else
     p.rotation += type.rotationChange * s;
-  p.alpha =
-      phased(p.alpha, type.fadeInSpeed, type.fadeOutSpeed, type.fadeOutDelay, p.age, ms, 0, 1);
-  p.scale = phased(p.scale, type.scaleInSpeed, type.scaleOutSpeed, type.scaleOutDelay, p.age, ms, 0,
+  p.alpha = phased(p.alpha, type.fadeInSpeed, type.fadeOutSpeed, type.fadeOutDelay, p.age, ms, 1);
+  p.scale = phased(p.scale, type.scaleInSpeed, type.scaleOutSpeed, type.scaleOutDelay, p.age, ms,
                    ParticleType::kNever);
   p.age += ms;
 }

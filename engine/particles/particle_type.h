@@ -35,7 +35,7 @@ struct ParticleType {
   double fadeOutDelay = kNever;  ///< ms after birth
   double scaleStart = 1;
   double scaleVariation = 0;
-  double scaleInSpeed = 0;   ///< scale per second before the scale-out delay
+  double scaleInSpeed = 0;   ///< scale per second before the scale-out delay, up to 1
   double scaleOutSpeed = 0;  ///< scale per second from the scale-out delay on; scale stops at 0
   double scaleOutDelay = kNever;        ///< ms after birth
   double rotationVariation = 0;         ///< spread of the start rotation

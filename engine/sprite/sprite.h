@@ -26,7 +26,8 @@ class Sprite : public DisplayObject {
   using Listener = std::function<void(const SpriteEvent&)>;
 
   /// Starts prepared to the set's first sequence, or to an endless 1000 ms sequence named ""
-  /// over the whole set when it has none.
+  /// over the whole set when it has none. Only sprites made by SpriteAnimator::newSprite
+  /// advance by themselves.
   Sprite(std::shared_ptr<const Clock> clock, FrameSetPtr set);
 
   /// Selects the named sequence at frame 1, not playing; an unknown name changes nothing and

@@ -10,7 +10,7 @@ struct SpriteSequence {
   int firstFrame = 1;  ///< 1-based frame of the set
   int frameCount = 1;
   double time = 1000;   ///< ms for one pass over all its frames
-  int repetitions = 0;  ///< passes to play; 0 means endless
+  int repetitions = 0;  ///< passes to play; 0 (or less) means endless
 };
 
 }  // namespace engine

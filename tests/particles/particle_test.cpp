@@ -233,12 +233,12 @@ TEST(ParticleMotion, FadesAndScalesInThenOutAroundTheirDelays) {
   t.scaleStart = 0.5;
   t.scaleInSpeed = 1;
   t.scaleOutDelay = 1000;
-  t.scaleOutSpeed = -2;
+  t.scaleOutSpeed = -1;
   struct Case {
     double ms, alpha, scale;
   };
   const Case cases[] = {{100, 0.55, 0.6}, {200, 0.6, 0.7}, {400, 0.25, 0.9},
-                        {1000, 0, 1.5},   {1500, 0, 0.5},  {2000, 0, 0}};
+                        {1000, 0, 1},     {1500, 0, 0.5},  {2000, 0, 0}};
   for (const Case& c : cases) {
     for (int steps : {1, 7}) {  // one step or several: the same values
       Particle p;
@@ -251,15 +251,18 @@ TEST(ParticleMotion, FadesAndScalesInThenOutAroundTheirDelays) {
   }
 }
 
-TEST(ParticleMotion, FadeInStopsAtFullAlphaAndSpeedNeverTurnsBack) {
+TEST(ParticleMotion, FadeAndScaleInStopAtFullAndSpeedNeverTurnsBack) {
   ParticleType t;
   t.fadeInSpeed = 3;
+  t.scaleInSpeed = 1;
   t.velocityChange = -1.5;  // 45 points/s lost each second
   Particle p;
   p.alpha = 0.1;
   p.speed = 30;
+  p.scale = 1.2;  // born larger than full: scaling in leaves it
   advanceParticle(p, t, 1000);
   EXPECT_DOUBLE_EQ(p.alpha, 1);
+  EXPECT_DOUBLE_EQ(p.scale, 1.2);
   EXPECT_DOUBLE_EQ(p.speed, 0);
 }
 
