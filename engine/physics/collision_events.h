@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct CollisionEvent {
 };
 
 /// A touching contact about to be solved, inside the step: read only, but it may be disabled.
+/// Valid only during the handler.
 class PreCollisionEvent {
  public:
   DisplayObjectPtr target;
@@ -60,30 +62,38 @@ class ListenerList {
   using Listener = std::function<void(const Event&)>;
 
   ListenerId add(Listener listener) {
-    m_listeners.emplace_back(m_next, std::move(listener));
+    m_listeners.push_back({m_next, std::make_shared<const Listener>(std::move(listener))});
     return m_next++;
   }
   void remove(ListenerId id) {
-    std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
+    std::erase_if(m_listeners, [id](const Entry& e) { return e.id == id; });
   }
   void clear() { m_listeners.clear(); }
   bool empty() const { return m_listeners.empty(); }
 
-  /// Calls each listener on a snapshot; one removed by an earlier listener is skipped.
+  /// Calls the listeners present when it starts, except those removed before their turn.
   void dispatch(const Event& event) const {
-    auto snapshot = m_listeners;
-    for (const auto& [id, listener] : snapshot)
-      if (contains(id)) listener(event);
+    // Ids only grow, so the next one to call is found again after each call, whatever the
+    // listener changed; pre-collision dispatch runs per contact and step, so no snapshot copy.
+    const ListenerId end = m_next;
+    for (ListenerId last = 0;;) {
+      auto it = std::upper_bound(m_listeners.begin(), m_listeners.end(), last,
+                                 [](ListenerId id, const Entry& e) { return id < e.id; });
+      if (it == m_listeners.end() || it->id >= end) return;
+      last = it->id;
+      std::shared_ptr<const Listener> listener = it->listener;  // survives its own removal
+      (*listener)(event);
+    }
   }
 
  private:
-  bool contains(ListenerId id) const {
-    return std::any_of(m_listeners.begin(), m_listeners.end(),
-                       [id](const auto& l) { return l.first == id; });
-  }
+  struct Entry {
+    ListenerId id;
+    std::shared_ptr<const Listener> listener;
+  };
 
   ListenerId m_next = 1;
-  std::vector<std::pair<ListenerId, Listener>> m_listeners;
+  std::vector<Entry> m_listeners;
 };
 
 using CollisionListener = ListenerList<CollisionEvent>::Listener;

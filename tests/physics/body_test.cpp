@@ -256,5 +256,26 @@ TEST(PhysicsWorlds, EachEngineHasItsOwn) {
   EXPECT_GT(b->y, 0);
 }
 
+// Two engines in one process run one scene to the same bits: nothing is shared between them.
+TEST(PhysicsWorlds, TheSameSceneStepsTheSameInEveryEngine) {
+  auto run = [] {
+    TestRuntime rt;
+    PhysicsWorld& physics = rt.engine().physics();
+    physics.start();
+    auto floor = rt.engine().display().newRect(nullptr, 0, 200, 300, 20);
+    physics.addBody(floor, BodyKind::Static, {{PolygonShape::box(300, 20)}});
+    std::vector<DisplayObjectPtr> balls;
+    for (int i = 0; i < 20; ++i) {
+      balls.push_back(rt.engine().display().newCircle(nullptr, 20 + i * 13, 100 - i * 7, 6));
+      physics.addBody(balls.back(), BodyKind::Dynamic, {{CircleShape{6}}});
+    }
+    rt.ticks(90);
+    std::vector<double> placement;
+    for (auto& b : balls) placement.insert(placement.end(), {b->x, b->y, b->rotation});
+    return placement;
+  };
+  EXPECT_EQ(run(), run());
+}
+
 }  // namespace
 }  // namespace engine
