@@ -82,10 +82,12 @@ TEST(LoadSceneFile, LinesAcrossPiecesOfTheFileAreReadWhole) {
   std::string text = "<dict>\r\n\t<key>SPRITES_INFO</key>\r\n\t<array>\n";
   const int sprites = 3000;
   for (int i = 0; i < sprites; ++i)
-    text += "\t\t<dict>\n\t\t\t<key>UniqueName</key>\n\t\t\t<string>s" + std::to_string(i) +
-            "</string>\r\n\t\t</dict>\n";
-  text += "\t</array>\n\t<key>SafeFrame</key>\n\t<string>{" + std::string(200000, ' ') +
-          "1, 2}</string>\n</dict>";
+    text.append("\t\t<dict>\n\t\t\t<key>UniqueName</key>\n\t\t\t<string>")
+        .append(std::to_string(i))
+        .append("</string>\r\n\t\t</dict>\n");
+  text.append("\t</array>\n\t<key>SafeFrame</key>\n\t<string>{")
+      .append(200000, ' ')
+      .append("1, 2}</string>\n</dict>");
   TempDir dir;
   dir.write("big.ptss", text);
   TessaroSettings config;
@@ -93,6 +95,6 @@ TEST(LoadSceneFile, LinesAcrossPiecesOfTheFileAreReadWhole) {
   auto records = loadTessaroSceneFile("big.ptss", engine::Directory(dir.path()), &config, settings);
   ASSERT_EQ(records.TSSprites.size(), static_cast<std::size_t>(sprites));
   for (int i = 0; i < sprites; ++i)
-    ASSERT_EQ(records.TSSprites[i].text("UniqueName"), "s" + std::to_string(i));
+    ASSERT_EQ(records.TSSprites[i].text("UniqueName"), std::to_string(i));
   EXPECT_EQ(settings.sharedInstance().levelDeviceWidth, 1);
 }
