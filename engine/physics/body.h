@@ -27,6 +27,7 @@ class Body final : public Attachment, public std::enable_shared_from_this<Body> 
   DisplayObjectPtr owner() const { return m_owner.lock(); }
   bool isRemoved() const { return m_world == nullptr; }
 
+  /// Static bodies never move by themselves, kinematic ones move by their velocity only.
   BodyKind kind() const;
   /// Not inside a pre- or post-collision handler (the world is locked there).
   void setKind(BodyKind kind);
@@ -45,6 +46,7 @@ class Body final : public Attachment, public std::enable_shared_from_this<Body> 
 
   /// Mass in kilograms, from the fixtures' densities.
   double mass() const;
+  /// The fixtures that were usable when the body was made.
   int fixtureCount() const;
 
   /// Sensor fixtures report contacts and push nothing; applies to every fixture.
@@ -53,12 +55,15 @@ class Body final : public Attachment, public std::enable_shared_from_this<Body> 
   /// Continuous collision against other moving bodies.
   bool isBullet() const;
   void setBullet(bool bullet);
+  /// A body at rest may fall asleep (it then costs nothing until something wakes it).
   bool isSleepingAllowed() const;
   void setSleepingAllowed(bool allowed);
   bool isAwake() const;
   void setAwake(bool awake);
+  /// Forces and contacts never turn the body (a velocity set on it still does).
   bool isFixedRotation() const;
   void setFixedRotation(bool fixed);
+  /// Per second, 0 or more: with damping d a speed falls roughly as e^(-d·t).
   double linearDamping() const;
   void setLinearDamping(double damping);
   double angularDamping() const;

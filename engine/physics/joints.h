@@ -21,6 +21,7 @@ class Joint {
   Joint& operator=(const Joint&) = delete;
 
   JointKind kind() const { return m_kind; }
+  /// True once removed itself, with a body, or by the world's stop().
   bool isRemoved() const { return m_world == nullptr; }
   /// Removes the joint from the world; inside the step, right after it.
   void removeSelf();
@@ -49,8 +50,10 @@ class Joint {
 class SpringJoint : public Joint {
  public:
   using Joint::Joint;
+  /// Hertz; 0 or more.
   double frequency() const { return m_frequency; }
   void setFrequency(double hertz);
+  /// 0 lets it swing on, 1 stops the swing without overshoot.
   double dampingRatio() const { return m_dampingRatio; }
   void setDampingRatio(double ratio);
 
@@ -67,6 +70,7 @@ class SpringJoint : public Joint {
 class DistanceJoint final : public SpringJoint {
  public:
   using SpringJoint::SpringJoint;
+  /// The rest length in points.
   double length() const;
   void setLength(double points);
 
@@ -78,6 +82,7 @@ class DistanceJoint final : public SpringJoint {
 class PivotJoint final : public Joint {
  public:
   using Joint::Joint;
+  /// The motor drives B's turn at motorSpeed, with at most maxMotorTorque.
   bool isMotorEnabled() const;
   void setMotorEnabled(bool enabled);
   /// Degrees per second, clockwise.
@@ -85,6 +90,7 @@ class PivotJoint final : public Joint {
   void setMotorSpeed(double degreesPerSecond);
   double maxMotorTorque() const;
   void setMaxMotorTorque(double newtonMetres);
+  /// The limits bound B's turn.
   bool isLimitEnabled() const;
   void setLimitEnabled(bool enabled);
   /// Degrees of B's turn relative to A since the joint was made; lower ≤ upper.
@@ -98,6 +104,7 @@ class PivotJoint final : public Joint {
 class PistonJoint final : public Joint {
  public:
   using Joint::Joint;
+  /// The motor drives B along the axis at motorSpeed, with at most maxMotorForce.
   bool isMotorEnabled() const;
   void setMotorEnabled(bool enabled);
   /// Points per second along the axis.
@@ -105,6 +112,7 @@ class PistonJoint final : public Joint {
   void setMotorSpeed(double pointsPerSecond);
   double maxMotorForce() const;
   void setMaxMotorForce(double newtons);
+  /// The limits bound B's travel.
   bool isLimitEnabled() const;
   void setLimitEnabled(bool enabled);
   /// Points along the axis from where the joint was made; lower ≤ upper.
@@ -119,8 +127,10 @@ class PulleyJoint final : public Joint {
  public:
   using Joint::Joint;
   double ratio() const;
+  /// The present lengths of the two sides of the rope, in points.
   double lengthA() const;
   double lengthB() const;
+  /// The fixed points the bodies hang from.
   Point groundAnchorA() const;
   Point groundAnchorB() const;
 };
@@ -129,6 +139,7 @@ class PulleyJoint final : public Joint {
 class WheelJoint final : public SpringJoint {
  public:
   using SpringJoint::SpringJoint;
+  /// The motor turns the wheel at motorSpeed, with at most maxMotorTorque.
   bool isMotorEnabled() const;
   void setMotorEnabled(bool enabled);
   /// Degrees per second, clockwise.
@@ -154,6 +165,7 @@ class WeldJoint final : public SpringJoint {
 class FrictionJoint final : public Joint {
  public:
   using Joint::Joint;
+  /// The most force and torque the brake applies.
   double maxForce() const;
   void setMaxForce(double newtons);
   double maxTorque() const;

@@ -39,6 +39,7 @@ class PhysicsWorld {
   void pause();
   /// Stops stepping and removes every body and joint; start() goes on with an empty world.
   void stop();
+  /// Started and neither paused nor stopped since.
   bool isRunning() const { return m_running; }
 
   /// Metres per second squared, y downward: (0, 9.8) pulls down as on Earth (the default).
@@ -56,14 +57,17 @@ class PhysicsWorld {
   /// True inside Box2D's step (pre- and post-collision handlers): the world may only be read.
   bool isLocked() const;
 
+  /// Bodies and joints in the world, removed ones not counted.
   std::size_t bodyCount() const { return m_bodies.size(); }
   std::size_t jointCount() const { return m_joints.size(); }
 
   /// Began and ended contacts of every body, after the per-body listeners.
   ListenerId addCollisionListener(CollisionListener listener);
   void removeCollisionListener(ListenerId id);
+  /// Contacts of every body about to be solved, inside the step.
   ListenerId addPreCollisionListener(PreCollisionListener listener);
   void removePreCollisionListener(ListenerId id);
+  /// Contacts of every body just solved, inside the step.
   ListenerId addPostCollisionListener(PostCollisionListener listener);
   void removePostCollisionListener(ListenerId id);
 
