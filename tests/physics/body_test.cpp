@@ -29,7 +29,7 @@ TEST_F(BodyTest, EachKindUnderGravity) {
   EXPECT_NEAR(falling->linearVelocity().y, 294, 0.05);
 }
 
-TEST_F(BodyTest, FiveHundredNewtonsForOneStepGiveTheVelocityOfBox2DsMass) {
+TEST_F(BodyTest, FiveHundredNewtonsForOneStepAndAnImpulseGiveTheVelocityOfBox2DsMass) {
   physics().setGravity({0, 0});
   auto ball = circle(100, 100, 16, BodyKind::Dynamic);
   ball->applyForce({500, 0}, {100, 100});
@@ -44,6 +44,10 @@ TEST_F(BodyTest, FiveHundredNewtonsForOneStepGiveTheVelocityOfBox2DsMass) {
   EXPECT_NEAR(ball->linearVelocity().x, metresPerSecond * 30, 1e-3);
   EXPECT_NEAR(ball->linearVelocity().x, 559.5, 0.1);
   EXPECT_NEAR(ball->linearVelocity().y, 0, 1e-9);
+
+  // An impulse changes the velocity at once: 1 N·s over m kg is 1/m m/s.
+  ball->applyLinearImpulse({0, 1}, {ball->owner()->x, ball->owner()->y});
+  EXPECT_NEAR(ball->linearVelocity().y, 1 / mass.mass * 30, 1e-3);
 }
 
 TEST_F(BodyTest, VelocitiesAreInPointsAndDegreesPerSecond) {

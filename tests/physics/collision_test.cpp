@@ -103,6 +103,24 @@ TEST_F(CollisionTest, EventsArriveAfterTheStepInTheOrderTheyArose) {
   EXPECT_EQ(log, expected);
 }
 
+TEST_F(CollisionTest, EventsNameTheFixturesThatMetByTheirPlaceInAddBody) {
+  auto floorObject = rt.engine().display().newRect(level.get(), 0, 190, 200, 20);
+  FixtureDef left{PolygonShape{{-100, -10, 0, -10, 0, 10, -100, 10}}};
+  FixtureDef right{PolygonShape{{0, -10, 100, -10, 100, 10, 0, 10}}};
+  FixtureDef broken{PolygonShape{{0, 0}}};
+  testing::internal::CaptureStderr();
+  physics().addBody(floorObject, BodyKind::Static, {left, broken, right});
+  testing::internal::GetCapturedStderr();
+  auto ball = circle(150, 150, 10, BodyKind::Dynamic);
+  std::vector<int> elements;
+  ball->addCollisionListener([&](const CollisionEvent& e) {
+    if (e.phase == CollisionPhase::Began)
+      elements.insert(elements.end(), {e.targetElement, e.otherElement});
+  });
+  rt.ticks(30);
+  EXPECT_EQ(elements, (std::vector<int>{1, 3}));
+}
+
 TEST_F(CollisionTest, AHandlerMayRemoveChangeKindSetVelocityAndJoin) {
   auto floor = named(box(100, 200, 200, 20, BodyKind::Static), "floor");
   auto star = named(circle(100, 150, 5, BodyKind::Static, sensor()), "star");
