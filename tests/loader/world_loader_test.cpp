@@ -152,6 +152,13 @@ TEST_F(WorldTest, PathSpritesMoveAlongTheirPathFromWhereTheyStand) {
   EXPECT_NEAR(mover->y, 230, 1e-6);
   ts->cancelPathMovementForSprite(mover);
   EXPECT_EQ(mover->tsPathNode, nullptr);
+  runtime.ticks(5);
+  EXPECT_NEAR(mover->x, 360, 1e-6) << "stays where it was";
+  mover->moveOnPath("track", {0.1, 1});
+  ASSERT_TRUE(mover->tsPathNode);
+  EXPECT_TRUE(mover->tsPathNode->startAtEndPoint());
+  mover->moveOnPath("nowhere", {});
+  EXPECT_EQ(mover->tsPathNode->uniqueName(), "track") << "an unknown path changes nothing";
   EXPECT_EQ(ts->bezierNodeWithUniqueName("track")->pathPoints.size(), 4u);
 }
 
@@ -278,4 +285,18 @@ TEST_F(WorldTest, HighResolutionImagesDoubleTheRectangleAndHalveTheScale) {
     EXPECT_DOUBLE_EQ(sharp->xScale, c.scale) << c.enableRetina;
     EXPECT_DOUBLE_EQ(sharp->frameSet()->frame(1)->description()->sourceWidth, 30);
   }
+}
+
+TEST_F(WorldTest, ListenersForAllSpritesReachSpritesBuiltAfterwards) {
+  auto ts = load("world_level.ptss");
+  std::vector<engine::TouchPhase> touches;
+  ts->addEventListenerToAllSprites("touch", [&](const engine::TouchEvent& e) {
+    touches.push_back(e.phase);
+    return true;
+  });
+  ts->instantiateSprites();
+  runtime.tap(100, 100);  // the player
+  runtime.ticks(2);
+  EXPECT_EQ(touches, (std::vector<engine::TouchPhase>{engine::TouchPhase::Began,
+                                                      engine::TouchPhase::Ended}));
 }
