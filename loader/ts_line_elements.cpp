@@ -171,6 +171,20 @@ std::optional<SingleElementLine> element(std::string_view text, std::size_t at) 
   }
 }
 
+// Past the tabs and blanks that indent a line; tabs eight at a time, as the tool indents with them.
+std::size_t skipIndent(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t kTabs = 0x0909090909090909ull;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    if (word == kTabs) continue;
+    at += static_cast<std::size_t>(std::countr_zero(word ^ kTabs)) / 8;
+    break;
+  }
+  while (at < text.size() && (text[at] == '\t' || text[at] == ' ')) ++at;
+  return at;
+}
+
 }  // namespace
 
 std::optional<std::string_view> LineElements::key(std::string_view line) const {
@@ -194,7 +208,7 @@ LineElements scanLine(std::string_view line) {
 }
 
 std::optional<SingleElementLine> readSingleElementLine(std::string_view text, std::size_t at) {
-  while (at < text.size() && (text[at] == '\t' || text[at] == ' ')) ++at;
+  at = skipIndent(text, at);
   std::size_t next = lineEndsAt(text, at);
   if (next != npos) return SingleElementLine{ElementKind::Blank, {}, next};
   if (text[at] != '<' || text.size() - at < 3) return std::nullopt;

@@ -49,13 +49,13 @@ bool isDecimal(std::string_view s) {
   return i == s.size();
 }
 
-// [sign] digits [. digits] with at most 15 digits, the way level files write almost every
+// Exactly [sign] digits [. digits] with 1 to 15 digits, the way level files write almost every
 // number: the digits and the power of ten are exact doubles, so one division rounds correctly.
 std::optional<double> shortDecimal(std::string_view s) {
   constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  bool negative = s.front() == '-';
-  if (negative || s.front() == '+') s.remove_prefix(1);
+  bool negative = !s.empty() && s.front() == '-';
+  if (negative || (!s.empty() && s.front() == '+')) s.remove_prefix(1);
   std::uint64_t digits = 0;
   int count = 0, fraction = -1;
   for (char c : s) {
@@ -67,6 +67,7 @@ std::optional<double> shortDecimal(std::string_view s) {
     digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
     if (fraction >= 0) ++fraction;
   }
+  if (count == 0) return std::nullopt;
   double value = static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : fraction];
   return negative ? -value : value;
 }
@@ -113,8 +114,8 @@ class FormCursor {
 
 std::optional<double> ts_numberFromString(std::string_view text) {
   text = trim(text);
-  if (!isDecimal(text)) return std::nullopt;
   if (auto quick = shortDecimal(text)) return quick;
+  if (!isDecimal(text)) return std::nullopt;
   if (text.front() == '+') text.remove_prefix(1);
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
