@@ -57,7 +57,8 @@ struct TSLoaderContext {
 
 /// Turns one level file into the level's world and owns everything it builds: sprites with
 /// bodies, tags and unique names, boundary lines, bezier shapes and paths, joints, parallax
-/// layers and animations. One loader per level; it builds once and is torn down once.
+/// layers and animations. One loader per level; it builds once and is torn down once. It must
+/// not outlive the engine it was made with.
 class TessaroLoader : public std::enable_shared_from_this<TessaroLoader> {
  public:
   /// A loader holding the records of `fileName`, read from the resource directory.

@@ -242,7 +242,14 @@ TEST_F(WorldTest, BezierShapesAreDrawnFromTheirCurvesAndTiles) {
   EXPECT_FALSE(ground->tag().has_value());
   auto outline = std::dynamic_pointer_cast<engine::Line>(ground->shape->child(1));
   EXPECT_DOUBLE_EQ(outline->width, 2);
+  EXPECT_FLOAT_EQ(outline->color.r, 1);
+  EXPECT_FLOAT_EQ(outline->color.b, 0);
   EXPECT_FLOAT_EQ(outline->color.a, 1) << "drawn opaque whatever the file's alpha";
+  auto fill = std::dynamic_pointer_cast<engine::Line>(ground->shape->child(51));
+  EXPECT_FLOAT_EQ(fill->color.g, 0.5);
+  EXPECT_FLOAT_EQ(fill->color.b, 1);
+  EXPECT_FLOAT_EQ(fill->color.a, 1);
+  EXPECT_DOUBLE_EQ(fill->width, 1);
   EXPECT_EQ(ts->bezierNodeWithUniqueName("decor")->shape->numChildren(), 25);
   EXPECT_EQ(ts->bezierNodeWithUniqueName("track")->shape->numChildren(), 0) << "not drawable";
   ts->removeBezierNode(ground);
