@@ -74,8 +74,11 @@ TSLevelRecords loadTessaroSceneFile(const std::string& fileName, const engine::D
     return {};
   }
   TSSceneReader reader;
-  if (!readFile(directory.path(*found), reader))
+  if (!readFile(directory.path(*found), reader)) {
+    // Half a level is no level: what was read before the failure is dropped.
     print_d("level file " + *found + " cannot be read");
+    reader = TSSceneReader();
+  }
   storeDesignSize(settings, reader.safeFrameText());
   return reader.takeRecords();
 }
