@@ -48,6 +48,9 @@ TEST_F(WorldTest, ASpriteTakesPlaceScaleTurnAndOpacityFromItsRecord) {
   EXPECT_DOUBLE_EQ(crate->yScale, 1);
   EXPECT_DOUBLE_EQ(crate->tsScaleWidth, 2);
   EXPECT_DOUBLE_EQ(crate->width(), 40) << "the frame's own size, scaled once by xScale";
+  EXPECT_DOUBLE_EQ(crate->rotation, 30);
+  EXPECT_DOUBLE_EQ(crate->alpha, 0.5);
+  EXPECT_DOUBLE_EQ(ts->spriteWithUniqueName("ghost")->alpha, 0) << "not drawable";
   EXPECT_EQ(crate->tsParentLoader.lock(), ts);
   EXPECT_EQ(crate->tsPathNode, nullptr);
 }
