@@ -72,6 +72,41 @@ engine::FrameSetPtr frameSetOf(const std::vector<SequenceEntry>& entries) {
   return engine::FrameSet::fromSheets(sheets);
 }
 
+// The sprite's sequences: its own frame, replaced by the animation "AnimName" names, then the
+// registry's extra animations in the order of the loaded animations.
+struct Sequences {
+  std::vector<SequenceEntry> entries;
+  std::string toShow;
+  bool startAtLaunch = false;
+};
+
+Sequences collectSequences(const std::vector<TSAnimationNodePtr>& nodes, const Record& record,
+                           const engine::ImageSheetPtr& own,
+                           std::vector<engine::ImageSheetPtr>& sheets,
+                           const TSSpriteSources& sources) {
+  std::string uniqueName = ts_text(record, "UniqueName");
+  Sequences out{{{own, {1}, {uniqueName, 1, 1, 1000, 0}}}, uniqueName, false};
+  std::string animName = ts_text(record, "AnimName");
+  bool named = namesAnimation(animName);
+  const auto* extra = extraAnimations(record, sources.registry);
+  if (!named && !extra) return out;
+  for (const auto& node : nodes) {
+    bool shown = named && node->uniqueName == animName;
+    if (!shown && !(extra && extra->contains(node->uniqueName))) continue;
+    auto sheet = animationSheet(*node, sheets, sources);
+    if (!sheet) continue;
+    if (!shown) {
+      out.entries.push_back(animationEntry(*node, sheet));
+      continue;
+    }
+    out.entries.front() = animationEntry(*node, sheet);
+    out.startAtLaunch = node->startAtLaunch;
+    out.toShow = node->uniqueName;
+  }
+  numberThroughTheSet(out.entries);
+  return out;
+}
+
 }  // namespace
 
 TSSpritePtr spriteFromAnimationsNodesAndSpriteInfo(const std::vector<TSAnimationNodePtr>& nodes,
@@ -95,39 +130,18 @@ TSSpritePtr spriteFromAnimationsNodesAndSpriteInfo(const std::vector<TSAnimation
   }
   sheets.push_back(own);
 
-  std::vector<SequenceEntry> entries{{own, {1}, {uniqueName, 1, 1, 1000, 0}}};
-  bool startAtLaunch = false;
-  std::string toShow = uniqueName;
-  std::string animName = ts_text(record, "AnimName");
-  const auto* extra = extraAnimations(record, sources.registry);
-  if (namesAnimation(animName) || extra) {
-    for (const auto& node : nodes) {
-      bool shown = node->uniqueName == animName;
-      if (!shown && !(extra && extra->contains(node->uniqueName))) continue;
-      auto sheet = animationSheet(*node, sheets, sources);
-      if (!sheet) continue;
-      if (shown) {
-        entries.front() = animationEntry(*node, sheet);
-        startAtLaunch = node->startAtLaunch;
-        toShow = node->uniqueName;
-      } else {
-        entries.push_back(animationEntry(*node, sheet));
-      }
-    }
-  }
-  numberThroughTheSet(entries);
-
-  auto set = frameSetOf(entries);
+  Sequences shown = collectSequences(nodes, record, own, sheets, sources);
+  auto set = frameSetOf(shown.entries);
   if (!set) {
     print_d("sprite " + uniqueName + ": no frames, not built");
     return nullptr;
   }
-  for (const auto& entry : entries) set->addSequence(entry.sequence);
+  for (const auto& entry : shown.entries) set->addSequence(entry.sequence);
   auto sprite = sources.animator.newSpriteOf<TSSprite>(set);
   sprite->xScale /= resolved->scale;
   sprite->yScale /= resolved->scale;
-  sprite->prepareAnimationWithUniqueName(toShow);
-  if (startAtLaunch) sprite->play();
+  sprite->prepareAnimationWithUniqueName(shown.toShow);
+  if (shown.startAtLaunch) sprite->play();
   return sprite;
 }
 
