@@ -25,13 +25,6 @@ loader::TSLevelRecords readWithOurReader(const fs::path& file) {
       file.filename().string(), engine::Directory(file.parent_path().string()), &config, settings);
 }
 
-bool sameRecords(const loader::TSLevelRecords& a, const loader::TSLevelRecords& b) {
-  return a.TSSprites == b.TSSprites && a.TSAnims == b.TSAnims && a.TSBeziers == b.TSBeziers &&
-         a.TSParallax == b.TSParallax && a.TSJoints == b.TSJoints && a.TSWbInfo == b.TSWbInfo &&
-         a.TSGravityInfo.has_value() == b.TSGravityInfo.has_value() &&
-         a.TSGameWorldSize.has_value() == b.TSGameWorldSize.has_value();
-}
-
 // Prints the throughput of each reader and, at the end, how many times faster ours is.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -70,7 +63,7 @@ int main(int argc, char** argv) {
   auto bytes = static_cast<std::int64_t>(text.size());
 
   loader::TSSettings peerSettings;
-  if (!sameRecords(readWithOurReader(file), bench::readWithPugixml(file.string(), peerSettings))) {
+  if (!(readWithOurReader(file) == bench::readWithPugixml(file.string(), peerSettings))) {
     std::fprintf(stderr, "the two readers disagree on the generated level\n");
     fs::remove_all(pattern);
     return 1;

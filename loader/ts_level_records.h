@@ -19,6 +19,9 @@ struct TSLevelRecords {
   std::vector<Record> TSWbInfo;                ///< the world-boundary record, when the file has one
   std::optional<engine::Point> TSGravityInfo;  ///< "Gravity" in the tool's axes
   std::optional<Rect> TSGameWorldSize;         ///< "GameWorld"
+
+  /// The same records in the same order, the same gravity and game world.
+  bool operator==(const TSLevelRecords& other) const;
 };
 
 }  // namespace loader

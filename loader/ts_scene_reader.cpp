@@ -53,7 +53,7 @@ void TSSceneReader::readText(std::string_view text) {
     }
     std::size_t end = text.find('\n', at);
     if (end == npos) end = text.size();
-    readAnyLine(text.substr(at, end - at));
+    readLineInFull(text.substr(at, end - at));
     at = end + 1;
   }
 }
@@ -63,11 +63,11 @@ void TSSceneReader::readLine(std::string_view line) {
   if (single && single->next == line.size())
     applyElement(*single);
   else
-    readAnyLine(line);
+    readLineInFull(line);
 }
 
 // The recognisers in their order, each applied to the whole line.
-void TSSceneReader::readAnyLine(std::string_view line) {
+void TSSceneReader::readLineInFull(std::string_view line) {
   LineElements e = scanLine(line);
   if (auto key = e.key(line)) applyKey(*key);
   if (auto text = e.string(line)) deliver(Value{std::string(*text)});

@@ -21,6 +21,9 @@ class TSSceneReader {
   void readLine(std::string_view line);
   /// Reads a whole text, line by line.
   void readText(std::string_view text);
+  /// Applies every recogniser to the whole line, without the shortcut for lines of the tool's
+  /// layout: the slow reference that the shortcut must equal.
+  void readLineInFull(std::string_view line);
 
   /// The records read so far.
   const TSLevelRecords& records() const { return m_records; }
@@ -37,7 +40,6 @@ class TSSceneReader {
     bool gravityPending = false, worldPending = false, safeFramePending = false;
   };
 
-  void readAnyLine(std::string_view line);
   void applyElement(const SingleElementLine& line);
   void applyKey(std::string_view key);
   void deliver(std::optional<Value>&& value);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "loader/load_scene_file.h"
 #include "loader/ts_scene_reader.h"
 
@@ -175,6 +179,21 @@ TEST(SceneReader, RecognisersApplyInOrderOnALineWithSeveralElements) {
       "<dict><key>UniqueName</key><string>b</string></dict>\n"
       "</array>\n");
   EXPECT_EQ(names(reader.records().TSSprites), Names({"a", "b"}));
+}
+
+TEST(SceneReader, LinesOfTheToolsLayoutReadAsTheFullRecognisersReadThem) {
+  for (const auto& entry : std::filesystem::directory_iterator(LOADER_FIXTURES)) {
+    if (entry.path().extension() != ".ptss") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TSSceneReader shortcut;
+    shortcut.readText(text);
+    TSSceneReader reference;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) reference.readLineInFull(line);
+    EXPECT_TRUE(shortcut.records() == reference.records()) << entry.path();
+    EXPECT_EQ(shortcut.safeFrameText(), reference.safeFrameText()) << entry.path();
+  }
 }
 
 TEST(SceneReader, MalformedNestingNeverFails) {
