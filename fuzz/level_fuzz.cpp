@@ -45,12 +45,21 @@ void buildLevel(Harness& h) {
   ts->registerBeginOrEndCollisionCallbackBetweenTags(0, 0, [](const auto& event) {
     if (auto sprite = loader::TSSprite::of(event.spriteA)) sprite->setNextFrameAndLoop();
   });
+  // What the game does with stars and ice: remove a sprite from inside the handler.
+  std::weak_ptr<loader::TessaroLoader> level = ts;
+  ts->registerBeginOrEndCollisionCallbackBetweenTags(loader::STAR, 0, [level](const auto& event) {
+    if (auto self = level.lock()) self->removeSprite(event.spriteA);
+  });
+  ts->registerPreColisionCallbackBetweenTags(
+      loader::WATER, 0, [](const auto& event) { event.event.setEnabled(false); });
   e.physics().start();
   h.runtime->ticks(4);
   ts->setPaused(true);
   h.runtime->ticks(1);
   ts->setPaused(false);
   ts->newObjectWithUniqueName("player", e.physics());
+  ts->removeAllJointsWithType("pivot");
+  ts->removeSpritesWithTag(loader::CRATE);
   h.runtime->ticks(2);
   config.directorGroup.reset();
   ts->removeSelf();

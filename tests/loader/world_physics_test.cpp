@@ -207,3 +207,17 @@ TEST(WorldJoint, CustomValuesAreTheCallersOwn) {
   joint.setCustomValue(7, "k");
   EXPECT_EQ(std::any_cast<int>(joint.customValueForKey("k")), 7);
 }
+
+TEST_F(WorldPhysicsTest, BuildingIntoAGroupNeedsTheConfiguration) {
+  auto other = runtime.engine().display().newGroup();
+  auto ts = load("world_level.ptss");
+  ts->instantiateObjectsInGroup(physics(), other);
+  EXPECT_EQ(config.directorGroup.lock(), other);
+  EXPECT_EQ(other->numChildren(), 14);
+  EXPECT_EQ(director->numChildren(), 0);
+
+  auto unconfigured = TessaroLoader::initWithContentOfFile({runtime.engine()}, "world_level.ptss");
+  EXPECT_TRUE(unconfigured->records().TSSprites.empty()) << "nothing is read without it";
+  unconfigured->instantiateObjectsInGroup(physics(), other);
+  EXPECT_TRUE(unconfigured->notUsed()) << "and nothing is built";
+}
