@@ -2,21 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 namespace engine {
-
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string makeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "zumbo-test-XXXXXX").string();
-  char* made = mkdtemp(pattern.data());
-  return made ? std::string(made) : fs::temp_directory_path().string();
-}
-
-}  // namespace
 
 std::string TestRuntime::repositoryAssets() {
 #ifdef ZUMBO_SOURCE_DIR
@@ -31,8 +18,8 @@ TestRuntime::TestRuntime(TestRuntimeOptions options) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   m_documents = options.documentsDir;
   if (m_documents.empty()) {
-    m_documents = makeTempDir();
-    m_ownsDocuments = true;
+    m_ownDocuments = std::make_unique<TempDir>();
+    m_documents = m_ownDocuments->path();
   }
   EngineOptions engineOptions;
   engineOptions.mode = options.mode;
@@ -46,10 +33,6 @@ TestRuntime::TestRuntime(TestRuntimeOptions options) {
 
 TestRuntime::~TestRuntime() {
   m_engine.reset();
-  if (m_ownsDocuments) {
-    std::error_code ec;
-    fs::remove_all(m_documents, ec);
-  }
 }
 
 void TestRuntime::ticks(int count) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/runtime/engine.h"
+#include "engine/testing/temp_dir.h"
 
 namespace engine {
 
@@ -47,8 +48,8 @@ class TestRuntime {
   static std::string repositoryAssets();
 
  private:
+  std::unique_ptr<TempDir> m_ownDocuments;
   std::string m_documents;
-  bool m_ownsDocuments = false;
   std::unique_ptr<Engine> m_engine;
 };
 

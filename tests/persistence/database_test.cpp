@@ -4,10 +4,12 @@
 
 #include <fstream>
 
+#include "engine/testing/temp_dir.h"
 #include "persistence/load_save.h"
-#include "temp_dir.h"
 
 using namespace zumbo;
+
+using engine::TempDir;
 
 namespace {
 

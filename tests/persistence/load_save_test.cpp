@@ -10,11 +10,13 @@
 #include <fstream>
 #include <random>
 
+#include "engine/testing/temp_dir.h"
 #include "persistence/atomic_file.h"
 #include "persistence/table_text.h"
-#include "temp_dir.h"
 
 using namespace zumbo;
+
+using engine::TempDir;
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "temp_dir.h"
+#include "engine/testing/temp_dir.h"
+
+using engine::TempDir;
 
 namespace {
 
