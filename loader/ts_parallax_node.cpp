@@ -7,6 +7,7 @@
 #include "engine/system/print_debug.h"
 #include "loader/ts_helpers.h"
 #include "loader/ts_object.h"
+#include "loader/ts_record_fields.h"
 
 namespace loader {
 
@@ -23,6 +24,14 @@ std::shared_ptr<TSParallaxNode> TSParallaxNode::create(engine::FrameListeners& f
     if (auto self = weak.lock()) self->enterFrame();
   });
   return node;
+}
+
+std::shared_ptr<TSParallaxNode> TSParallaxNode::initWithDictionary(const Record& record,
+                                                                   engine::FrameListeners& frames,
+                                                                   Point winSize) {
+  return create(frames, winSize, ts_text(record, "UniqueName"),
+                ts_truth(record, "ContinuousScrolling"), ts_integer(record, "Direction"),
+                ts_number(record, "Speed"));
 }
 
 TSParallaxNode::TSParallaxNode(engine::FrameListeners& frames, Point winSize,

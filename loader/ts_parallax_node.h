@@ -7,6 +7,7 @@
 
 #include "engine/display/display_object.h"
 #include "engine/time/frame_listeners.h"
+#include "loader/ts_value.h"
 
 namespace loader {
 
@@ -38,6 +39,11 @@ class TSParallaxNode : public std::enable_shared_from_this<TSParallaxNode> {
   static std::shared_ptr<TSParallaxNode> create(engine::FrameListeners& frames,
                                                 engine::Point winSize, std::string uniqueName,
                                                 bool isContinuous, int direction, double speed);
+  /// The node of a parallax record ("UniqueName", "ContinuousScrolling", "Direction", "Speed");
+  /// its "Sprites" are added by the loader, which holds them.
+  static std::shared_ptr<TSParallaxNode> initWithDictionary(const Record& record,
+                                                            engine::FrameListeners& frames,
+                                                            engine::Point winSize);
   TSParallaxNode(const TSParallaxNode&) = delete;
   TSParallaxNode& operator=(const TSParallaxNode&) = delete;
   ~TSParallaxNode();
