@@ -97,10 +97,7 @@ void TessaroLoader::buildParallaxes() {
   engine::Point winSize{static_cast<double>(m_engine.contentWidth()),
                         static_cast<double>(m_engine.contentHeight())};
   for (const Record& record : m_records.TSParallax) {
-    auto node =
-        TSParallaxNode::create(m_engine.frameListeners(), winSize, ts_text(record, "UniqueName"),
-                               ts_truth(record, "ContinuousScrolling"),
-                               ts_integer(record, "Direction"), ts_number(record, "Speed"));
+    auto node = TSParallaxNode::initWithDictionary(record, m_engine.frameListeners(), winSize);
     m_loadedParallax[node->uniqueName()] = node;
     for (const Record* entry : ts_records(record, "Sprites")) {
       auto it = m_loadedSprites.find(ts_text(*entry, "SpriteName"));
