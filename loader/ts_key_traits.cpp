@@ -1,6 +1,5 @@
 #include "loader/ts_key_traits.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -33,18 +32,32 @@ std::uint16_t keyTraitsOf(std::string_view key) {
   return traits;
 }
 
+TSKeyTraitsCache::KeyWords TSKeyTraitsCache::wordsOf(std::string_view key) {
+  KeyWords w;
+  if (key.size() >= 8) {
+    std::memcpy(&w.head, key.data(), 8);
+    std::memcpy(&w.tail, key.data() + key.size() - 8, 8);
+    return w;
+  }
+  for (std::size_t i = 0; i < key.size(); ++i)
+    w.head |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
+  return w;
+}
+
 std::uint16_t TSKeyTraitsCache::traitsOf(std::string_view key) {
-  // The first eight characters, the length and the last character, mixed by one multiplication:
-  // the tool's keys mostly differ early ("Linear...") or at the end ("PathFlipX", "PathFlipY").
-  std::uint64_t word = 0;
-  std::memcpy(&word, key.data(), std::min<std::size_t>(key.size(), 8));
-  std::uint64_t last = key.empty() ? 0 : static_cast<unsigned char>(key.back());
-  std::uint64_t hash = (word ^ (key.size() << 48) ^ (last << 56)) * 0x9E3779B97F4A7C15ull;
+  KeyWords w = wordsOf(key);
+  std::uint64_t hash = (w.head ^ (w.tail << 1) ^ (key.size() << 56)) * 0x9E3779B97F4A7C15ull;
   Slot* set = &m_slots[2 * (hash >> 56)];
-  for (int way = 0; way < 2; ++way)
-    if (set[way].traits != kUnused && set[way].key == key) return set[way].traits;
+  for (int way = 0; way < 2; ++way) {
+    const Slot& slot = set[way];
+    // Up to sixteen characters the two words and the length settle it; longer keys compare in full.
+    if (slot.traits != kUnused && slot.key.size() == key.size() && slot.words.head == w.head &&
+        slot.words.tail == w.tail && (key.size() <= 16 || slot.key == key))
+      return slot.traits;
+  }
   set[1] = std::move(set[0]);
   set[0].key.assign(key);
+  set[0].words = w;
   set[0].traits = keyTraitsOf(key);
   return set[0].traits;
 }

@@ -36,10 +36,16 @@ class TSKeyTraitsCache {
 
  private:
   static constexpr std::uint16_t kUnused = 0xffff;  // no key meets every rule
+  // A key's first and last eight characters (overlapping, or zero-padded when shorter).
+  struct KeyWords {
+    std::uint64_t head = 0, tail = 0;
+  };
   struct Slot {
     std::string key;
+    KeyWords words;
     std::uint16_t traits = kUnused;
   };
+  static KeyWords wordsOf(std::string_view key);
   // Sets of two slots picked by the key's hash; a third key of a set pushes out the older one,
   // so memory stays fixed whatever the file holds.
   static constexpr std::size_t kSets = 256;  // the top eight bits of the hash
