@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-using units::isFinite;
+using units::isUsable;
 
 void trace(const std::string& message) {
   print_debug::print_d("physics: " + message);
@@ -31,8 +31,8 @@ b2BodyType toB2(BodyKind kind) {
 }
 
 bool isUsableDamping(double damping) {
-  if (isFinite(damping) && damping >= 0) return true;
-  trace("damping must be finite and not negative; got " + std::to_string(damping));
+  if (isUsable(damping) && damping >= 0) return true;
+  trace("damping must be finite, not negative and within 1e7; got " + std::to_string(damping));
   return false;
 }
 
@@ -73,7 +73,7 @@ Point Body::linearVelocity() const {
 void Body::setLinearVelocity(Point velocity) {
   b2Body* b = live("setLinearVelocity");
   if (!b) return;
-  if (!isFinite(velocity)) return trace("setLinearVelocity needs finite numbers");
+  if (!isUsable(velocity)) return trace("setLinearVelocity needs finite numbers within ±1e7");
   b->SetLinearVelocity(units::toMetres(velocity));
 }
 
@@ -85,22 +85,24 @@ double Body::angularVelocity() const {
 void Body::setAngularVelocity(double degreesPerSecond) {
   b2Body* b = live("setAngularVelocity");
   if (!b) return;
-  if (!isFinite(degreesPerSecond)) return trace("setAngularVelocity needs a finite number");
+  if (!isUsable(degreesPerSecond))
+    return trace("setAngularVelocity needs a finite number within ±1e7");
   b->SetAngularVelocity(units::toRadians(degreesPerSecond));
 }
 
 void Body::applyForce(Point force, Point point) {
   b2Body* b = live("applyForce");
   if (!b) return;
-  if (!isFinite(force) || !isFinite(point)) return trace("applyForce needs finite numbers");
+  if (!isUsable(force) || !isUsable(point))
+    return trace("applyForce needs finite numbers within ±1e7");
   b->ApplyForce({float(force.x), float(force.y)}, units::toMetres(point), true);
 }
 
 void Body::applyLinearImpulse(Point impulse, Point point) {
   b2Body* b = live("applyLinearImpulse");
   if (!b) return;
-  if (!isFinite(impulse) || !isFinite(point))
-    return trace("applyLinearImpulse needs finite numbers");
+  if (!isUsable(impulse) || !isUsable(point))
+    return trace("applyLinearImpulse needs finite numbers within ±1e7");
   b->ApplyLinearImpulse({float(impulse.x), float(impulse.y)}, units::toMetres(point), true);
 }
 
@@ -214,8 +216,10 @@ void Body::ownerRemoved() {
 void Body::followOwner() {
   const DisplayObject& o = *m_ownerObject;
   if (o.x == m_syncedX && o.y == m_syncedY && o.rotation == m_syncedRotation) return;
-  if (!isFinite(Point{o.x, o.y}) || !isFinite(o.rotation)) {
-    trace("an object with a body was placed at a number that is not finite; it goes back");
+  if (!isUsable(Point{o.x, o.y}) || !isUsable(o.rotation)) {
+    trace(
+        "an object with a body was placed at a number that is not finite or beyond ±1e7; it goes "
+        "back");
     return leadOwner();
   }
   m_body->SetTransform(units::toMetres(Point{o.x, o.y}), units::toRadians(o.rotation));

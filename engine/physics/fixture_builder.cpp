@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-using units::isFinite;
+using units::isUsable;
 
 void trace(const std::string& message) {
   print_debug::print_d("physics: " + message);
@@ -43,28 +43,39 @@ bool isConvex(const std::vector<b2Vec2>& v) {
   return turning < 2 * std::numbers::pi + 0.1;
 }
 
-std::optional<std::vector<b2Vec2>> polygonVertices(const std::vector<double>& flat) {
-  std::size_t n = flat.size() / 2;
-  if (flat.size() % 2 != 0 || n < 3) {
-    trace("a polygon needs at least three x, y pairs; got " + std::to_string(flat.size()) +
-          " numbers");
-    return std::nullopt;
-  }
-  if (n > b2_maxPolygonVertices) {
-    trace("a polygon has " + std::to_string(n) + " vertices; Box2D allows at most " +
-          std::to_string(b2_maxPolygonVertices));
-    return std::nullopt;
-  }
-  if (!std::all_of(flat.begin(), flat.end(), [](double c) { return isFinite(c); })) {
-    trace("a polygon has a coordinate that is not a finite number");
-    return std::nullopt;
-  }
+// Box2D merges vertices closer than half its slop and asserts when fewer than three are left, so
+// the merging happens here first (a list closed back to its first point loses that point).
+// Stops early once there are more than Box2D takes.
+std::vector<b2Vec2> weldedVertices(const std::vector<double>& flat) {
+  const float weld = 0.5f * b2_linearSlop;
   std::vector<b2Vec2> v;
-  for (std::size_t i = 0; i < n; ++i)
-    v.push_back(units::toMetres(Point{flat[2 * i], flat[2 * i + 1]}));
-  double area = signedArea(v);
+  for (std::size_t i = 0; i + 1 < flat.size() && v.size() <= b2_maxPolygonVertices; i += 2) {
+    b2Vec2 p = units::toMetres(Point{flat[i], flat[i + 1]});
+    bool unique = std::none_of(v.begin(), v.end(),
+                               [&](b2Vec2 q) { return b2DistanceSquared(p, q) < weld * weld; });
+    if (unique) v.push_back(p);
+  }
+  return v;
+}
+
+std::optional<std::vector<b2Vec2>> polygonVertices(const std::vector<double>& flat) {
+  if (flat.size() % 2 != 0) {
+    trace("a polygon needs x, y pairs; got " + std::to_string(flat.size()) + " numbers");
+    return std::nullopt;
+  }
+  if (!std::all_of(flat.begin(), flat.end(), [](double c) { return isUsable(c); })) {
+    trace("a polygon has a coordinate that is not finite or beyond ±1e7");
+    return std::nullopt;
+  }
+  std::vector<b2Vec2> v = weldedVertices(flat);
+  if (v.size() > b2_maxPolygonVertices) {
+    trace("a polygon has more than " + std::to_string(b2_maxPolygonVertices) +
+          " distinct vertices, the most Box2D allows");
+    return std::nullopt;
+  }
+  double area = v.size() < 3 ? 0 : signedArea(v);
   if (std::abs(area) < b2_linearSlop * b2_linearSlop) {
-    trace("a polygon has no area");
+    trace("a polygon needs three distinct vertices and an area");
     return std::nullopt;
   }
   if (area < 0) std::reverse(v.begin(), v.end());
@@ -83,7 +94,7 @@ bool makeShape(const PolygonShape& polygon, b2PolygonShape& out) {
 }
 
 bool makeShape(const CircleShape& circle, b2CircleShape& out) {
-  if (!isFinite(circle.radius) || circle.radius <= 0) {
+  if (!isUsable(circle.radius) || circle.radius <= 0) {
     trace("a circle needs a positive radius; got " + std::to_string(circle.radius));
     return false;
   }
@@ -92,8 +103,8 @@ bool makeShape(const CircleShape& circle, b2CircleShape& out) {
 }
 
 bool makeShape(const SegmentShape& segment, b2EdgeShape& out) {
-  if (!isFinite(segment.first) || !isFinite(segment.second)) {
-    trace("a segment has an end that is not a finite point");
+  if (!isUsable(segment.first) || !isUsable(segment.second)) {
+    trace("a segment has an end that is not finite or beyond ±1e7");
     return false;
   }
   b2Vec2 a = units::toMetres(segment.first), b = units::toMetres(segment.second);
@@ -106,16 +117,61 @@ bool makeShape(const SegmentShape& segment, b2EdgeShape& out) {
 }
 
 bool isUsableMaterial(const FixtureDef& def) {
-  bool ok = isFinite(def.density) && def.density >= 0 && isFinite(def.friction) &&
-            def.friction >= 0 && isFinite(def.bounce) && def.bounce >= 0;
-  if (!ok) trace("density, friction and bounce must be finite and not negative");
+  bool ok = isUsable(def.density) && def.density >= 0 && isUsable(def.friction) &&
+            def.friction >= 0 && isUsable(def.bounce) && def.bounce >= 0;
+  if (!ok) trace("density, friction and bounce must be finite, not negative and within 1e7");
   return ok;
+}
+
+// A fixture lighter than this gets a huge inverse mass: the first contact or joint impulse then
+// drives its velocity to infinity and its place to NaN. (A segment weighs nothing at all.)
+constexpr float kLightestFixture = 1e-9f;  // kilograms
+
+// Box2D asserts (and so ends the game) when a dynamic body has no positive inertia left about
+// its centre of mass; float cancellation leaves none for a small shape far from the body's
+// origin, a vanishing density for any. This works it out as Box2D will, in the same order (a
+// new fixture heads the body's list), for the body with `shape` added, whatever its kind now.
+bool keepsInertia(b2Body& body, const b2MassData& added) {
+  float mass = 0, inertia = 0;
+  b2Vec2 center(0, 0);
+  auto add = [&](const b2MassData& m) {
+    mass += m.mass;
+    center += m.mass * m.center;
+    inertia += m.I;
+  };
+  add(added);
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    if (f->GetDensity() == 0) continue;
+    b2MassData m;
+    f->GetMassData(&m);
+    add(m);
+  }
+  if (mass > 0)
+    center *= 1.0f / mass;
+  else
+    mass = 1;
+  if (!(inertia > 0)) return inertia == 0;
+  return inertia - mass * b2Dot(center, center) > 0;
+}
+
+bool hasSoundMass(b2Body& body, const b2Shape& shape, float density) {
+  if (density == 0) return true;
+  b2MassData m;
+  shape.ComputeMass(&m, density);
+  if (m.mass > 0 && m.mass < kLightestFixture) {
+    trace("a fixture weighs less than 1e-9 kg; give it density 0 or more density");
+    return false;
+  }
+  if (keepsInertia(body, m)) return true;
+  trace("a fixture is too small for its distance from the body's origin to turn");
+  return false;
 }
 
 template <class B2Shape, class Shape>
 bool addFixture(b2Body& body, const FixtureDef& def, const Shape& shape, int element) {
   B2Shape b2shape;
   if (!makeShape(shape, b2shape)) return false;
+  if (!hasSoundMass(body, b2shape, static_cast<float>(def.density))) return false;
   b2FixtureDef fixture;
   fixture.shape = &b2shape;
   fixture.density = static_cast<float>(def.density);

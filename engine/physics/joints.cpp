@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include <limits>
 #include <string>
 
 #include "engine/physics/physics_world.h"
@@ -19,20 +18,21 @@ void trace(const std::string& message) {
 
 // Negative torques, forces and frequencies make Box2D's solver diverge rather than fail.
 bool isUsable(double value, const char* what) {
-  if (units::isFinite(value) && value >= 0) return true;
-  trace(std::string(what) + " must be finite and not negative; got " + std::to_string(value));
+  if (units::isUsable(value) && value >= 0) return true;
+  trace(std::string(what) + " must be finite, not negative and within 1e7; got " +
+        std::to_string(value));
   return false;
 }
 
 bool isUsableRange(double lower, double upper, const char* what) {
-  if (units::isFinite(lower) && units::isFinite(upper) && lower <= upper) return true;
-  trace(std::string(what) + " need finite numbers with lower <= upper");
+  if (units::isUsable(lower) && units::isUsable(upper) && lower <= upper) return true;
+  trace(std::string(what) + " need finite numbers within ±1e7, lower <= upper");
   return false;
 }
 
 bool isUsableSpeed(double speed) {
-  if (units::isFinite(speed)) return true;
-  trace("a motor speed must be a finite number");
+  if (units::isUsable(speed)) return true;
+  trace("a motor speed must be a finite number within ±1e7");
   return false;
 }
 
@@ -86,7 +86,9 @@ void DistanceJoint::setLength(double points) {
 }
 
 // Box2D 2.4 lets the spring act only between a minimum and a maximum length; a soft joint
-// gets the whole range, a rigid one is pinned at its length.
+// gets room beyond any level, a rigid one is pinned at its length. The room stays finite:
+// FLT_MAX makes Box2D's bias infinite, and NaN between two bodies that cannot move.
+constexpr float kSpringRoom = 1e6f;  // metres
 void DistanceJoint::applySpring() {
   auto* j = live<b2DistanceJoint>("applySpring");
   if (!j) return;
@@ -97,7 +99,7 @@ void DistanceJoint::applySpring() {
   j->SetDamping(damping);
   bool soft = frequency() > 0;
   j->SetMinLength(soft ? 0 : j->GetLength());
-  j->SetMaxLength(soft ? std::numeric_limits<float>::max() : j->GetLength());
+  j->SetMaxLength(soft ? kSpringRoom : j->GetLength());
 }
 
 bool PivotJoint::isMotorEnabled() const {

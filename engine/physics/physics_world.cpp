@@ -29,8 +29,8 @@ std::shared_ptr<T> takeFrom(std::vector<std::shared_ptr<T>>& list, const T& item
 }
 
 bool isUsableAxis(Point axis) {
-  if (units::isFinite(axis) && (axis.x != 0 || axis.y != 0)) return true;
-  trace("a joint axis needs a direction of finite numbers, not (0, 0)");
+  if (units::isUsable(axis) && (axis.x != 0 || axis.y != 0)) return true;
+  trace("a joint axis needs a direction of finite numbers within ±1e7, not (0, 0)");
   return false;
 }
 
@@ -85,7 +85,8 @@ void PhysicsWorld::stop() {
 }
 
 void PhysicsWorld::setGravity(Point metresPerSecondSquared) {
-  if (!units::isFinite(metresPerSecondSquared)) return trace("gravity needs finite numbers");
+  if (!units::isUsable(metresPerSecondSquared))
+    return trace("gravity needs finite numbers within ±1e7");
   m_world->SetGravity({float(metresPerSecondSquared.x), float(metresPerSecondSquared.y)});
 }
 
@@ -102,8 +103,9 @@ std::shared_ptr<Body> PhysicsWorld::addBody(const DisplayObjectPtr& object, Body
                                             const std::vector<FixtureDef>& fixtures) {
   if (!object || object->isRemoved()) return trace("addBody on a removed object"), nullptr;
   if (isLocked()) return trace("addBody inside the step is refused"), nullptr;
-  if (!units::isFinite(Point{object->x, object->y}) || !units::isFinite(object->rotation))
-    return trace("addBody on an object placed at a number that is not finite"), nullptr;
+  if (!units::isUsable(Point{object->x, object->y}) || !units::isUsable(object->rotation))
+    return trace("addBody on an object placed at a number that is not finite or beyond ±1e7"),
+           nullptr;
   if (Body* old = object->attachment<Body>()) {
     if (!old->isRemoved()) return trace("addBody on an object that has a body"), nullptr;
     object->detach(old);
@@ -232,7 +234,8 @@ bool PhysicsWorld::canJoin(const Body& a, const Body& b, std::initializer_list<P
     return trace(what + "needs two bodies of this world that are not removed"), false;
   if (&a == &b) return trace(what + "needs two different bodies"), false;
   for (Point p : points)
-    if (!units::isFinite(p)) return trace(what + "needs points of finite numbers"), false;
+    if (!units::isUsable(p))
+      return trace(what + "needs points of finite numbers within ±1e7"), false;
   return true;
 }
 
@@ -272,8 +275,8 @@ std::shared_ptr<PulleyJoint> PhysicsWorld::newPulleyJoint(Body& a, Body& b, Poin
                                                           Point groundB, Point anchorA,
                                                           Point anchorB, double ratio) {
   if (!canJoin(a, b, {groundA, groundB, anchorA, anchorB}, "pulley")) return nullptr;
-  if (!units::isFinite(ratio) || ratio <= 0)
-    return trace("a pulley joint needs a ratio above 0"), nullptr;
+  if (!units::isUsable(ratio) || static_cast<float>(ratio) <= b2_epsilon)
+    return trace("a pulley joint needs a ratio above 0 (Box2D: above 1.2e-7)"), nullptr;
   b2PulleyJointDef def;
   def.Initialize(a.m_body, b.m_body, units::toMetres(groundA), units::toMetres(groundB),
                  units::toMetres(anchorA), units::toMetres(anchorB), float(ratio));

@@ -80,7 +80,7 @@ class PhysicsWorld {
   std::shared_ptr<PivotJoint> newPivotJoint(Body& a, Body& b, Point anchor);
   /// B slides along `axis` (a direction) through `anchor`.
   std::shared_ptr<PistonJoint> newPistonJoint(Body& a, Body& b, Point anchor, Point axis);
-  /// A hangs from groundA by anchorA, B from groundB by anchorB; `ratio` > 0.
+  /// A hangs from groundA by anchorA, B from groundB by anchorB; `ratio` above 1.2e-7.
   std::shared_ptr<PulleyJoint> newPulleyJoint(Body& a, Body& b, Point groundA, Point groundB,
                                               Point anchorA, Point anchorB, double ratio);
   /// B turns about `anchor` and slides along `axis` on a spring.

@@ -33,11 +33,15 @@ inline double toDegrees(float radians) {
   return radians * 180 / std::numbers::pi;
 }
 
-inline bool isFinite(double v) {
-  return std::isfinite(v);
+// What the game hands over must be finite and within ±1e7 (points, points per second,
+// newtons, ...): Box2D's float arithmetic turns larger values into infinities and NaNs.
+inline constexpr double kLargestUsable = 1e7;
+
+inline bool isUsable(double v) {
+  return std::isfinite(v) && std::abs(v) <= kLargestUsable;
 }
-inline bool isFinite(Point p) {
-  return std::isfinite(p.x) && std::isfinite(p.y);
+inline bool isUsable(Point p) {
+  return isUsable(p.x) && isUsable(p.y);
 }
 
 }  // namespace engine::units

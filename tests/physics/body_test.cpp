@@ -143,6 +143,8 @@ TEST_F(BodyTest, BothWindingsAndEveryShapeKindMakeAFixture) {
       {"counter-clockwise on screen", PolygonShape{{0, 0, 0, 30, 30, 30, 30, 0}}, 900},
       {"eight vertices with a straight run",
        PolygonShape{{0, 0, 15, 0, 30, 0, 40, 10, 40, 20, 30, 30, 0, 30, -5, 15}}, 1175},
+      {"the spring plate's bar, closed back to its first point",
+       PolygonShape{{0, 1, 1, 0, 39, 0, 40, 1, 40, 9, 39, 10, 1, 10, 0, 9, 0, 1}}, 398},
       {"circle", CircleShape{15}, M_PI * 225},
       {"segment", SegmentShape{{-20, 0}, {20, 0}}, 0},
   };
@@ -161,6 +163,8 @@ TEST_F(BodyTest, BothWindingsAndEveryShapeKindMakeAFixture) {
 TEST_F(BodyTest, BadShapesAndMaterialsGetATraceAndNoFixture) {
   FixtureDef negativeDensity{CircleShape{5}};
   negativeDensity.density = -1;
+  FixtureDef vanishingDensity{CircleShape{50}};
+  vanishingDensity.density = 1e-42;
   struct Case {
     const char* name;
     FixtureDef def;
@@ -176,6 +180,8 @@ TEST_F(BodyTest, BadShapesAndMaterialsGetATraceAndNoFixture) {
       {"circle of radius 0", {CircleShape{0}}},
       {"circle of radius NaN", {CircleShape{kNaN}}},
       {"segment of length 0", {SegmentShape{{5, 5}, {5, 5}}}},
+      {"three vertices, two of them one", {PolygonShape{{0, 0, 30, 0, 30, 0.01}}}},
+      {"a density too small to give a mass (Box2D would abort)", vanishingDensity},
       {"negative density", negativeDensity},
   };
   for (const Case& c : cases) {

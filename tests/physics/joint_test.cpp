@@ -39,6 +39,15 @@ TEST_F(JointTest, ADistanceJointKeepsItsLengthOrSpringsAboutIt) {
   EXPECT_GT(distance(at(*post), at(*block)), 61);  // the soft rod stretches
 }
 
+TEST_F(JointTest, ASoftDistanceJointBetweenBodiesThatCannotMoveStaysFinite) {
+  auto carried = box(300, 100, 20, 20, BodyKind::Kinematic);
+  auto rod = physics().newDistanceJoint(*post, *carried, {100, 100}, {300, 100});
+  rod->setFrequency(2);
+  rt.ticks(2);
+  EXPECT_NEAR(carried->owner()->x, 300, 1e-3);
+  EXPECT_TRUE(std::isfinite(carried->linearVelocity().x));
+}
+
 TEST_F(JointTest, APivotJointHoldsItsPointAndItsMotorTurnsInDegrees) {
   auto hinge = physics().newPivotJoint(*post, *block, {160, 100});
   ASSERT_NE(hinge, nullptr);
@@ -149,7 +158,8 @@ TEST_F(JointTest, BadJointsGetATraceAndNoJoint) {
   EXPECT_EQ(physics().newWeldJoint(*post, *removed, {160, 100}), nullptr);
   EXPECT_EQ(physics().newPistonJoint(*post, *block, {160, 100}, {0, 0}), nullptr);
   EXPECT_EQ(physics().newWheelJoint(*post, *block, {NAN, 100}, {0, 1}), nullptr);
-  EXPECT_EQ(physics().newPulleyJoint(*post, *block, {}, {}, {}, {}, 0), nullptr);
+  for (double ratio : {0.0, 1e-10})  // Box2D would abort below 1.2e-7
+    EXPECT_EQ(physics().newPulleyJoint(*post, *block, {}, {}, {}, {}, ratio), nullptr);
   auto hinge = physics().newPivotJoint(*post, *block, {160, 100});
   hinge->setRotationLimits(30, -30);
   hinge->setMaxMotorTorque(-1);
