@@ -10,11 +10,22 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-// A plain loop rather than memcmp: the elements are a few characters and known when compiled.
+// The elements are a few characters known when compiled: eight of them are compared as one
+// word, the rest one by one.
 template <std::size_t N>
 bool has(std::string_view s, std::size_t at, const char (&element)[N]) {
-  if (s.size() - at < N - 1) return false;
-  for (std::size_t i = 0; i < N - 1; ++i)
+  constexpr std::size_t n = N - 1;
+  if (s.size() - at < n) return false;
+  std::size_t i = 0;
+  if (s.size() - at >= 8) {
+    std::uint64_t have, want = 0;
+    std::memcpy(&have, s.data() + at, 8);
+    for (; i < n && i < 8; ++i)
+      want |= std::uint64_t{static_cast<unsigned char>(element[i])} << (8 * i);
+    std::uint64_t mask = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+    if ((have & mask) != want) return false;
+  }
+  for (; i < n; ++i)
     if (s[at + i] != element[i]) return false;
   return true;
 }
