@@ -68,6 +68,7 @@ void Canvas::drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bou
   float u0 = static_cast<float>(source.xMin) / w, u1 = static_cast<float>(source.xMax) / w;
   float v0 = static_cast<float>(source.yMin) / h, v1 = static_cast<float>(source.yMax) / h;
   SDL_Color c = toSdl(tint, alpha);
+  if (drawSimilar(texture, source, dest, m, c)) return;
   SDL_Vertex quad[4] = {
       vertex(m.apply({dest.xMin, dest.yMin}), c, u0, v0),
       vertex(m.apply({dest.xMax, dest.yMin}), c, u1, v0),
@@ -76,6 +77,29 @@ void Canvas::drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bou
   };
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(m_renderer, texture, quad, 4, indices, 6);
+}
+
+bool Canvas::drawSimilar(SDL_Texture* texture, const Bounds& source, const Bounds& dest,
+                         const Affine& m, SDL_Color c) {
+  // A turn with an even scale (no skew): the renderer's copy-with-rotation is far cheaper
+  // than two textured triangles in software.
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  if (sx <= 0 || sy <= 0 || std::abs(m.a * m.c + m.b * m.d) > 1e-9 * sx * sy) return false;
+  bool mirrored = m.a * m.d - m.b * m.c < 0;
+  Point centre = m.apply({(dest.xMin + dest.xMax) / 2, (dest.yMin + dest.yMax) / 2});
+  float w = static_cast<float>(dest.width() * sx), h = static_cast<float>(dest.height() * sy);
+  SDL_FRect target{static_cast<float>(centre.x) - w / 2, static_cast<float>(centre.y) - h / 2, w,
+                   h};
+  SDL_Rect from{static_cast<int>(source.xMin), static_cast<int>(source.yMin),
+                static_cast<int>(source.width()), static_cast<int>(source.height())};
+  double angle = std::atan2(m.b, m.a) * 180 / M_PI;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopyExF(m_renderer, texture, &from, &target, angle, nullptr,
+                    mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void Canvas::fillConvex(std::span<const Point> points, const Affine& m, Color color, float alpha,

@@ -12,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace engine {
 
@@ -40,6 +41,8 @@ class Canvas {
 
  private:
   SDL_Texture* textureFor(const BitmapPtr& bitmap);
+  bool drawSimilar(SDL_Texture* texture, const Bounds& source, const Bounds& dest, const Affine& m,
+                   SDL_Color c);
 
   struct CachedTexture {
     std::weak_ptr<Bitmap> bitmap;

@@ -30,10 +30,10 @@ void expectColor(SDL_Surface* s, int x, int y, int r, int g, int b) {
 TEST(OffscreenRender, DrawsShapesImagesAndNestedTransforms) {
   std::string dir = (std::filesystem::temp_directory_path() / "zumbo-render-test").string();
   std::filesystem::create_directories(dir);
-  // A 2x1 image: red on the left, green on the right.
-  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  // Red on the left half, green on the right.
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 0, 0, 255));
-  SDL_Rect right{1, 0, 1, 1};
+  SDL_Rect right{16, 0, 16, 16};
   SDL_FillRect(img, &right, SDL_MapRGBA(img->format, 0, 255, 0, 255));
   IMG_SavePNG(img, (dir + "/split.png").c_str());
   SDL_FreeSurface(img);
@@ -48,6 +48,17 @@ TEST(OffscreenRender, DrawsShapesImagesAndNestedTransforms) {
   group->y = 100;
   group->rotation = 180;  // turns the image: green comes to the left
   display.newImage(group.get(), "split.png", 80, 40);
+  auto mirrored = display.newImage(nullptr, "split.png", 40, 20);  // flipped, then turned
+  mirrored->x = 400;
+  mirrored->y = 60;
+  mirrored->xScale = -1;
+  mirrored->rotation = 90;
+  auto skewed = display.newGroup();  // a turn inside an uneven scale cannot be a plain copy
+  skewed->xScale = 2;
+  skewed->x = 400;
+  skewed->y = 270;
+  auto leaning = display.newImage(skewed.get(), "split.png", 20, 20);
+  leaning->rotation = 45;
   auto faded = display.newRect(nullptr, 200, 200, 50, 50);
   faded->fillColor = {1, 1, 1, 1};
   faded->alpha = 0.5;
@@ -76,6 +87,11 @@ TEST(OffscreenRender, DrawsShapesImagesAndNestedTransforms) {
   expectColor(s, 150, 50, 0, 0, 0);     // background
   expectColor(s, 280, 100, 0, 255, 0);  // rotated image: green now on the left
   expectColor(s, 320, 100, 255, 0, 0);
+  expectColor(s, 400, 50, 0, 255, 0);  // mirrored: green came left, the turn took it up
+  expectColor(s, 400, 70, 255, 0, 0);
+  expectColor(s, 385, 270, 255, 0, 0);  // the leaning image is stretched wide: red on the left
+  expectColor(s, 415, 270, 0, 255, 0);
+  expectColor(s, 400, 258, 255, 0, 0);      // above the centre still lies on the red half
   expectColor(s, 225, 225, 128, 128, 128);  // half-transparent white on black
   expectColor(s, 50, 250, 255, 255, 0);     // red + added green
   expectColor(s, 430, 200, 255, 255, 0);    // the line
