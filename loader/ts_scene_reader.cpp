@@ -37,9 +37,11 @@ void appendAndRenew(std::vector<Record>& to, Record& working) {
   to.push_back(renewed(working));
 }
 
+// Built in place: GCC 12 misreads the move of a temporary value as a read of uninitialised
+// memory.
 template <class Item>
 void appendAndRenew(List& to, Item& working) {
-  to.push_back(Value{renewed(working)});
+  to.emplace_back().data.template emplace<Item>(renewed(working));
 }
 
 }  // namespace

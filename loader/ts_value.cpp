@@ -16,38 +16,64 @@ std::uint32_t keyPrint(std::string_view key) {
          at(key.size() - 1) << 24;
 }
 
-template <class Entries>
-auto findEntry(Entries& entries, std::string_view key, std::uint32_t print) {
-  return std::find_if(entries.begin(), entries.end(), [key, print](const RecordEntry& e) {
-    return e.keyPrint == print && e.key == key;
-  });
-}
-
-template <class Entries>
-auto findEntry(Entries& entries, std::string_view key) {
-  return findEntry(entries, key, keyPrint(key));
-}
-
 }  // namespace
 
+std::size_t Record::position(std::string_view key, std::uint32_t print) const {
+  if (m_entries.size() >= kIndexedFrom) return indexedPosition(key);
+  for (std::size_t i = 0; i < m_entries.size(); ++i)
+    if (m_entries[i].keyPrint == print && m_entries[i].key == key) return i;
+  return m_entries.size();
+}
+
+std::size_t Record::indexedPosition(std::string_view key) const {
+  if (m_index.size() < 2 * m_entries.size()) buildIndex();
+  std::size_t mask = m_index.size() - 1;
+  for (std::size_t slot = std::hash<std::string_view>()(key) & mask; m_index[slot];
+       slot = (slot + 1) & mask) {
+    std::size_t at = m_index[slot] - 1;
+    if (m_entries[at].key == key) return at;
+  }
+  return m_entries.size();
+}
+
+void Record::buildIndex() const {
+  std::size_t slots = 2 * kIndexedFrom;
+  while (slots < 4 * m_entries.size()) slots *= 2;
+  m_index.assign(slots, 0);
+  for (std::size_t at = 0; at < m_entries.size(); ++at) addToIndex(at);
+}
+
+void Record::addToIndex(std::size_t at) const {
+  std::size_t mask = m_index.size() - 1;
+  std::size_t slot = std::hash<std::string_view>()(m_entries[at].key) & mask;
+  while (m_index[slot]) slot = (slot + 1) & mask;
+  m_index[slot] = static_cast<std::uint32_t>(at + 1);
+}
+
 const Value* Record::find(std::string_view key) const {
-  auto it = findEntry(m_entries, key);
-  return it == m_entries.end() ? nullptr : &it->value;
+  std::size_t at = position(key, keyPrint(key));
+  return at == m_entries.size() ? nullptr : &m_entries[at].value;
 }
 
 void Record::set(std::string_view key, Value&& value) {
   std::uint32_t print = keyPrint(key);
-  auto it = findEntry(m_entries, key, print);
-  if (it != m_entries.end()) {
-    it->value = std::move(value);
+  std::size_t at = position(key, print);
+  if (at != m_entries.size()) {
+    m_entries[at].value = std::move(value);
     return;
   }
   m_entries.emplace_back(std::string(key), std::move(value), print);
+  if (m_index.size() >= 2 * m_entries.size())
+    addToIndex(at);
+  else
+    m_index.clear();  // built again, larger, at the next search
 }
 
 void Record::erase(std::string_view key) {
-  auto it = findEntry(m_entries, key);
-  if (it != m_entries.end()) m_entries.erase(it);
+  std::size_t at = position(key, keyPrint(key));
+  if (at == m_entries.size()) return;
+  m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(at));
+  m_index.clear();  // the positions after it have moved
 }
 
 std::optional<std::string_view> Record::text(std::string_view key) const {

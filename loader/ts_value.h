@@ -45,7 +45,18 @@ class Record {
   bool operator==(const Record& other) const;
 
  private:
+  /// Where `key` stands in the entries, or the number of entries when it is absent.
+  std::size_t position(std::string_view key, std::uint32_t print) const;
+  std::size_t indexedPosition(std::string_view key) const;
+  void buildIndex() const;
+  void addToIndex(std::size_t at) const;
+
+  // The tool's records hold a few dozen keys and are searched in order; a record with many more
+  // gets an index on first search, so even a file of one huge record reads in linear time.
+  static constexpr std::size_t kIndexedFrom = 64;
   std::vector<RecordEntry> m_entries;
+  // Open addressing: entry position + 1 per slot, 0 for a free slot; at most half full.
+  mutable std::vector<std::uint32_t> m_index;
 };
 
 /// One value of a level file: a text, a number, a truth value, a list or a record.
