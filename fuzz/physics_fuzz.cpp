@@ -22,11 +22,13 @@ class Bytes {
 
   // Mostly points within a few screens, sometimes any float at all (NaN, infinity, 1e38).
   double number() {
+    // Each byte read in its own statement: the order must not be the compiler's choice.
     if (byte() % 8 != 0) {
-      std::int16_t v = static_cast<std::int16_t>(byte() | byte() << 8);
-      return v / 8.0;
+      int low = byte(), high = byte();
+      return static_cast<std::int16_t>(low | high << 8) / 8.0;
     }
-    std::uint32_t bits = byte() | byte() << 8 | byte() << 16 | std::uint32_t(byte()) << 24;
+    std::uint32_t bits = 0;
+    for (int shift = 0; shift < 32; shift += 8) bits |= std::uint32_t(byte()) << shift;
     float f;
     std::memcpy(&f, &bits, sizeof f);
     return f;
@@ -83,22 +85,23 @@ std::shared_ptr<engine::Body> body(engine::PhysicsWorld& world, Bytes& in,
 
 std::shared_ptr<engine::Joint> join(engine::PhysicsWorld& world, engine::Body& a, engine::Body& b,
                                     Bytes& in) {
-  switch (in.byte() % 7) {
+  int kind = in.byte() % 7;
+  engine::Point p[4] = {in.point(), in.point(), in.point(), in.point()};
+  switch (kind) {
     case 0:
-      return world.newDistanceJoint(a, b, in.point(), in.point());
+      return world.newDistanceJoint(a, b, p[0], p[1]);
     case 1:
-      return world.newPivotJoint(a, b, in.point());
+      return world.newPivotJoint(a, b, p[0]);
     case 2:
-      return world.newPistonJoint(a, b, in.point(), in.point());
+      return world.newPistonJoint(a, b, p[0], p[1]);
     case 3:
-      return world.newPulleyJoint(a, b, in.point(), in.point(), in.point(), in.point(),
-                                  in.number());
+      return world.newPulleyJoint(a, b, p[0], p[1], p[2], p[3], in.number());
     case 4:
-      return world.newWheelJoint(a, b, in.point(), in.point());
+      return world.newWheelJoint(a, b, p[0], p[1]);
     case 5:
-      return world.newWeldJoint(a, b, in.point());
+      return world.newWeldJoint(a, b, p[0]);
     default:
-      return world.newFrictionJoint(a, b, in.point());
+      return world.newFrictionJoint(a, b, p[0]);
   }
 }
 
@@ -112,14 +115,16 @@ void tune(engine::Joint& joint, Bytes& in) {
     pivot->setMotorSpeed(in.number());
     pivot->setMaxMotorTorque(in.number());
     pivot->setLimitEnabled(in.byte() % 2);
-    pivot->setRotationLimits(in.number(), in.number());
+    double lower = in.number(), upper = in.number();
+    pivot->setRotationLimits(lower, upper);
   }
   if (auto* piston = dynamic_cast<engine::PistonJoint*>(&joint)) {
     piston->setMotorEnabled(in.byte() % 2);
     piston->setMotorSpeed(in.number());
     piston->setMaxMotorForce(in.number());
     piston->setLimitEnabled(in.byte() % 2);
-    piston->setTranslationLimits(in.number(), in.number());
+    double lower = in.number(), upper = in.number();
+    piston->setTranslationLimits(lower, upper);
   }
   if (auto* wheel = dynamic_cast<engine::WheelJoint*>(&joint)) {
     wheel->setMotorEnabled(in.byte() % 2);
@@ -136,12 +141,15 @@ void tune(engine::Joint& joint, Bytes& in) {
 
 // One thing the game may do to a body between steps.
 void act(engine::Body& body, Bytes& in) {
-  switch (in.byte() % 7) {
+  int what = in.byte() % 7;
+  engine::Point first = in.point(), second = in.point();
+  double angle = in.number();
+  switch (what) {
     case 0:
-      body.applyForce(in.point(), in.point());
+      body.applyForce(first, second);
       break;
     case 1:
-      body.applyLinearImpulse(in.point(), in.point());
+      body.applyLinearImpulse(first, second);
       break;
     case 2:
       body.setKind(static_cast<engine::BodyKind>(in.byte() % 3));
@@ -150,15 +158,18 @@ void act(engine::Body& body, Bytes& in) {
       body.setFixedRotation(in.byte() % 2);
       break;
     case 4:
-      if (auto object = body.owner()) object->x = in.number(), object->rotation = in.number();
+      if (auto object = body.owner()) {
+        object->x = first.x;
+        object->rotation = angle;
+      }
       break;
     case 5:
-      body.setLinearDamping(in.number());
-      body.setAngularDamping(in.number());
+      body.setLinearDamping(first.x);
+      body.setAngularDamping(first.y);
       break;
     default:
-      body.setLinearVelocity(in.point());
-      body.setAngularVelocity(in.number());
+      body.setLinearVelocity(first);
+      body.setAngularVelocity(angle);
       break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/physics/physics_world.h"
@@ -28,6 +29,10 @@ b2BodyType toB2(BodyKind kind) {
       return b2_dynamicBody;
   }
   return b2_staticBody;
+}
+
+bool isFinite(b2Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
 bool isUsableDamping(double damping) {
@@ -229,12 +234,28 @@ void Body::followOwner() {
 }
 
 void Body::leadOwner() {
+  if (!isFinite(m_body->GetPosition()) || !std::isfinite(m_body->GetAngle()))
+    return stopWhereItWas();
   DisplayObject& o = *m_ownerObject;
   Point p = units::toPoints(m_body->GetPosition());
   o.x = p.x;
   o.y = p.y;
   o.rotation = units::toDegrees(m_body->GetAngle());
   rememberOwnerPlacement();
+}
+
+// Box2D's solver can still blow up (a joint between bodies of wildly different masses, say);
+// the object must never get a NaN, so body and object go back to their last sound place, at
+// rest. The places remembered are always finite.
+void Body::stopWhereItWas() {
+  trace("a body's motion broke down to NaN; it stops at its last place");
+  m_body->SetTransform(units::toMetres(Point{m_syncedX, m_syncedY}),
+                       units::toRadians(m_syncedRotation));
+  m_body->SetLinearVelocity({0, 0});
+  m_body->SetAngularVelocity(0);
+  m_ownerObject->x = m_syncedX;
+  m_ownerObject->y = m_syncedY;
+  m_ownerObject->rotation = m_syncedRotation;
 }
 
 void Body::rememberOwnerPlacement() {

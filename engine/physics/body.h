@@ -91,6 +91,7 @@ class Body final : public Attachment, public std::enable_shared_from_this<Body> 
   void followOwner();
   /// Moves the object to where the step put the body.
   void leadOwner();
+  void stopWhereItWas();
   void rememberOwnerPlacement();
 
   PhysicsWorld* m_world;

@@ -58,6 +58,43 @@ std::vector<b2Vec2> weldedVertices(const std::vector<double>& flat) {
   return v;
 }
 
+// Box2D's centroid sum, which asserts that the area exceeds its float epsilon.
+bool box2dFindsAnArea(const std::vector<b2Vec2>& vs) {
+  float area = 0;
+  for (std::size_t i = 0; i < vs.size(); ++i) {
+    b2Vec2 e1 = vs[i] - vs[0], e2 = vs[(i + 1) % vs.size()] - vs[0];
+    area += 0.5f * b2Cross(e1, e2);
+  }
+  return area > b2_epsilon;
+}
+
+// Box2D wraps a hull around the vertices in float arithmetic and asserts when it finds fewer
+// than three corners or no area: with large coordinates its rounding can disagree with the
+// checks above. This is its wrap, step for step, ending early where Box2D would assert.
+bool box2dFindsAHull(const std::vector<b2Vec2>& ps) {
+  const int n = static_cast<int>(ps.size());
+  int i0 = 0;
+  for (int i = 1; i < n; ++i)
+    if (ps[i].x > ps[i0].x || (ps[i].x == ps[i0].x && ps[i].y < ps[i0].y)) i0 = i;
+  std::vector<b2Vec2> hull;
+  for (int ih = i0; hull.size() < b2_maxPolygonVertices;) {
+    hull.push_back(ps[ih]);
+    int ie = 0;
+    for (int j = 1; j < n; ++j) {
+      if (ie == ih) {
+        ie = j;
+        continue;
+      }
+      b2Vec2 r = ps[ie] - hull.back(), v = ps[j] - hull.back();
+      float c = b2Cross(r, v);
+      if (c < 0.0f || (c == 0.0f && v.LengthSquared() > r.LengthSquared())) ie = j;
+    }
+    ih = ie;
+    if (ie == i0) return hull.size() >= 3 && box2dFindsAnArea(hull);
+  }
+  return false;
+}
+
 std::optional<std::vector<b2Vec2>> polygonVertices(const std::vector<double>& flat) {
   if (flat.size() % 2 != 0) {
     trace("a polygon needs x, y pairs; got " + std::to_string(flat.size()) + " numbers");
@@ -81,6 +118,10 @@ std::optional<std::vector<b2Vec2>> polygonVertices(const std::vector<double>& fl
   if (area < 0) std::reverse(v.begin(), v.end());
   if (!isConvex(v)) {
     trace("a polygon is not convex; split it into convex parts");
+    return std::nullopt;
+  }
+  if (!box2dFindsAHull(v)) {
+    trace("a polygon is too thin for its distance from the body's origin");
     return std::nullopt;
   }
   return v;

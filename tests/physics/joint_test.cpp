@@ -48,6 +48,29 @@ TEST_F(JointTest, ASoftDistanceJointBetweenBodiesThatCannotMoveStaysFinite) {
   EXPECT_TRUE(std::isfinite(carried->linearVelocity().x));
 }
 
+// Found by the fuzz target: Box2D's wheel solver turns this pair to NaN in one step.
+TEST_F(JointTest, ABodyWhoseJointBlowsUpStopsAtItsLastPlaceInsteadOfTurningNaN) {
+  auto massless = physics().addBody(rt.engine().display().newCircle(level.get(), 321.25, 3726.5, 1),
+                                    BodyKind::Dynamic, {});
+  massless->owner()->rotation = 3726.5;
+  FixtureDef huge{CircleShape{3308.88}};
+  huge.density = 206.805;
+  auto giant = physics().addBody(rt.engine().display().newCircle(level.get(), 3726.5, 3726.5, 1),
+                                 BodyKind::Dynamic, {huge, huge});
+  giant->owner()->rotation = 3726.5;
+  rt.ticks(1);
+  auto wheel = physics().newWheelJoint(*massless, *giant, {3726.5, 622.5}, {-64.125, 0});
+  ASSERT_NE(wheel, nullptr);
+  testing::internal::CaptureStderr();
+  rt.ticks(2);
+  testing::internal::GetCapturedStderr();
+  for (const auto& body : {massless, giant}) {
+    EXPECT_TRUE(std::isfinite(body->owner()->x));
+    EXPECT_TRUE(std::isfinite(body->owner()->y));
+    EXPECT_TRUE(std::isfinite(body->owner()->rotation));
+  }
+}
+
 TEST_F(JointTest, APivotJointHoldsItsPointAndItsMotorTurnsInDegrees) {
   auto hinge = physics().newPivotJoint(*post, *block, {160, 100});
   ASSERT_NE(hinge, nullptr);
