@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/testing/temp_dir.h"
 #include "loader/image_resolution.h"
 #include "loader/ts_resource_paths.h"
-#include "temp_dir.h"
 
 using namespace loader;
+using engine::TempDir;
 
 namespace {
 

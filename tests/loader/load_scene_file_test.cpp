@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/testing/temp_dir.h"
 #include "loader/load_scene_file.h"
-#include "temp_dir.h"
 
 using namespace loader;
+using engine::TempDir;
 
 namespace {
 
