@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/units.h"
@@ -34,6 +35,82 @@ bool isUsableSpeed(double speed) {
   if (units::isUsable(speed)) return true;
   trace("a motor speed must be a finite number within ±1e7");
   return false;
+}
+
+// How motor speeds and limits cross the boundary: turns in degrees, slides in points.
+struct Turning {
+  static double toGame(float radians) { return units::toDegrees(radians); }
+  static float toBox2D(double degrees) { return units::toRadians(degrees); }
+};
+struct Sliding {
+  static double toGame(float metres) { return units::toPoints(metres); }
+  static float toBox2D(double points) { return units::toMetres(points); }
+};
+
+// Box2D's revolute, prismatic and wheel joints name their motors and limits alike; these take
+// the live joint or null (a removed joint: reads give zero, changes do nothing).
+template <class J>
+bool motorEnabled(const J* j) {
+  return j && j->IsMotorEnabled();
+}
+
+template <class J>
+void enableMotor(J* j, bool enabled) {
+  if (j) j->EnableMotor(enabled);
+}
+
+template <class Unit, class J>
+double motorSpeedOf(const J* j) {
+  return j ? Unit::toGame(j->GetMotorSpeed()) : 0;
+}
+
+template <class Unit, class J>
+void setMotorSpeedOf(J* j, double speed) {
+  if (j && isUsableSpeed(speed)) j->SetMotorSpeed(Unit::toBox2D(speed));
+}
+
+template <class J>
+double maxMotorTorqueOf(const J* j) {
+  return j ? j->GetMaxMotorTorque() : 0;
+}
+
+template <class J>
+void setMaxMotorTorqueOf(J* j, double newtonMetres) {
+  if (j && isUsable(newtonMetres, "a maximum motor torque"))
+    j->SetMaxMotorTorque(float(newtonMetres));
+}
+
+template <class J>
+bool limitEnabled(const J* j) {
+  return j && j->IsLimitEnabled();
+}
+
+template <class J>
+void enableLimit(J* j, bool enabled) {
+  if (j) j->EnableLimit(enabled);
+}
+
+template <class Unit, class J>
+std::pair<double, double> limitsOf(const J* j) {
+  if (!j) return {0, 0};
+  return {Unit::toGame(j->GetLowerLimit()), Unit::toGame(j->GetUpperLimit())};
+}
+
+template <class Unit, class J>
+void setLimitsOf(J* j, double lower, double upper, const char* what) {
+  if (j && isUsableRange(lower, upper, what))
+    j->SetLimits(Unit::toBox2D(lower), Unit::toBox2D(upper));
+}
+
+// Frequency and damping ratio as Box2D's stiffness and damping for the bodies' masses.
+template <class J>
+void setLinearSpring(J* j, double frequency, double dampingRatio) {
+  if (!j) return;
+  float stiffness = 0, damping = 0;
+  b2LinearStiffness(stiffness, damping, float(frequency), float(dampingRatio), j->GetBodyA(),
+                    j->GetBodyB());
+  j->SetStiffness(stiffness);
+  j->SetDamping(damping);
 }
 
 }  // namespace
@@ -92,93 +169,76 @@ constexpr float kSpringRoom = 1e6f;  // metres
 void DistanceJoint::applySpring() {
   auto* j = live<b2DistanceJoint>("applySpring");
   if (!j) return;
-  float stiffness = 0, damping = 0;
-  b2LinearStiffness(stiffness, damping, float(frequency()), float(dampingRatio()), j->GetBodyA(),
-                    j->GetBodyB());
-  j->SetStiffness(stiffness);
-  j->SetDamping(damping);
+  setLinearSpring(j, frequency(), dampingRatio());
   bool soft = frequency() > 0;
   j->SetMinLength(soft ? 0 : j->GetLength());
   j->SetMaxLength(soft ? kSpringRoom : j->GetLength());
 }
 
 bool PivotJoint::isMotorEnabled() const {
-  auto* j = live<b2RevoluteJoint>("isMotorEnabled");
-  return j && j->IsMotorEnabled();
+  return motorEnabled(live<b2RevoluteJoint>("isMotorEnabled"));
 }
 
 void PivotJoint::setMotorEnabled(bool enabled) {
-  if (auto* j = live<b2RevoluteJoint>("setMotorEnabled")) j->EnableMotor(enabled);
+  enableMotor(live<b2RevoluteJoint>("setMotorEnabled"), enabled);
 }
 
 double PivotJoint::motorSpeed() const {
-  auto* j = live<b2RevoluteJoint>("motorSpeed");
-  return j ? units::toDegrees(j->GetMotorSpeed()) : 0;
+  return motorSpeedOf<Turning>(live<b2RevoluteJoint>("motorSpeed"));
 }
 
 void PivotJoint::setMotorSpeed(double degreesPerSecond) {
-  auto* j = live<b2RevoluteJoint>("setMotorSpeed");
-  if (j && isUsableSpeed(degreesPerSecond)) j->SetMotorSpeed(units::toRadians(degreesPerSecond));
+  setMotorSpeedOf<Turning>(live<b2RevoluteJoint>("setMotorSpeed"), degreesPerSecond);
 }
 
 double PivotJoint::maxMotorTorque() const {
-  auto* j = live<b2RevoluteJoint>("maxMotorTorque");
-  return j ? j->GetMaxMotorTorque() : 0;
+  return maxMotorTorqueOf(live<b2RevoluteJoint>("maxMotorTorque"));
 }
 
 void PivotJoint::setMaxMotorTorque(double newtonMetres) {
-  auto* j = live<b2RevoluteJoint>("setMaxMotorTorque");
-  if (j && isUsable(newtonMetres, "a maximum motor torque"))
-    j->SetMaxMotorTorque(float(newtonMetres));
+  setMaxMotorTorqueOf(live<b2RevoluteJoint>("setMaxMotorTorque"), newtonMetres);
 }
 
 bool PivotJoint::isLimitEnabled() const {
-  auto* j = live<b2RevoluteJoint>("isLimitEnabled");
-  return j && j->IsLimitEnabled();
+  return limitEnabled(live<b2RevoluteJoint>("isLimitEnabled"));
 }
 
 void PivotJoint::setLimitEnabled(bool enabled) {
-  if (auto* j = live<b2RevoluteJoint>("setLimitEnabled")) j->EnableLimit(enabled);
+  enableLimit(live<b2RevoluteJoint>("setLimitEnabled"), enabled);
 }
 
 double PivotJoint::lowerLimit() const {
-  auto* j = live<b2RevoluteJoint>("lowerLimit");
-  return j ? units::toDegrees(j->GetLowerLimit()) : 0;
+  return limitsOf<Turning>(live<b2RevoluteJoint>("lowerLimit")).first;
 }
 
 double PivotJoint::upperLimit() const {
-  auto* j = live<b2RevoluteJoint>("upperLimit");
-  return j ? units::toDegrees(j->GetUpperLimit()) : 0;
+  return limitsOf<Turning>(live<b2RevoluteJoint>("upperLimit")).second;
 }
 
 void PivotJoint::setRotationLimits(double lowerDegrees, double upperDegrees) {
-  auto* j = live<b2RevoluteJoint>("setRotationLimits");
-  if (!j || !isUsableRange(lowerDegrees, upperDegrees, "rotation limits")) return;
-  j->SetLimits(units::toRadians(lowerDegrees), units::toRadians(upperDegrees));
+  setLimitsOf<Turning>(live<b2RevoluteJoint>("setRotationLimits"), lowerDegrees, upperDegrees,
+                       "rotation limits");
 }
 
 double PivotJoint::jointAngle() const {
   auto* j = live<b2RevoluteJoint>("jointAngle");
-  return j ? units::toDegrees(j->GetJointAngle()) : 0;
+  return j ? Turning::toGame(j->GetJointAngle()) : 0;
 }
 
 bool PistonJoint::isMotorEnabled() const {
-  auto* j = live<b2PrismaticJoint>("isMotorEnabled");
-  return j && j->IsMotorEnabled();
+  return motorEnabled(live<b2PrismaticJoint>("isMotorEnabled"));
 }
 
 void PistonJoint::setMotorEnabled(bool enabled) {
-  if (auto* j = live<b2PrismaticJoint>("setMotorEnabled")) j->EnableMotor(enabled);
+  enableMotor(live<b2PrismaticJoint>("setMotorEnabled"), enabled);
 }
 
 double PistonJoint::motorSpeed() const {
-  auto* j = live<b2PrismaticJoint>("motorSpeed");
-  return j ? units::toPoints(j->GetMotorSpeed()) : 0;
+  return motorSpeedOf<Sliding>(live<b2PrismaticJoint>("motorSpeed"));
 }
 
 void PistonJoint::setMotorSpeed(double pointsPerSecond) {
-  auto* j = live<b2PrismaticJoint>("setMotorSpeed");
-  if (j && isUsableSpeed(pointsPerSecond)) j->SetMotorSpeed(units::toMetres(pointsPerSecond));
+  setMotorSpeedOf<Sliding>(live<b2PrismaticJoint>("setMotorSpeed"), pointsPerSecond);
 }
 
 double PistonJoint::maxMotorForce() const {
@@ -192,33 +252,29 @@ void PistonJoint::setMaxMotorForce(double newtons) {
 }
 
 bool PistonJoint::isLimitEnabled() const {
-  auto* j = live<b2PrismaticJoint>("isLimitEnabled");
-  return j && j->IsLimitEnabled();
+  return limitEnabled(live<b2PrismaticJoint>("isLimitEnabled"));
 }
 
 void PistonJoint::setLimitEnabled(bool enabled) {
-  if (auto* j = live<b2PrismaticJoint>("setLimitEnabled")) j->EnableLimit(enabled);
+  enableLimit(live<b2PrismaticJoint>("setLimitEnabled"), enabled);
 }
 
 double PistonJoint::lowerLimit() const {
-  auto* j = live<b2PrismaticJoint>("lowerLimit");
-  return j ? units::toPoints(j->GetLowerLimit()) : 0;
+  return limitsOf<Sliding>(live<b2PrismaticJoint>("lowerLimit")).first;
 }
 
 double PistonJoint::upperLimit() const {
-  auto* j = live<b2PrismaticJoint>("upperLimit");
-  return j ? units::toPoints(j->GetUpperLimit()) : 0;
+  return limitsOf<Sliding>(live<b2PrismaticJoint>("upperLimit")).second;
 }
 
 void PistonJoint::setTranslationLimits(double lowerPoints, double upperPoints) {
-  auto* j = live<b2PrismaticJoint>("setTranslationLimits");
-  if (!j || !isUsableRange(lowerPoints, upperPoints, "translation limits")) return;
-  j->SetLimits(units::toMetres(lowerPoints), units::toMetres(upperPoints));
+  setLimitsOf<Sliding>(live<b2PrismaticJoint>("setTranslationLimits"), lowerPoints, upperPoints,
+                       "translation limits");
 }
 
 double PistonJoint::jointTranslation() const {
   auto* j = live<b2PrismaticJoint>("jointTranslation");
-  return j ? units::toPoints(j->GetJointTranslation()) : 0;
+  return j ? Sliding::toGame(j->GetJointTranslation()) : 0;
 }
 
 double PulleyJoint::ratio() const {
@@ -247,43 +303,31 @@ Point PulleyJoint::groundAnchorB() const {
 }
 
 bool WheelJoint::isMotorEnabled() const {
-  auto* j = live<b2WheelJoint>("isMotorEnabled");
-  return j && j->IsMotorEnabled();
+  return motorEnabled(live<b2WheelJoint>("isMotorEnabled"));
 }
 
 void WheelJoint::setMotorEnabled(bool enabled) {
-  if (auto* j = live<b2WheelJoint>("setMotorEnabled")) j->EnableMotor(enabled);
+  enableMotor(live<b2WheelJoint>("setMotorEnabled"), enabled);
 }
 
 double WheelJoint::motorSpeed() const {
-  auto* j = live<b2WheelJoint>("motorSpeed");
-  return j ? units::toDegrees(j->GetMotorSpeed()) : 0;
+  return motorSpeedOf<Turning>(live<b2WheelJoint>("motorSpeed"));
 }
 
 void WheelJoint::setMotorSpeed(double degreesPerSecond) {
-  auto* j = live<b2WheelJoint>("setMotorSpeed");
-  if (j && isUsableSpeed(degreesPerSecond)) j->SetMotorSpeed(units::toRadians(degreesPerSecond));
+  setMotorSpeedOf<Turning>(live<b2WheelJoint>("setMotorSpeed"), degreesPerSecond);
 }
 
 double WheelJoint::maxMotorTorque() const {
-  auto* j = live<b2WheelJoint>("maxMotorTorque");
-  return j ? j->GetMaxMotorTorque() : 0;
+  return maxMotorTorqueOf(live<b2WheelJoint>("maxMotorTorque"));
 }
 
 void WheelJoint::setMaxMotorTorque(double newtonMetres) {
-  auto* j = live<b2WheelJoint>("setMaxMotorTorque");
-  if (j && isUsable(newtonMetres, "a maximum motor torque"))
-    j->SetMaxMotorTorque(float(newtonMetres));
+  setMaxMotorTorqueOf(live<b2WheelJoint>("setMaxMotorTorque"), newtonMetres);
 }
 
 void WheelJoint::applySpring() {
-  auto* j = live<b2WheelJoint>("applySpring");
-  if (!j) return;
-  float stiffness = 0, damping = 0;
-  b2LinearStiffness(stiffness, damping, float(frequency()), float(dampingRatio()), j->GetBodyA(),
-                    j->GetBodyB());
-  j->SetStiffness(stiffness);
-  j->SetDamping(damping);
+  setLinearSpring(live<b2WheelJoint>("applySpring"), frequency(), dampingRatio());
 }
 
 void WeldJoint::applySpring() {
