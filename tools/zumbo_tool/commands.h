@@ -17,6 +17,9 @@ struct Command {
 /// Prints a level file's records, as the reader sees them, as JSON.
 int runLevelDump(const Args& args);
 
+/// Builds a level file with physics, runs it some ticks and writes the screen as a PNG.
+int runLevelRender(const Args& args);
+
 /// Prints a saved table file, as the game loads it, as JSON.
 int runTableLoad(const Args& args);
 

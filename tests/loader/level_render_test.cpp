@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/testing/test_images.h"
+
+namespace {
+
+// A red box above a blue floor, built from the fixture and its atlas in a resource directory.
+class LevelRender : public ::testing::Test {
+ protected:
+  LevelRender() {
+    std::filesystem::copy_file(std::string(LOADER_FIXTURES) + "/render_drop.ptss", level());
+    std::filesystem::create_directory(dir.file("images"));
+    engine::writeTestPng(dir.file("images/drop.png"), 520, 40,
+                         {{0, 0, 40, 40, 220, 30, 30}, {40, 0, 480, 40, 30, 30, 220}});
+  }
+
+  std::string level() const { return dir.file("render_drop.ptss"); }
+  std::string shot() const { return dir.file("shot.png"); }
+
+  int run(const std::string& arguments) const {
+    int status =
+        std::system((std::string(ZUMBO_TOOL) + " " + arguments + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  bool isRed(int x, int y) const { return engine::pngPixel(shot(), x, y).r > 150; }
+  bool isBlue(int x, int y) const { return engine::pngPixel(shot(), x, y).b > 150; }
+
+  engine::TempDir dir;
+};
+
+TEST_F(LevelRender, ShowsTheLevelAsBuiltAndAfterItsBodiesHaveMoved) {
+  ASSERT_EQ(run("level-render " + level() + " " + shot()), 0);
+  EXPECT_TRUE(isRed(240, 60));
+  EXPECT_FALSE(isRed(240, 262));
+  EXPECT_TRUE(isBlue(240, 300));
+
+  // Gravity has brought the box down onto the floor within a second and a half.
+  ASSERT_EQ(run("level-render " + level() + " " + shot() + " --ticks 45"), 0);
+  EXPECT_FALSE(isRed(240, 60));
+  EXPECT_TRUE(isRed(240, 262));
+  EXPECT_TRUE(isBlue(240, 300));
+}
+
+TEST_F(LevelRender, WholeShowsTheGameWorldFromItsOrigin) {
+  // The world starts 480 points left of the screen, so the level lies in its right half.
+  ASSERT_EQ(run("level-render " + level() + " " + shot() + " --whole"), 0);
+  EXPECT_TRUE(isRed(720, 60));
+  EXPECT_TRUE(isBlue(960 - 5, 300));
+  EXPECT_FALSE(isBlue(240, 300));
+}
+
+TEST_F(LevelRender, BadArgumentsAndMissingFilesFail) {
+  EXPECT_EQ(run("level-render"), 2);
+  EXPECT_EQ(run("level-render " + level() + " " + shot() + " --ticks many"), 2);
+  EXPECT_EQ(run("level-render " + dir.file("absent.ptss") + " " + shot()), 1);
+  EXPECT_EQ(run("level-render " + level() + " " + dir.file("no/such/folder/shot.png")), 1);
+}
+
+}  // namespace

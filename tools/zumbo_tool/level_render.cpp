@@ -1,0 +1,143 @@
+// level-render: builds a level file as the game will (loader, bodies, boundaries, gravity), lets
+// it run for some ticks offscreen and writes what the screen shows, so a level author can see a
+// level without playing to it.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "commands.h"
+#include "engine/physics/physics_world.h"
+#include "engine/runtime/engine.h"
+#include "loader/load_scene_file.h"
+#include "loader/tessaro_loader.h"
+
+namespace zumbo_tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: zumbo-tool level-render LEVEL.ptss OUT.png [--ticks N] [--whole] [--images FOLDER]\n"
+    "  runs the level N ticks (default 0) and writes the 480 x 320 screen, or with --whole the\n"
+    "  whole game world; images are looked for in FOLDER beside the level (default images)\n";
+
+constexpr int kLargestSide = 8192;  // points; a whole-world picture beyond it would not fit memory
+
+struct RenderRequest {
+  fs::path level;
+  std::string out;
+  int ticks = 0;
+  bool whole = false;
+  std::string images = "images";
+};
+
+std::optional<int> count(const std::string& text) {
+  char* end = nullptr;
+  long n = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end || n < 0 || n > 100000) return std::nullopt;
+  return static_cast<int>(n);
+}
+
+std::optional<RenderRequest> parse(const Args& args) {
+  if (args.size() < 2) return std::nullopt;
+  RenderRequest request{args[0], args[1]};
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    bool hasValue = i + 1 < args.size();
+    if (args[i] == "--whole") {
+      request.whole = true;
+    } else if (args[i] == "--ticks" && hasValue) {
+      auto n = count(args[++i]);
+      if (!n) return std::nullopt;
+      request.ticks = *n;
+    } else if (args[i] == "--images" && hasValue) {
+      request.images = args[++i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  return request;
+}
+
+// The directory of the level file stands in for the game's resource directory.
+std::string resourceDir(const RenderRequest& request) {
+  fs::path parent = request.level.parent_path();
+  return parent.empty() ? "." : parent.string();
+}
+
+// With --whole the content area becomes the game world, which the level group is shifted into.
+// The reader alone tells the world's size, before an engine of that size is made.
+std::optional<loader::Rect> worldFrame(const RenderRequest& request) {
+  if (!request.whole) return std::nullopt;
+  loader::TessaroSettings config;
+  loader::TSSettingsShared settings;
+  auto world =
+      loader::loadTessaroSceneFile(request.level.filename().string(),
+                                   engine::Directory(resourceDir(request)), &config, settings)
+          .TSGameWorldSize;
+  if (!world) {
+    std::fprintf(stderr, "the level has no game world; rendering the screen\n");
+  } else if (!(world->size.width >= 1 && world->size.height >= 1 &&
+               world->size.width <= kLargestSide && world->size.height <= kLargestSide)) {
+    std::fprintf(stderr, "the game world is not 1 to %d points a side; rendering the screen\n",
+                 kLargestSide);
+    world.reset();
+  }
+  return world;
+}
+
+int render(const RenderRequest& request) {
+  auto world = worldFrame(request);
+  engine::EngineOptions options;
+  options.mode = engine::RenderMode::Offscreen;
+  options.resourceDir = resourceDir(request);
+  if (world) {
+    options.contentWidth = static_cast<int>(world->size.width);
+    options.contentHeight = static_cast<int>(world->size.height);
+  }
+  engine::Engine e(options);
+  auto group = e.display().newGroup();
+  if (world) group->x = -world->origin.x, group->y = -world->origin.y;
+  loader::TessaroSettings config;
+  config.directorGroup = group;
+  config.imagesSubfolder = request.images;
+  auto level = loader::TessaroLoader::initWithContentOfFile({e, &config, nullptr},
+                                                            request.level.filename().string());
+  if (level->hasPhysicBoundaries()) level->createPhysicBoundaries(e.physics());
+  level->instantiateObjects(e.physics());
+  level->setGravity(e.physics());
+  e.physics().start();
+  for (int i = 0; i < request.ticks; ++i) e.update();
+  bool written = e.screenshot(request.out);
+  level->removeSelf();
+  if (!written) {
+    std::fprintf(stderr, "could not write %s\n", request.out.c_str());
+    return 1;
+  }
+  std::printf("%s after %d ticks on %s\n", request.level.filename().c_str(), request.ticks,
+              request.out.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int runLevelRender(const Args& args) {
+  auto request = parse(args);
+  if (!request) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  std::error_code ec;
+  if (!fs::is_regular_file(request->level, ec)) {
+    std::fprintf(stderr, "cannot open %s\n", request->level.c_str());
+    return 1;
+  }
+  // Pictures need neither a display nor a sound card.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return render(*request);
+}
+
+}  // namespace zumbo_tool
