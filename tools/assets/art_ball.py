@@ -1,6 +1,6 @@
 """The ball character: body, faces and face cells, aiming arrow and glow, bomb, smoke puffs."""
 
-from svgkit import (OUTLINE, PALETTE, WHITE, Svg, ball_shade, circle, ellipse, fmt, path, poly,
+from svgkit import (OUTLINE, PALETTE, WHITE, Svg, ball_shade, circle, cloud, ellipse, fmt, path, poly,
                     shine, star_points)
 
 BALL_RADIUS = 16.5  # the body is 16; the outline sits on its edge
@@ -119,13 +119,7 @@ def _smoke(w, h, step):
     fill = svg.radial([(0, WHITE), (0.7, "#e6e9f0"), (1, "#b9c0cc")], cx=0.4, cy=0.35)
     puffs = [(16 + dx * grow, 16 + dy * grow, min(r * grow, 15 - abs(dx * grow)))
              for dx, dy, r in ((-4, 2, 5.5), (4, 2.5, 5), (0, -2.5, 6.2))]
-    # Outlines first and fills over them, so the puff has one outer border.
-    svg.add(f'<g opacity="{fmt(alpha)}">')
-    for x, y, r in puffs:
-        circle(svg, x, y, r, "#8c93a3", "#8c93a3", 2.0)
-    for x, y, r in puffs:
-        circle(svg, x, y, r, fill, None, 0)
-    svg.add("</g>")
+    cloud(svg, puffs, fill, "#8c93a3", 2.0, alpha)
     return svg
 
 

@@ -3,7 +3,7 @@ fades and turns them, so each is one soft shape on transparency."""
 
 import math
 
-from svgkit import OUTLINE, PALETTE, WHITE, Svg, circle, fmt, path, poly, star_points
+from svgkit import OUTLINE, PALETTE, WHITE, Svg, circle, cloud, fmt, path, poly, star_points
 
 
 def _blob(cx, cy, r, lobes, depth, turn=0.0):
@@ -101,12 +101,7 @@ def clouds(w, h):
     svg = Svg(w, h)
     fill = svg.linear([(0, WHITE), (0.7, "#eef6ff"), (1, "#c9dcf2")])
     puffs = [(80, 150, 48), (128, 120, 62), (180, 148, 46), (120, 168, 40), (52, 170, 30), (208, 172, 30)]
-    svg.add('<g opacity="0.9">')
-    for x, y, r in puffs:
-        circle(svg, x, y, r, "#a9c3e0", "#a9c3e0", 5)
-    for x, y, r in puffs:
-        circle(svg, x, y, r, fill, None, 0)
-    svg.add("</g>")
+    cloud(svg, puffs, fill, "#a9c3e0", 5, 0.9)
     return svg
 
 

@@ -118,6 +118,16 @@ def circle(svg, cx, cy, r, fill, stroke=OUTLINE, sw=2, extra=""):
     svg.add(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" {attrs(fill, stroke, sw, extra)}/>')
 
 
+def cloud(svg, puffs, fill, border, width, opacity):
+    """Overlapping circles (x, y, r) with one outer border: all outlines first, fills over them."""
+    svg.add(f'<g opacity="{fmt(opacity)}">')
+    for x, y, r in puffs:
+        circle(svg, x, y, r, border, border, width)
+    for x, y, r in puffs:
+        circle(svg, x, y, r, fill, None, 0)
+    svg.add("</g>")
+
+
 def ellipse(svg, cx, cy, rx, ry, fill, stroke=None, sw=0, extra=""):
     svg.add(f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" '
             f'{attrs(fill, stroke, sw, extra)}/>')
