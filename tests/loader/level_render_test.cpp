@@ -55,6 +55,18 @@ TEST_F(LevelRender, WholeShowsTheGameWorldFromItsOrigin) {
   EXPECT_FALSE(isBlue(240, 300));
 }
 
+TEST_F(LevelRender, ALevelInAFolderOfTheResourceDirectoryFindsTheImagesThere) {
+  std::filesystem::create_directory(dir.file("levels"));
+  std::filesystem::rename(level(), dir.file("levels/drop.ptss"));
+  ASSERT_EQ(run("level-render " + dir.file("levels/drop.ptss") + " " + shot() + " --resources " +
+                dir.path()),
+            0);
+  EXPECT_TRUE(isRed(240, 60));
+  EXPECT_EQ(run("level-render " + dir.file("levels/drop.ptss") + " " + shot() + " --resources " +
+                dir.file("images")),
+            1);
+}
+
 TEST_F(LevelRender, BadArgumentsAndMissingFilesFail) {
   EXPECT_EQ(run("level-render"), 2);
   EXPECT_EQ(run("level-render " + level() + " " + shot() + " --ticks many"), 2);

@@ -20,9 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: zumbo-tool level-render LEVEL.ptss OUT.png [--ticks N] [--whole] [--images FOLDER]\n"
+    "usage: zumbo-tool level-render LEVEL.ptss OUT.png [--ticks N] [--whole] [--resources DIR]\n"
+    "                               [--images FOLDER]\n"
     "  runs the level N ticks (default 0) and writes the 480 x 320 screen, or with --whole the\n"
-    "  whole game world; images are looked for in FOLDER beside the level (default images)\n";
+    "  whole game world; the level lies in DIR (default: its own folder), the images in FOLDER\n"
+    "  inside DIR (default images)\n";
 
 constexpr int kLargestSide = 8192;  // points; a whole-world picture beyond it would not fit memory
 
@@ -31,6 +33,7 @@ struct RenderRequest {
   std::string out;
   int ticks = 0;
   bool whole = false;
+  fs::path resources;  // empty: the level's own folder
   std::string images = "images";
 };
 
@@ -52,6 +55,8 @@ std::optional<RenderRequest> parse(const Args& args) {
       auto n = count(args[++i]);
       if (!n) return std::nullopt;
       request.ticks = *n;
+    } else if (args[i] == "--resources" && hasValue) {
+      request.resources = args[++i];
     } else if (args[i] == "--images" && hasValue) {
       request.images = args[++i];
     } else {
@@ -61,10 +66,16 @@ std::optional<RenderRequest> parse(const Args& args) {
   return request;
 }
 
-// The directory of the level file stands in for the game's resource directory.
+// The game's resource directory: given, or the level's own folder.
 std::string resourceDir(const RenderRequest& request) {
-  fs::path parent = request.level.parent_path();
-  return parent.empty() ? "." : parent.string();
+  fs::path dir = request.resources.empty() ? request.level.parent_path() : request.resources;
+  return dir.empty() ? "." : dir.string();
+}
+
+// The name the loader looks the level up by, inside the resource directory.
+std::string levelName(const RenderRequest& request) {
+  if (request.resources.empty()) return request.level.filename().string();
+  return fs::relative(request.level, request.resources).generic_string();
 }
 
 // With --whole the content area becomes the game world, which the level group is shifted into.
@@ -73,10 +84,9 @@ std::optional<loader::Rect> worldFrame(const RenderRequest& request) {
   if (!request.whole) return std::nullopt;
   loader::TessaroSettings config;
   loader::TSSettingsShared settings;
-  auto world =
-      loader::loadTessaroSceneFile(request.level.filename().string(),
-                                   engine::Directory(resourceDir(request)), &config, settings)
-          .TSGameWorldSize;
+  auto world = loader::loadTessaroSceneFile(
+                   levelName(request), engine::Directory(resourceDir(request)), &config, settings)
+                   .TSGameWorldSize;
   if (!world) {
     std::fprintf(stderr, "the level has no game world; rendering the screen\n");
   } else if (!(world->size.width >= 1 && world->size.height >= 1 &&
@@ -103,8 +113,8 @@ int render(const RenderRequest& request) {
   loader::TessaroSettings config;
   config.directorGroup = group;
   config.imagesSubfolder = request.images;
-  auto level = loader::TessaroLoader::initWithContentOfFile({e, &config, nullptr},
-                                                            request.level.filename().string());
+  auto level =
+      loader::TessaroLoader::initWithContentOfFile({e, &config, nullptr}, levelName(request));
   if (level->hasPhysicBoundaries()) level->createPhysicBoundaries(e.physics());
   level->instantiateObjects(e.physics());
   level->setGravity(e.physics());
@@ -116,7 +126,7 @@ int render(const RenderRequest& request) {
     std::fprintf(stderr, "could not write %s\n", request.out.c_str());
     return 1;
   }
-  std::printf("%s after %d ticks on %s\n", request.level.filename().c_str(), request.ticks,
+  std::printf("%s after %d ticks on %s\n", levelName(request).c_str(), request.ticks,
               request.out.c_str());
   return 0;
 }
@@ -132,6 +142,11 @@ int runLevelRender(const Args& args) {
   std::error_code ec;
   if (!fs::is_regular_file(request->level, ec)) {
     std::fprintf(stderr, "cannot open %s\n", request->level.c_str());
+    return 1;
+  }
+  if (levelName(*request).starts_with("..")) {
+    std::fprintf(stderr, "%s is not inside %s\n", request->level.c_str(),
+                 request->resources.c_str());
     return 1;
   }
   // Pictures need neither a display nor a sound card.

@@ -10,7 +10,8 @@ namespace zumbo_tool {
 const Command kCommands[] = {
     {"help", "help", nullptr},
     {"level-dump", "level-dump FILE", runLevelDump},
-    {"level-render", "level-render LEVEL.ptss OUT.png [--ticks N] [--whole] [--images FOLDER]",
+    {"level-render",
+     "level-render LEVEL.ptss OUT.png [--ticks N] [--whole] [--resources DIR] [--images FOLDER]",
      runLevelRender},
     {"table-load", "table-load FILE", runTableLoad},
     {"contact-sheet", "contact-sheet OUT.png [--resources DIR]", contactSheet},
