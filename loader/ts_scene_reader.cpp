@@ -9,20 +9,6 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-std::optional<Value> numberValue(std::string_view text) {
-  auto number = ts_numberFromString(text);
-  if (!number) return std::nullopt;
-  return Value{*number};
-}
-
-// Stores into a record the way the level files' own model does: an absent value removes the key.
-void store(Record& record, std::string_view key, const std::optional<Value>& value) {
-  if (value)
-    record.set(key, *value);
-  else
-    record.erase(key);
-}
-
 // Hands the finished working record or list over and starts a new one, as large as the one
 // just finished: the records of one section mostly have the same keys.
 template <class Item>
@@ -45,6 +31,54 @@ void appendAndRenew(List& to, Item& working) {
 }
 
 }  // namespace
+
+// One value element as its line holds it. Each receiver builds its own value from it, in the
+// place the value ends up, rather than a value being built once and then moved or copied.
+struct TSSceneReader::ElementValue {
+  enum class Kind { Text, Number, Truth, EmptyList, Absent };
+  Kind kind;
+  std::string_view text;  ///< of a Text
+  double number = 0;
+  bool truth = false;
+
+  static ElementValue ofText(std::string_view text) { return {Kind::Text, text}; }
+  /// A text that is no number is absent: its key is removed.
+  static ElementValue ofNumber(std::string_view text);
+  static ElementValue ofTruth(bool truth) { return {Kind::Truth, {}, 0, truth}; }
+  static ElementValue emptyList() { return {Kind::EmptyList}; }
+
+  bool present() const { return kind != Kind::Absent; }
+  /// Turns `value` into this one, reusing the text it may hold.
+  void buildIn(Value& value) const;
+};
+
+TSSceneReader::ElementValue TSSceneReader::ElementValue::ofNumber(std::string_view text) {
+  auto number = ts_numberFromString(text);
+  if (!number) return {Kind::Absent};
+  return {Kind::Number, {}, *number};
+}
+
+void TSSceneReader::ElementValue::buildIn(Value& value) const {
+  switch (kind) {
+    case Kind::Text:
+      if (auto* held = std::get_if<std::string>(&value.data))
+        held->assign(text);
+      else
+        value.data.emplace<std::string>(text);
+      return;
+    case Kind::Number:
+      value.data = number;
+      return;
+    case Kind::Truth:
+      value.data = truth;
+      return;
+    case Kind::EmptyList:
+      value.data.emplace<List>();
+      return;
+    case Kind::Absent:  // removes the key instead
+      return;
+  }
+}
 
 void TSSceneReader::readText(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
@@ -72,12 +106,12 @@ void TSSceneReader::readLine(std::string_view line) {
 void TSSceneReader::readLineInFull(std::string_view line) {
   LineElements e = scanLine(line);
   if (auto key = e.key(line)) applyKey(*key);
-  if (auto text = e.string(line)) deliver(Value{std::string(*text)});
-  if (e.emptyString) deliver(Value{std::string(" ")});
-  if (auto text = e.real(line)) deliver(numberValue(*text));
-  if (auto text = e.integer(line)) deliver(numberValue(*text));
-  if (e.isTrue) deliver(Value{true});
-  if (e.isFalse) deliver(Value{false});
+  if (auto text = e.string(line)) deliver(ElementValue::ofText(*text));
+  if (e.emptyString) deliver(ElementValue::ofText(" "));
+  if (auto text = e.real(line)) deliver(ElementValue::ofNumber(*text));
+  if (auto text = e.integer(line)) deliver(ElementValue::ofNumber(*text));
+  if (e.isTrue) deliver(ElementValue::ofTruth(true));
+  if (e.isFalse) deliver(ElementValue::ofTruth(false));
   m_dictDepth += e.dictOpens;
   if (e.dictClose) {
     --m_dictDepth;
@@ -99,16 +133,16 @@ void TSSceneReader::applyElement(const SingleElementLine& line) {
     case ElementKind::Key:
       return applyKey(line.text);
     case ElementKind::String:
-      deliver(Value{std::string(line.text)});
-      if (line.text.empty()) deliver(Value{std::string(" ")});
+      deliver(ElementValue::ofText(line.text));
+      if (line.text.empty()) deliver(ElementValue::ofText(" "));
       return;
     case ElementKind::Real:
     case ElementKind::Integer:
-      return deliver(numberValue(line.text));
+      return deliver(ElementValue::ofNumber(line.text));
     case ElementKind::True:
-      return deliver(Value{true});
+      return deliver(ElementValue::ofTruth(true));
     case ElementKind::False:
-      return deliver(Value{false});
+      return deliver(ElementValue::ofTruth(false));
     case ElementKind::DictOpen:
       ++m_dictDepth;
       return;
@@ -147,16 +181,17 @@ void TSSceneReader::applyKey(std::string_view key) {
   if (k & kSafeFrame) m_on.safeFramePending = true;
 }
 
-void TSSceneReader::deliver(std::optional<Value>&& value) {
-  if (value && m_on.tiles) m_tilePolygon.push_back(*value);
-  if (value && m_on.fixtures) m_fixture.push_back(*value);
+void TSSceneReader::deliver(const ElementValue& value) {
+  if (value.present() && m_on.tiles) value.buildIn(m_tilePolygon.emplace_back());
+  if (value.present() && m_on.fixtures) value.buildIn(m_fixture.emplace_back());
   if (m_on.gravityPending || m_on.worldPending || m_on.safeFramePending) deliverToPending(value);
-  // Usually one switch is on: the last receiver takes the value, any others a copy.
-  Record* last = nullptr;
+  // Stores the way the level files' own model does: an absent value removes the key.
   auto receive = [&](bool on, Record& record) {
     if (!on) return;
-    if (last) store(*last, m_lastKey, value);
-    last = &record;
+    if (value.present())
+      value.buildIn(record.slot(m_lastKey));
+    else
+      record.erase(m_lastKey);
   };
   receive(m_on.animations, m_animation);
   receive(m_on.parallaxes, m_parallax);
@@ -167,26 +202,20 @@ void TSSceneReader::deliver(std::optional<Value>&& value) {
   receive(m_on.beziers, m_bezier);
   receive(m_on.curves, m_curve);
   receive(m_on.parallaxSprites, m_parallaxSprite);
-  if (!last) return;
-  if (value)
-    last->set(m_lastKey, std::move(*value));
-  else
-    last->erase(m_lastKey);
 }
 
-void TSSceneReader::deliverToPending(const std::optional<Value>& value) {
-  const std::string* text = value ? value->text() : nullptr;
-  std::string_view form = text ? std::string_view(*text) : std::string_view();
+void TSSceneReader::deliverToPending(const ElementValue& value) {
+  bool isText = value.kind == ElementValue::Kind::Text;
   if (m_on.gravityPending) {
-    m_records.TSGravityInfo = text ? ts_pointFromString(form) : std::nullopt;
+    m_records.TSGravityInfo = isText ? ts_pointFromString(value.text) : std::nullopt;
     m_on.gravityPending = false;
   }
   if (m_on.worldPending) {
-    m_records.TSGameWorldSize = text ? ts_rectFromString(form) : std::nullopt;
+    m_records.TSGameWorldSize = isText ? ts_rectFromString(value.text) : std::nullopt;
     m_on.worldPending = false;
   }
   if (m_on.safeFramePending) {
-    m_safeFrame = text ? *text : std::string();
+    m_safeFrame = isText ? std::string(value.text) : std::string();
     m_on.safeFramePending = false;
   }
 }
@@ -273,7 +302,7 @@ void TSSceneReader::emptyListInRecord() {
     recordListEnded();
     return;
   }
-  deliver(Value{List()});
+  deliver(ElementValue::emptyList());
 }
 
 }  // namespace loader

@@ -40,10 +40,12 @@ class TSSceneReader {
     bool gravityPending = false, worldPending = false, safeFramePending = false;
   };
 
+  struct ElementValue;
+
   void applyElement(const SingleElementLine& line);
   void applyKey(std::string_view key);
-  void deliver(std::optional<Value>&& value);
-  void deliverToPending(const std::optional<Value>& value);
+  void deliver(const ElementValue& value);
+  void deliverToPending(const ElementValue& value);
   void dictionaryEnded();
   void arrayEnded();
   void recordListEnded();

@@ -16,9 +16,14 @@ std::uint32_t keyPrint(std::string_view key) {
          at(key.size() - 1) << 24;
 }
 
+std::uint64_t printBit(std::uint32_t print) {
+  return std::uint64_t{1} << ((print ^ print >> 6 ^ print >> 12 ^ print >> 18 ^ print >> 24) & 63);
+}
+
 }  // namespace
 
 std::size_t Record::position(std::string_view key, std::uint32_t print) const {
+  if (!(m_printBits & printBit(print))) return m_entries.size();
   if (m_entries.size() >= kIndexedFrom) return indexedPosition(key);
   for (std::size_t i = 0; i < m_entries.size(); ++i)
     if (m_entries[i].keyPrint == print && m_entries[i].key == key) return i;
@@ -58,15 +63,27 @@ const Value* Record::find(std::string_view key) const {
 void Record::set(std::string_view key, Value&& value) {
   std::uint32_t print = keyPrint(key);
   std::size_t at = position(key, print);
-  if (at != m_entries.size()) {
+  if (at != m_entries.size())
     m_entries[at].value = std::move(value);
-    return;
-  }
-  m_entries.emplace_back(std::string(key), std::move(value), print);
+  else
+    append(key, print, std::move(value));
+}
+
+Value& Record::slot(std::string_view key) {
+  std::uint32_t print = keyPrint(key);
+  std::size_t at = position(key, print);
+  if (at != m_entries.size()) return m_entries[at].value;
+  return append(key, print, Value());
+}
+
+Value& Record::append(std::string_view key, std::uint32_t print, Value&& value) {
+  m_entries.emplace_back(key, std::move(value), print);
+  m_printBits |= printBit(print);
   if (m_index.size() >= 2 * m_entries.size())
-    addToIndex(at);
+    addToIndex(m_entries.size() - 1);
   else
     m_index.clear();  // built again, larger, at the next search
+  return m_entries.back().value;
 }
 
 void Record::erase(std::string_view key) {

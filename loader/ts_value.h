@@ -23,6 +23,9 @@ class Record {
   /// Stores `value` under `key`, replacing what was there.
   void set(std::string_view key, Value&& value);
   void set(std::string_view key, const Value& value);
+  /// The value under `key`, for building it in place; an absent key is first stored with an
+  /// empty text.
+  Value& slot(std::string_view key);
   /// Removes `key`; nothing when it is absent.
   void erase(std::string_view key);
 
@@ -47,6 +50,8 @@ class Record {
  private:
   /// Where `key` stands in the entries, or the number of entries when it is absent.
   std::size_t position(std::string_view key, std::uint32_t print) const;
+  /// Stores `key` at the end, with `value`.
+  Value& append(std::string_view key, std::uint32_t print, Value&& value);
   std::size_t indexedPosition(std::string_view key) const;
   void buildIndex() const;
   void addToIndex(std::size_t at) const;
@@ -55,6 +60,10 @@ class Record {
   // gets an index on first search, so even a file of one huge record reads in linear time.
   static constexpr std::size_t kIndexedFrom = 64;
   std::vector<RecordEntry> m_entries;
+  // One bit per key fingerprint (folded to 64): a clear bit shows a key absent without a search,
+  // which is what storing each key of a new record asks. Erasing leaves bits set, which costs
+  // only a search.
+  std::uint64_t m_printBits = 0;
   // Open addressing: entry position + 1 per slot, 0 for a free slot; at most half full.
   mutable std::vector<std::uint32_t> m_index;
 };
@@ -73,8 +82,8 @@ struct Value {
 };
 
 struct RecordEntry {
-  RecordEntry(std::string k, Value&& v, std::uint32_t print)
-      : key(std::move(k)), value(std::move(v)), keyPrint(print) {}
+  RecordEntry(std::string_view k, Value&& v, std::uint32_t print)
+      : key(k), value(std::move(v)), keyPrint(print) {}
 
   std::string key;
   Value value;
