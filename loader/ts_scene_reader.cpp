@@ -48,8 +48,12 @@ struct TSSceneReader::ElementValue {
   static ElementValue emptyList() { return {Kind::EmptyList}; }
 
   bool present() const { return kind != Kind::Absent; }
-  /// Turns `value` into this one, reusing the text it may hold.
-  void buildIn(Value& value) const;
+  /// Calls `make` with what builds the value: the kind's std::in_place_type and its arguments.
+  template <class Make>
+  void make(Make&& make) const;
+  void appendTo(List& list) const;
+  /// Stores the way the level files' own model does: an absent value removes the key.
+  void storeIn(Record& record, std::string_view key) const;
 };
 
 TSSceneReader::ElementValue TSSceneReader::ElementValue::ofNumber(std::string_view text) {
@@ -58,26 +62,35 @@ TSSceneReader::ElementValue TSSceneReader::ElementValue::ofNumber(std::string_vi
   return {Kind::Number, {}, *number};
 }
 
-void TSSceneReader::ElementValue::buildIn(Value& value) const {
+template <class Make>
+void TSSceneReader::ElementValue::make(Make&& make) const {
   switch (kind) {
     case Kind::Text:
-      if (auto* held = std::get_if<std::string>(&value.data))
-        held->assign(text);
-      else
-        value.data.emplace<std::string>(text);
-      return;
+      return make(std::in_place_type<std::string>, text);
     case Kind::Number:
-      value.data = number;
-      return;
+      return make(std::in_place_type<double>, number);
     case Kind::Truth:
-      value.data = truth;
-      return;
+      return make(std::in_place_type<bool>, truth);
     case Kind::EmptyList:
-      value.data.emplace<List>();
-      return;
-    case Kind::Absent:  // removes the key instead
+      return make(std::in_place_type<List>);
+    case Kind::Absent:
       return;
   }
+}
+
+void TSSceneReader::ElementValue::appendTo(List& list) const {
+  make([&](auto kind, auto&&... args) { list.push_back(Value{decltype(Value::data)(kind, args...)}); });
+}
+
+void TSSceneReader::ElementValue::storeIn(Record& record, std::string_view key) const {
+  if (!present()) return record.erase(key);
+  make([&](auto kind, auto&&... args) { record.emplace(key, kind, args...); });
+}
+
+void TSSceneReader::LastKey::keep() {
+  if (m_kept) return;
+  m_copy.assign(m_view);
+  m_kept = true;
 }
 
 void TSSceneReader::readText(std::string_view text) {
@@ -89,9 +102,10 @@ void TSSceneReader::readText(std::string_view text) {
     }
     std::size_t end = text.find('\n', at);
     if (end == npos) end = text.size();
-    readLineInFull(text.substr(at, end - at));
+    readAll(text.substr(at, end - at));
     at = end + 1;
   }
+  m_lastKey.keep();
 }
 
 void TSSceneReader::readLine(std::string_view line) {
@@ -99,11 +113,17 @@ void TSSceneReader::readLine(std::string_view line) {
   if (single && single->next == line.size())
     applyElement(*single);
   else
-    readLineInFull(line);
+    readAll(line);
+  m_lastKey.keep();
+}
+
+void TSSceneReader::readLineInFull(std::string_view line) {
+  readAll(line);
+  m_lastKey.keep();
 }
 
 // The recognisers in their order, each applied to the whole line.
-void TSSceneReader::readLineInFull(std::string_view line) {
+void TSSceneReader::readAll(std::string_view line) {
   LineElements e = scanLine(line);
   if (auto key = e.key(line)) applyKey(*key);
   if (auto text = e.string(line)) deliver(ElementValue::ofText(*text));
@@ -161,7 +181,7 @@ void TSSceneReader::applyElement(const SingleElementLine& line) {
 }
 
 void TSSceneReader::applyKey(std::string_view key) {
-  m_lastKey.assign(key);
+  m_lastKey.view(key);
   std::uint16_t k = m_keyTraits.traitsOf(key);
   if (!k) return;
   if (k & kAnimsInfo) m_on.animations = true;
@@ -182,16 +202,12 @@ void TSSceneReader::applyKey(std::string_view key) {
 }
 
 void TSSceneReader::deliver(const ElementValue& value) {
-  if (value.present() && m_on.tiles) value.buildIn(m_tilePolygon.emplace_back());
-  if (value.present() && m_on.fixtures) value.buildIn(m_fixture.emplace_back());
+  if (m_on.tiles) value.appendTo(m_tilePolygon);
+  if (m_on.fixtures) value.appendTo(m_fixture);
   if (m_on.gravityPending || m_on.worldPending || m_on.safeFramePending) deliverToPending(value);
-  // Stores the way the level files' own model does: an absent value removes the key.
+  std::string_view key = m_lastKey.get();
   auto receive = [&](bool on, Record& record) {
-    if (!on) return;
-    if (value.present())
-      value.buildIn(record.slot(m_lastKey));
-    else
-      record.erase(m_lastKey);
+    if (on) value.storeIn(record, key);
   };
   receive(m_on.animations, m_animation);
   receive(m_on.parallaxes, m_parallax);

@@ -42,6 +42,21 @@ class TSSceneReader {
 
   struct ElementValue;
 
+  // The key the next value is stored under. It views the text being read, which saves a copy
+  // per key; each read ends by keeping a copy, as its text may go away after it.
+  class LastKey {
+   public:
+    void view(std::string_view key) { m_view = key, m_kept = false; }
+    void keep();
+    std::string_view get() const { return m_kept ? std::string_view(m_copy) : m_view; }
+
+   private:
+    std::string_view m_view;
+    std::string m_copy;
+    bool m_kept = true;
+  };
+
+  void readAll(std::string_view line);
   void applyElement(const SingleElementLine& line);
   void applyKey(std::string_view key);
   void deliver(const ElementValue& value);
@@ -56,7 +71,7 @@ class TSSceneReader {
   TSLevelRecords m_records;
   TSKeyTraitsCache m_keyTraits;
   Switches m_on;
-  std::string m_lastKey;
+  LastKey m_lastKey;
   std::int64_t m_dictDepth = 0;
   std::int64_t m_arrayDepth = 0;
 

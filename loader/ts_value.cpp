@@ -6,8 +6,14 @@ namespace loader {
 
 namespace {
 
+std::uint64_t printBit(std::uint32_t print) {
+  return std::uint64_t{1} << ((print ^ print >> 6 ^ print >> 12 ^ print >> 18 ^ print >> 24) & 63);
+}
+
+}  // namespace
+
 // Length and three characters: records hold a few dozen keys that mostly differ in one of them.
-std::uint32_t keyPrint(std::string_view key) {
+std::uint32_t Record::printOf(std::string_view key) {
   if (key.empty()) return 0;
   auto at = [&](std::size_t i) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(key[i]));
@@ -15,12 +21,6 @@ std::uint32_t keyPrint(std::string_view key) {
   return static_cast<std::uint32_t>(key.size() & 0xff) | at(0) << 8 | at(key.size() / 2) << 16 |
          at(key.size() - 1) << 24;
 }
-
-std::uint64_t printBit(std::uint32_t print) {
-  return std::uint64_t{1} << ((print ^ print >> 6 ^ print >> 12 ^ print >> 18 ^ print >> 24) & 63);
-}
-
-}  // namespace
 
 std::size_t Record::position(std::string_view key, std::uint32_t print) const {
   if (!(m_printBits & printBit(print))) return m_entries.size();
@@ -56,38 +56,31 @@ void Record::addToIndex(std::size_t at) const {
 }
 
 const Value* Record::find(std::string_view key) const {
-  std::size_t at = position(key, keyPrint(key));
+  std::size_t at = position(key, printOf(key));
   return at == m_entries.size() ? nullptr : &m_entries[at].value;
 }
 
 void Record::set(std::string_view key, Value&& value) {
-  std::uint32_t print = keyPrint(key);
+  std::uint32_t print = printOf(key);
   std::size_t at = position(key, print);
-  if (at != m_entries.size())
+  if (at != m_entries.size()) {
     m_entries[at].value = std::move(value);
-  else
-    append(key, print, std::move(value));
-}
-
-Value& Record::slot(std::string_view key) {
-  std::uint32_t print = keyPrint(key);
-  std::size_t at = position(key, print);
-  if (at != m_entries.size()) return m_entries[at].value;
-  return append(key, print, Value());
-}
-
-Value& Record::append(std::string_view key, std::uint32_t print, Value&& value) {
+    return;
+  }
   m_entries.emplace_back(key, std::move(value), print);
+  appended(print);
+}
+
+void Record::appended(std::uint32_t print) {
   m_printBits |= printBit(print);
   if (m_index.size() >= 2 * m_entries.size())
     addToIndex(m_entries.size() - 1);
   else
     m_index.clear();  // built again, larger, at the next search
-  return m_entries.back().value;
 }
 
 void Record::erase(std::string_view key) {
-  std::size_t at = position(key, keyPrint(key));
+  std::size_t at = position(key, printOf(key));
   if (at == m_entries.size()) return;
   m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(at));
   m_index.clear();  // the positions after it have moved

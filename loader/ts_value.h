@@ -23,9 +23,10 @@ class Record {
   /// Stores `value` under `key`, replacing what was there.
   void set(std::string_view key, Value&& value);
   void set(std::string_view key, const Value& value);
-  /// The value under `key`, for building it in place; an absent key is first stored with an
-  /// empty text.
-  Value& slot(std::string_view key);
+  /// Stores under `key` a value of `Kind` made from `args` in its place, replacing what was
+  /// there: set() without building the value first and moving it in.
+  template <class Kind, class... Args>
+  void emplace(std::string_view key, std::in_place_type_t<Kind> kind, Args&&... args);
   /// Removes `key`; nothing when it is absent.
   void erase(std::string_view key);
 
@@ -48,10 +49,12 @@ class Record {
   bool operator==(const Record& other) const;
 
  private:
+  /// A cheap fingerprint of a key that settles most comparisons.
+  static std::uint32_t printOf(std::string_view key);
   /// Where `key` stands in the entries, or the number of entries when it is absent.
   std::size_t position(std::string_view key, std::uint32_t print) const;
-  /// Stores `key` at the end, with `value`.
-  Value& append(std::string_view key, std::uint32_t print, Value&& value);
+  /// Notes the key just stored at the end in the fingerprint bits and the index.
+  void appended(std::uint32_t print);
   std::size_t indexedPosition(std::string_view key) const;
   void buildIndex() const;
   void addToIndex(std::size_t at) const;
@@ -84,6 +87,10 @@ struct Value {
 struct RecordEntry {
   RecordEntry(std::string_view k, Value&& v, std::uint32_t print)
       : key(k), value(std::move(v)), keyPrint(print) {}
+  template <class Kind, class... Args>
+  RecordEntry(std::string_view k, std::uint32_t print, std::in_place_type_t<Kind> kind,
+              Args&&... args)
+      : key(k), value{decltype(Value::data)(kind, std::forward<Args>(args)...)}, keyPrint(print) {}
 
   std::string key;
   Value value;
@@ -97,6 +104,17 @@ inline void Record::reserve(std::size_t count) {
 }
 inline void Record::set(std::string_view key, const Value& value) {
   set(key, Value(value));
+}
+template <class Kind, class... Args>
+void Record::emplace(std::string_view key, std::in_place_type_t<Kind> kind, Args&&... args) {
+  std::uint32_t print = printOf(key);
+  std::size_t at = position(key, print);
+  if (at != m_entries.size()) {
+    m_entries[at].value.data.template emplace<Kind>(std::forward<Args>(args)...);
+    return;
+  }
+  m_entries.emplace_back(key, print, kind, std::forward<Args>(args)...);
+  appended(print);
 }
 inline bool Record::empty() const {
   return m_entries.empty();
