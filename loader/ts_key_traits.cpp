@@ -1,5 +1,6 @@
 #include "loader/ts_key_traits.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -23,10 +24,19 @@ constexpr std::pair<std::string_view, std::uint16_t> kContained[] = {
     {"SafeFrame", kSafeFrame},
 };
 
+constexpr std::string_view kGravityKey = "Gravity";
+
+// Keys shorter than this meet no rule; many of a level's keys are.
+constexpr std::size_t kShortestRule = [] {
+  std::size_t shortest = kGravityKey.size();
+  for (auto [part, trait] : kContained) shortest = std::min(shortest, part.size());
+  return shortest;
+}();
+
 }  // namespace
 
 std::uint16_t keyTraitsOf(std::string_view key) {
-  std::uint16_t traits = key == "Gravity" ? kGravity : 0;
+  std::uint16_t traits = key == kGravityKey ? kGravity : 0;
   for (auto [part, trait] : kContained)
     if (key.find(part) != std::string_view::npos) traits |= trait;
   return traits;
@@ -45,6 +55,7 @@ TSKeyTraitsCache::KeyWords TSKeyTraitsCache::wordsOf(std::string_view key) {
 }
 
 std::uint16_t TSKeyTraitsCache::traitsOf(std::string_view key) {
+  if (key.size() < kShortestRule) return 0;
   KeyWords w = wordsOf(key);
   std::uint64_t hash = (w.head ^ (w.tail << 1) ^ (key.size() << 56)) * 0x9E3779B97F4A7C15ull;
   Slot* set = &m_slots[2 * (hash >> 56)];

@@ -4,24 +4,6 @@
 
 namespace loader {
 
-namespace {
-
-std::uint64_t printBit(std::uint32_t print) {
-  return std::uint64_t{1} << ((print ^ print >> 6 ^ print >> 12 ^ print >> 18 ^ print >> 24) & 63);
-}
-
-}  // namespace
-
-// Length and three characters: records hold a few dozen keys that mostly differ in one of them.
-std::uint32_t Record::printOf(std::string_view key) {
-  if (key.empty()) return 0;
-  auto at = [&](std::size_t i) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(key[i]));
-  };
-  return static_cast<std::uint32_t>(key.size() & 0xff) | at(0) << 8 | at(key.size() / 2) << 16 |
-         at(key.size() - 1) << 24;
-}
-
 std::size_t Record::position(std::string_view key, std::uint32_t print) const {
   if (!(m_printBits & printBit(print))) return m_entries.size();
   if (m_entries.size() >= kIndexedFrom) return indexedPosition(key);

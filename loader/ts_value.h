@@ -51,6 +51,8 @@ class Record {
  private:
   /// A cheap fingerprint of a key that settles most comparisons.
   static std::uint32_t printOf(std::string_view key);
+  /// The fingerprint's bit in `m_printBits`.
+  static std::uint64_t printBit(std::uint32_t print);
   /// Where `key` stands in the entries, or the number of entries when it is absent.
   std::size_t position(std::string_view key, std::uint32_t print) const;
   /// Notes the key just stored at the end in the fingerprint bits and the index.
@@ -98,6 +100,19 @@ struct RecordEntry {
   bool operator==(const RecordEntry&) const = default;
 };
 
+// Length and three characters: records hold a few dozen keys that mostly differ in one of them.
+inline std::uint32_t Record::printOf(std::string_view key) {
+  if (key.empty()) return 0;
+  auto at = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(key[i]));
+  };
+  return static_cast<std::uint32_t>(key.size() & 0xff) | at(0) << 8 | at(key.size() / 2) << 16 |
+         at(key.size() - 1) << 24;
+}
+inline std::uint64_t Record::printBit(std::uint32_t print) {
+  return std::uint64_t{1} << ((print ^ print >> 6 ^ print >> 12 ^ print >> 18 ^ print >> 24) & 63);
+}
+
 // Defined here, where the entries are complete.
 inline void Record::reserve(std::size_t count) {
   m_entries.reserve(count);
@@ -108,7 +123,8 @@ inline void Record::set(std::string_view key, const Value& value) {
 template <class Kind, class... Args>
 void Record::emplace(std::string_view key, std::in_place_type_t<Kind> kind, Args&&... args) {
   std::uint32_t print = printOf(key);
-  std::size_t at = position(key, print);
+  // Most keys a reader stores are new to their record: the bit tells, without a search.
+  std::size_t at = (m_printBits & printBit(print)) ? position(key, print) : m_entries.size();
   if (at != m_entries.size()) {
     m_entries[at].value.data.template emplace<Kind>(std::forward<Args>(args)...);
     return;
