@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,9 @@ loader::TSLevelRecords readWithOurReader(const fs::path& file) {
       file.filename().string(), engine::Directory(file.parent_path().string()), &config, settings);
 }
 
-// Prints the throughput of each reader and, at the end, how many times faster ours is.
+// Prints the throughput of each reader and, at the end, how many times faster ours is: from
+// each reader's fastest repetition, since on a shared machine noise only ever adds time, and
+// from the medians for comparison.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   explicit RatioReporter(double megabytes) : m_megabytes(megabytes) {}
@@ -33,23 +36,44 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
       double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      m_mbPerSecond[run.run_name.function_name] = m_megabytes / seconds;
+      const std::string& name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Iteration) {
+        auto [best, added] = m_bestSeconds.try_emplace(name, seconds);
+        if (!added) best->second = std::min(best->second, seconds);
+      } else if (run.aggregate_name == "median") {
+        m_medianSeconds[name] = seconds;
+      }
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    double ours = m_mbPerSecond["TessaroReader"];
-    double peer = m_mbPerSecond["Pugixml"];
-    std::printf("level file %.2f MB: our reader %.1f MB/s, pugixml %.1f MB/s, ratio %.2f\n",
-                m_megabytes, ours, peer, peer > 0 ? ours / peer : 0);
+    std::printf("level file %.2f MB, median: our reader %.1f MB/s, pugixml %.1f MB/s, ratio %.2f\n",
+                m_megabytes, throughput(m_medianSeconds, kOurs), throughput(m_medianSeconds, kPeer),
+                ratio(m_medianSeconds));
+    std::printf("level file %.2f MB, best: our reader %.1f MB/s, pugixml %.1f MB/s, ratio %.2f\n",
+                m_megabytes, throughput(m_bestSeconds, kOurs), throughput(m_bestSeconds, kPeer),
+                ratio(m_bestSeconds));
   }
 
  private:
+  using Times = std::map<std::string, double>;
+  static constexpr const char* kOurs = "TessaroReader";
+  static constexpr const char* kPeer = "Pugixml";
+
+  double throughput(const Times& times, const char* name) const {
+    auto found = times.find(name);
+    return found != times.end() && found->second > 0 ? m_megabytes / found->second : 0;
+  }
+  double ratio(const Times& times) const {
+    double peer = throughput(times, kPeer);
+    return peer > 0 ? throughput(times, kOurs) / peer : 0;
+  }
+
   double m_megabytes;
-  std::map<std::string, double> m_mbPerSecond;
+  Times m_bestSeconds;
+  Times m_medianSeconds;
 };
 
 }  // namespace
