@@ -42,3 +42,25 @@ TEST(LevelDump, EscapesTextsForJson) {
   EXPECT_NE(toolOutput("level-dump " + path).find(R"("UniqueName": "a\"b\\c\u0009d")"),
             std::string::npos);
 }
+
+TEST(LevelDump, TextsThatAreNotUtf8StillGiveValidJson) {
+  struct Case {
+    std::string text, json;
+  };
+  const Case cases[] = {
+      {"caf\xc3\xa9 \xe2\x98\x85 \xf0\x9f\x8e\x88", "caf\xc3\xa9 \xe2\x98\x85 \xf0\x9f\x8e\x88"},
+      {"a\xff!", "a\\ufffd!"},                    // a byte no UTF-8 text holds
+      {"\xc3", "\\ufffd"},                        // a sequence cut short at the end
+      {"\xc0\xaf", "\\ufffd\\ufffd"},             // an overlong '/'
+      {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},  // a surrogate half
+  };
+  std::string path = testing::TempDir() + "/bytes.ptss";
+  for (const auto& c : cases) {
+    std::ofstream(path) << "<dict>\n\t<key>SPRITES_INFO</key>\n\t<array>\n\t\t<dict>\n"
+                           "\t\t\t<key>UniqueName</key>\n\t\t\t<string>"
+                        << c.text << "</string>\n\t\t</dict>\n\t</array>\n</dict>\n";
+    EXPECT_NE(toolOutput("level-dump " + path).find("\"UniqueName\": \"" + c.json + "\""),
+              std::string::npos)
+        << c.json;
+  }
+}

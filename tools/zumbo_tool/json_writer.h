@@ -24,9 +24,20 @@ class Writer {
     m_out.append(buffer, result.ptr);
   }
 
+  /// A string; bytes that are not UTF-8 become U+FFFD, so the output always parses.
   void text(std::string_view s) {
     m_out += '"';
-    for (char c : s) escaped(c);
+    for (std::size_t at = 0; at < s.size();) {
+      if (static_cast<unsigned char>(s[at]) < 0x80) {
+        escaped(s[at++]);
+      } else if (std::size_t n = utf8SequenceLength(s, at)) {
+        m_out.append(s.substr(at, n));
+        at += n;
+      } else {
+        m_out += "\\ufffd";
+        ++at;
+      }
+    }
     m_out += '"';
   }
 
@@ -67,6 +78,22 @@ class Writer {
     m_out += '\n';
     m_out.append(2 * m_depth, ' ');
     m_out += close;
+  }
+
+  // The length of the well-formed multi-byte sequence at `at` (no overlong forms, surrogates or
+  // code points past U+10FFFF), or 0.
+  static std::size_t utf8SequenceLength(std::string_view s, std::size_t at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[at + i]); };
+    unsigned char lead = byte(0);
+    std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (n == 0 || lead > 0xF4 || s.size() - at < n) return 0;
+    for (std::size_t i = 1; i < n; ++i)
+      if ((byte(i) & 0xC0) != 0x80) return 0;
+    unsigned char second = byte(1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
+      return 0;
+    return n;
   }
 
   void escaped(char c) {
