@@ -39,12 +39,12 @@ Audio::~Audio() {
 }
 
 Sound Audio::loadSound(const std::string& name) {
-  if (!hasFile(name)) return {};
+  if (!canLoad(name)) return {};
   return m_sounds.loadWhole(m_resources.path(name), name);
 }
 
 Sound Audio::loadStream(const std::string& name) {
-  if (!hasFile(name)) return {};
+  if (!canLoad(name)) return {};
   return m_sounds.openStream(m_resources.path(name), name);
 }
 
@@ -204,7 +204,12 @@ bool Audio::isValid(int channel, const char* operation) const {
   return false;
 }
 
-bool Audio::hasFile(const std::string& name) const {
+// Without a device the decoders are not set up, and their errors would only mislead.
+bool Audio::canLoad(const std::string& name) const {
+  if (!isAvailable()) {
+    trace("no audio device, so \"" + name + "\" is not loaded");
+    return false;
+  }
   if (m_resources.exists(name)) return true;
   trace("no sound file \"" + m_resources.path(name) + "\"");
   return false;

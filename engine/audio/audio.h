@@ -72,7 +72,7 @@ class Audio {
 
  private:
   bool isValid(int channel, const char* operation) const;
-  bool hasFile(const std::string& name) const;
+  bool canLoad(const std::string& name) const;
   ChannelInfo& record(int channel) { return m_channels[channel - 1]; }
   const ChannelInfo& record(int channel) const { return m_channels[channel - 1]; }
   bool holdsStream(int channel) const { return channel == m_streamChannel; }

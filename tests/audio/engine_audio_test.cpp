@@ -63,8 +63,13 @@ TEST(EngineAudio, WithoutAnAudioDeviceTheEngineRunsSilent) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Audio& audio = engine.audio();
   EXPECT_FALSE(audio.isAvailable());
+  testing::internal::CaptureStderr();
   Sound sound = audio.loadSound(std::string(AUDIO_TEST_DATA) + "/tone.mp3");
+  std::string trace = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(sound);
+#ifndef NDEBUG
+  EXPECT_NE(trace.find("no audio device"), std::string::npos) << trace;
+#endif
   EXPECT_FALSE(audio.play(1, sound));
   audio.setVolume(2, 0.5);
   EXPECT_DOUBLE_EQ(audio.volume(2), 0.5);
