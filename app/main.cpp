@@ -1,10 +1,10 @@
 // The game's program. Until the game modules arrive it opens the window on an engine preview.
 #include "app/fonts.h"
+#include "app/preview/engine_preview.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/window_runner.h"
 #include "engine/system/directories.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -33,21 +33,12 @@ int main(int argc, char** argv) {
     if (key.keyName == "back" && key.phase == engine::KeyPhase::Up) engine.system().requestExit();
   });
 
-  auto& display = engine.display();
-  zumbo::registerGameFonts(display.fonts(), display.resources());
-  engine.backgroundColor = {0.35f, 0.7f, 0.95f, 1};
-  auto title = display.newText(nullptr, "Zumbo - engine preview", 240, 60, zumbo::kDisplayFont, 32);
-  auto note = display.newText(nullptr, "The game itself is still being built. Escape quits.", 240,
-                              280, engine::FontLibrary::kSystem, 14);
-  auto ball = display.newCircle(nullptr, 240, 170, 40);
-  ball->fillColor = {1, 0.8f, 0.2f, 1};
-  ball->strokeColor = {0.3f, 0.15f, 0, 1};
-  ball->strokeWidth = 4;
-  engine.frameListeners().add(
-      [ball](const engine::FrameEvent& e) { ball->y = 170 + 40 * std::sin(e.time / 300.0); });
+  zumbo::registerGameFonts(engine.display().fonts(), engine.display().resources());
+  zumbo::EnginePreview preview(engine);
   if (!screenshot.empty()) {
-    std::string ticks = flag(argc, argv, "--ticks");
-    for (int i = 0, n = ticks.empty() ? 1 : std::stoi(ticks); i < n; ++i) engine.tick();
+    // A count that does not read as one (or is out of range) runs the single tick.
+    long n = std::strtol(flag(argc, argv, "--ticks").c_str(), nullptr, 10);
+    for (long i = 0, count = n > 0 && n <= 100000 ? n : 1; i < count; ++i) engine.tick();
     return engine.screenshot(screenshot) ? 0 : 1;
   }
   return engine::runWindow(engine);
