@@ -44,7 +44,8 @@ engine::ParticleType snow() {
 
 }  // namespace
 
-EnginePreview::EnginePreview(engine::Engine& engine) : m_engine(engine) {
+EnginePreview::EnginePreview(engine::Engine& engine)
+    : m_engine(engine), m_root(engine.display().newGroup()) {
   m_engine.backgroundColor = {0.35f, 0.7f, 0.95f, 1};
   buildLevel();
   addBall();
@@ -59,20 +60,19 @@ EnginePreview::EnginePreview(engine::Engine& engine) : m_engine(engine) {
 EnginePreview::~EnginePreview() {
   m_engine.input().removeTouchListener(m_touchListener);
   m_engine.frameListeners().remove(m_frameListener);
-  m_engine.audio().stop(kMusicChannel);
-  m_engine.audio().release(m_music);
+  if (m_music) m_engine.audio().release(m_music);  // stops the channel that plays it
   m_engine.particles().cleanUp();
   m_config.directorGroup.reset();
-  if (m_level) m_level->removeSelf();
-  m_levelGroup->removeSelf();
+  m_level->removeSelf();
+  m_root->removeSelf();
   m_engine.physics().stop();
 }
 
 void EnginePreview::buildLevel() {
   auto& display = m_engine.display();
-  auto sky = display.newImage(nullptr, "images/bg_fill_blue_02.png", 480, 320);
+  auto sky = display.newImage(m_root.get(), "images/bg_fill_blue_02.png", 480, 320);
   if (sky) sky->x = 240, sky->y = 160;
-  m_levelGroup = display.newGroup();
+  m_levelGroup = display.newGroup(m_root.get());
   m_config.directorGroup = m_levelGroup;
   m_config.imagesSubfolder = "images";
   m_level =
@@ -113,8 +113,8 @@ void EnginePreview::addSnow() {
 void EnginePreview::addTexts() {
   auto& display = m_engine.display();
   // Above the snow, and the hint on the earth of the floor, where it reads best.
-  display.newText(nullptr, "Zumbo - engine preview", 240, 24, kDisplayFont, 26);
-  display.newText(nullptr,
+  display.newText(m_root.get(), "Zumbo - engine preview", 240, 24, kDisplayFont, 26);
+  display.newText(m_root.get(),
                   "Tap to push the ball. The game itself is still being built. Escape quits.", 240,
                   308, engine::FontLibrary::kSystemBold, 11);
 }

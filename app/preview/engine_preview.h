@@ -30,6 +30,7 @@ class EnginePreview {
   bool push(const engine::TouchEvent& touch);
 
   engine::Engine& m_engine;
+  engine::GroupPtr m_root;  // everything the preview shows
   loader::TessaroSettings m_config;
   engine::GroupPtr m_levelGroup;
   loader::TessaroLoaderPtr m_level;

@@ -25,8 +25,9 @@ TEST(EnginePreview, BuildsTheLevelPlaysTheThemeAndTheBallGoesWhereItIsPushed) {
     EXPECT_GT(ball->x, restingX + 20);
     EXPECT_NEAR(ball->y, restingY, 10);
   }
-  // Leaving the preview takes its world and its music with it.
+  // Leaving the preview takes its world, its pictures and its music with it.
   EXPECT_EQ(physics.bodyCount(), 0u);
+  EXPECT_EQ(rt.engine().display().stage()->numChildren(), 0);
   EXPECT_NE(audio.channelInfo(1).state, engine::ChannelState::Playing);
 }
 
