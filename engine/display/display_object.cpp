@@ -19,6 +19,8 @@ void DisplayObject::removeSelf() {
   auto attachments = std::move(m_attachments);
   m_attachments.clear();
   for (auto& a : attachments) a->ownerRemoved();
+  auto data = std::move(m_data);  // released last: a state's destructor may reach back here
+  m_data.clear();
 }
 
 Point referencePointOf(const Bounds& b, ReferencePoint point) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/display/geometry.h"
@@ -111,6 +112,29 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     return nullptr;
   }
 
+  /// The game state of type T that a module hangs on this object, made on first use.
+  /// State lives as long as the object is on stage: removal drops it (it may hold other objects).
+  template <class T>
+  T& data() {
+    if (T* found = findData<T>()) return *found;
+    auto slot = std::make_shared<T>();
+    T& state = *slot;
+    m_data.emplace_back(std::type_index(typeid(T)), std::move(slot));
+    return state;
+  }
+  /// The state of type T, or null when none was made (or the object was removed).
+  template <class T>
+  T* findData() const {
+    for (const auto& [type, slot] : m_data)
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(slot.get());
+    return nullptr;
+  }
+  /// Drops the state of type T.
+  template <class T>
+  void clearData() {
+    std::erase_if(m_data, [](const auto& d) { return d.first == std::type_index(typeid(T)); });
+  }
+
   /// Visible and opaque enough to be touched (or forced hit-testable).
   bool canBeHit() const { return isHitTestable || (isVisible && alpha > 0); }
   /// Appends the objects under `content` to `hits`, frontmost first.
@@ -129,6 +153,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   ListenerId m_nextListener = 1;
   std::vector<std::pair<ListenerId, TouchListener>> m_touchListeners;
   std::vector<std::shared_ptr<Attachment>> m_attachments;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_data;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

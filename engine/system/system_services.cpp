@@ -113,6 +113,7 @@ std::string SystemServices::hardwareId() const {
 }
 
 double SystemServices::wallClockSeconds() const {
+  if (m_wallClock) return m_wallClock();
   using namespace std::chrono;
   return static_cast<double>(
       duration_cast<seconds>(system_clock::now().time_since_epoch()).count());

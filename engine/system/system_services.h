@@ -55,8 +55,10 @@ class SystemServices {
   std::string hardwareId() const;
   /// Device pixels per content point.
   double contentScale() const { return m_contentScale; }
-  /// Wall-clock seconds since the epoch.
+  /// Wall-clock seconds since the epoch (the set clock, when one is set).
   double wallClockSeconds() const;
+  /// Replaces the wall clock (tests and replays fix the date); an empty one restores the system's.
+  void setWallClock(std::function<double()> clock) { m_wallClock = std::move(clock); }
 
   /// Replaces the network test (tests make the network come and go).
   void setReachability(std::function<bool()> test) { m_reachability = std::move(test); }
@@ -76,6 +78,7 @@ class SystemServices {
   std::vector<std::string> m_urls;
   bool m_exitRequested = false;
   std::function<bool()> m_reachability;
+  std::function<double()> m_wallClock;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/display/display_object.h"
+
 namespace engine {
 
 Timer::Timer(std::shared_ptr<const Clock> clock, double delay, int iterations,
@@ -29,6 +31,24 @@ void Timer::resume() {
 double Timer::remaining() const {
   if (m_paused) return m_pausedRemaining;
   return std::max(0.0, m_due - m_clock->ms());
+}
+
+void Timer::setOwner(const std::shared_ptr<DisplayObject>& owner) {
+  m_hasOwner = true;
+  m_owner = owner;
+}
+
+bool Timer::ownerGone() const {
+  if (!m_hasOwner) return false;
+  auto owner = m_owner.lock();
+  return !owner || owner->isRemoved();
+}
+
+TimerPtr Timers::performWithDelay(double delay, TimerCallback callback, int iterations,
+                                  const std::shared_ptr<DisplayObject>& owner) {
+  auto timer = performWithDelay(delay, std::move(callback), iterations);
+  timer->setOwner(owner);
+  return timer;
 }
 
 TimerPtr Timers::performWithDelay(double delay, TimerCallback callback, int iterations) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class DisplayObject;
 class Timer;
 using TimerPtr = std::shared_ptr<Timer>;
 
@@ -26,20 +27,25 @@ class Timer {
         std::uint64_t sequence);
 
   void cancel() { m_cancelled = true; }
+  /// Binds the timer to `owner`: once the owner is removed from the stage the timer is
+  /// cancelled and never fires.
+  void setOwner(const std::shared_ptr<DisplayObject>& owner);
   /// Stops the countdown; returns the time that was left.
   double pause();
   /// Restarts the countdown with the time that was left.
   void resume();
 
-  bool isCancelled() const { return m_cancelled; }
+  bool isCancelled() const { return m_cancelled || ownerGone(); }
   bool isPaused() const { return m_paused; }
-  /// Neither cancelled nor done.
-  bool isActive() const { return !m_cancelled && !m_done; }
+  /// Neither cancelled nor done, and its owner (if it has one) still on stage.
+  bool isActive() const { return !isCancelled() && !m_done; }
   /// Milliseconds until it fires next.
   double remaining() const;
 
  private:
   friend class Timers;
+  bool ownerGone() const;
+
   std::shared_ptr<const Clock> m_clock;
   double m_delay;
   int m_iterations;  // <= 0 means forever
@@ -51,6 +57,8 @@ class Timer {
   bool m_cancelled = false;
   bool m_paused = false;
   bool m_done = false;
+  bool m_hasOwner = false;
+  std::weak_ptr<DisplayObject> m_owner;
 };
 
 /// Owns the pending timers; fires them at tick granularity in order of due time.
@@ -61,6 +69,9 @@ class Timers {
   /// Calls `callback` after `delay` ms, `iterations` times (0 or less: forever).
   /// A zero delay fires on the next tick, never inside this call.
   TimerPtr performWithDelay(double delay, TimerCallback callback, int iterations = 1);
+  /// The same, cancelled when `owner` is removed from the stage.
+  TimerPtr performWithDelay(double delay, TimerCallback callback, int iterations,
+                            const std::shared_ptr<DisplayObject>& owner);
   /// Fires every timer that is due and was pending when the call began.
   void fireDue();
   void cancelAll();

@@ -157,3 +157,41 @@ TEST(SceneGraph, AttachingToRemovedObjectReleasesAtOnce) {
   r->attach(std::make_shared<CountingAttachment>(calls));
   EXPECT_EQ(calls, 1);
 }
+
+namespace {
+
+struct SpringLike {
+  bool isSpringCollisionActive = true;
+  int hits = 0;
+};
+struct Holder {
+  std::shared_ptr<DisplayObject> other;  // state may hold other objects, even its own
+};
+
+}  // namespace
+
+TEST(SceneGraph, TypedStateIsMadeOnFirstUseAndGoesWithTheObject) {
+  auto stage = std::make_shared<Group>();
+  auto box = rect(10, 10);
+  stage->insert(box);
+  EXPECT_EQ(box->findData<SpringLike>(), nullptr);
+  box->data<SpringLike>().hits = 3;
+  box->data<SpringLike>().isSpringCollisionActive = false;
+  ASSERT_NE(box->findData<SpringLike>(), nullptr);
+  EXPECT_EQ(box->findData<SpringLike>()->hits, 3);
+  EXPECT_EQ(box->findData<Holder>(), nullptr);  // one slot per type
+
+  std::weak_ptr<DisplayObject> watched;
+  {
+    auto held = rect(5, 5);
+    stage->insert(held);
+    watched = held;
+    box->data<Holder>().other = held;
+    held->data<Holder>().other = box;  // a cycle that removal must break
+    held->removeSelf();
+  }
+  box->removeSelf();
+  EXPECT_EQ(box->findData<SpringLike>(), nullptr);
+  EXPECT_TRUE(watched.expired());
+  box->clearData<SpringLike>();  // harmless on a removed object
+}

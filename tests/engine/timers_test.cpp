@@ -118,3 +118,35 @@ TEST(Stash, TransitionsPauseAndResumeTogether) {
   rt.advanceMs(300);
   EXPECT_EQ(r->x, 300);
 }
+
+TEST(Timers, RemovingTheOwnerCancelsItsTimers) {
+  TestRuntime rt;
+  auto& display = rt.engine().display();
+  auto owner = display.newGroup();
+  auto child = display.newRect(owner.get(), 0, 0, 10, 10);
+  int fired = 0;
+  auto own = rt.engine().timers().performWithDelay(
+      100, [&](const TimerEvent&) { ++fired; }, 0, owner);
+  auto ofChild = rt.engine().timers().performWithDelay(
+      100, [&](const TimerEvent&) { ++fired; }, 1, child);
+  rt.advanceMs(120);
+  EXPECT_EQ(fired, 2);
+  owner->removeSelf();  // the child goes with its group, and so do both timers
+  EXPECT_FALSE(own->isActive());
+  EXPECT_TRUE(own->isCancelled());
+  rt.advanceMs(500);
+  EXPECT_EQ(fired, 2);
+  EXPECT_EQ(rt.engine().timers().pending(), 0u);
+}
+
+TEST(Timers, AnOwnerReleasedWithoutRemovalCancelsToo) {
+  TestRuntime rt;
+  int fired = 0;
+  auto owner = rt.engine().display().newGroup();
+  auto timer =
+      rt.engine().timers().performWithDelay(10, [&](const TimerEvent&) { ++fired; }, 1, owner);
+  owner->removeSelf();
+  owner.reset();
+  rt.ticks(3);
+  EXPECT_EQ(fired, 0);
+}

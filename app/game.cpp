@@ -1,0 +1,34 @@
+#include "app/game.h"
+
+#include <cmath>
+
+#include "app/levels.h"
+
+namespace zumbo {
+
+Game::Game(engine::Engine& engine, GameOptions options)
+    : engine(engine),
+      flags(std::move(options.flags)),
+      store(engine.system().documents().root(), levels::count(), flags.gGamesPerAd,
+            [&engine] { return engine.system().wallClockSeconds(); }),
+      sounds(engine.audio()),
+      random(options.seed),
+      message(engine.display(), engine.timers(), engine.contentWidth(), engine.contentHeight()),
+      W(engine.contentWidth()),
+      H(engine.contentHeight()) {
+  engine.particles().seed(static_cast<std::uint32_t>(random.next()));
+  if (isHighDensity()) {
+    suffix = "-hd";
+    sizeMultiply = 0.5;
+  }
+}
+
+Game::~Game() = default;
+
+bool Game::isHighDensity() const {
+  // The scale formatted with one decimal and read back: 1.74 reads 1.7, 1.75 reads 1.8.
+  double rounded = std::round(engine.contentScale() * 10) / 10;
+  return rounded >= 1.75;
+}
+
+}  // namespace zumbo

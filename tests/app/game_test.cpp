@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game.h"
+#include "engine/testing/test_runtime.h"
+
+using namespace zumbo;
+
+TEST(Game, TwoGamesSideBySideShareNothing) {
+  engine::TestRuntime a, b;
+  Game first(a.engine(), {.seed = 7});
+  Game second(b.engine(), {.seed = 7});
+  first.curr_level = 4;
+  first.lives = 2;
+  first.current_scene = "game";
+  EXPECT_EQ(second.curr_level, 1);
+  EXPECT_EQ(second.lives, 0);
+  EXPECT_EQ(second.current_scene, "");
+  // The same seed gives the same choices; each game draws from its own source.
+  EXPECT_EQ(first.random.next(), second.random.next());
+  first.random.next();
+  EXPECT_NE(first.random.next(), second.random.next());
+  // Each store lives in its own documents directory.
+  ASSERT_TRUE(first.store.create());
+  EXPECT_TRUE(std::filesystem::exists(first.store.levelsPath()));
+  EXPECT_FALSE(std::filesystem::exists(second.store.levelsPath()));
+}
+
+TEST(Game, StartsWithTheGlobalsInitialValues) {
+  engine::TestRuntime rt;
+  Game game(rt.engine());
+  EXPECT_EQ(game.app_version, "v. 1.23");
+  EXPECT_EQ(game.W, 480);
+  EXPECT_EQ(game.H, 320);
+  EXPECT_EQ(game.flags.targetPlatform, "play");
+  EXPECT_TRUE(game.flags.showAds);
+  EXPECT_EQ(game.flags.gGamesPerAd, 5);
+  EXPECT_FALSE(game.levelsOpen);
+  EXPECT_FALSE(game.game_paused);
+  EXPECT_EQ(game.levelGroup, nullptr);
+  EXPECT_EQ(game.player, nullptr);
+}
+
+TEST(Game, DensityChoiceRoundsTheScaleToOneDecimal) {
+  struct Case {
+    double scale;
+    const char* suffix;
+    double sizeMultiply;
+  };
+  for (const auto& c : {Case{1, "", 1}, Case{1.74, "", 1}, Case{1.75, "-hd", 0.5},
+                        Case{2, "-hd", 0.5}}) {
+    engine::TestRuntime rt({.contentScale = c.scale});
+    Game game(rt.engine());
+    EXPECT_EQ(game.suffix, c.suffix) << c.scale;
+    EXPECT_EQ(game.sizeMultiply, c.sizeMultiply) << c.scale;
+  }
+}
+
+TEST(Game, TheWallClockIsTheEnginesWhichTestsSet) {
+  engine::TestRuntime rt;
+  Game game(rt.engine());
+  rt.engine().system().setWallClock([] { return 1'700'000'000.0; });
+  EXPECT_EQ(game.now(), 1'700'000'000.0);
+  // The store stamps dates from the same clock.
+  ASSERT_TRUE(game.store.create());
+  ASSERT_TRUE(game.store.setRateDialog(2, static_cast<std::int64_t>(game.now())));
+  EXPECT_EQ(game.store.getRateDialog().rate_dialog_first_show_date, 1'700'000'000);
+}
+
+TEST(SoundTable, EveryEffectHasItsChannelAndUnknownNamesNone) {
+  EXPECT_EQ(SoundTable::channel("player_ice_collision_1"), 2);
+  EXPECT_EQ(SoundTable::channel("applause"), 7);
+  EXPECT_EQ(SoundTable::channel("level_failed"), 7);
+  EXPECT_EQ(SoundTable::channel("spring_collision"), 22);
+  EXPECT_EQ(SoundTable::channel("nope"), 0);
+  engine::TestRuntime rt;
+  Game game(rt.engine());
+  game.sounds.load();
+  for (const auto& effect : kSoundEffects) EXPECT_TRUE(game.sounds.sound(effect.name)) << effect.name;
+  EXPECT_FALSE(game.sounds.play("nope"));
+}
