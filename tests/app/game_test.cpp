@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
+#include "app/event_log.h"
 #include "app/game.h"
 #include "engine/testing/test_runtime.h"
 
@@ -79,4 +81,24 @@ TEST(SoundTable, EveryEffectHasItsChannelAndUnknownNamesNone) {
   game.sounds.load();
   for (const auto& effect : kSoundEffects) EXPECT_TRUE(game.sounds.sound(effect.name)) << effect.name;
   EXPECT_FALSE(game.sounds.play("nope"));
+}
+
+TEST(EventLog, WritesOneJsonObjectALineWithTickAndEventFirst) {
+  long long tick = 12;
+  std::vector<std::string> sunk;
+  EventLog log([&] { return tick; }, [&](const std::string& line) { sunk.push_back(line); });
+  log.write("shot", {{"power", 95LL}, {"angle", -45.5}, {"mode", std::string("normal")}});
+  tick = 13;
+  log.write("scene", {{"name", std::string("Main\"menu\n")},
+                      {"buttons", EventLog::Raw{"[]"}},
+                      {"won", true}});
+  log.write("odd", {{"text", std::string("\xff" "a")}, {"n", std::numeric_limits<double>::infinity()}});
+  ASSERT_EQ(sunk.size(), 3u);
+  EXPECT_EQ(sunk[0],
+            R"({"tick": 12, "event": "shot", "power": 95, "angle": -45.5, "mode": "normal"})");
+  EXPECT_EQ(sunk[1],
+            R"({"tick": 13, "event": "scene", "name": "Main\"menu\n", "buttons": [], "won": true})");
+  EXPECT_EQ(sunk[2], R"({"tick": 13, "event": "odd", "text": "\ufffda", "n": null})");
+  EXPECT_EQ(log.linesOf("shot").size(), 1u);
+  EXPECT_TRUE(log.linesOf("sho").empty());
 }
