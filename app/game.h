@@ -96,6 +96,10 @@ class Game {
   std::shared_ptr<Console> console;
   std::shared_ptr<Music> music;
   std::vector<ParallaxStripState> parallax;
+  /// The teleport of the running level (it holds only the exit sprite).
+  std::shared_ptr<Teleport> teleport;
+  /// The weather effects: one for the whole run, started and stopped by each level.
+  std::shared_ptr<Effects> effects;
 
   /// The shell's registries; they hold only the springs' timer and transition.
   engine::TimerStash timerStash;
