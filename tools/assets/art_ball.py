@@ -1,7 +1,7 @@
 """The ball character: body, faces and face cells, aiming arrow and glow, bomb, smoke puffs."""
 
 from svgkit import (OUTLINE, PALETTE, WHITE, Svg, ball_shade, circle, cloud, ellipse, fmt, path, poly,
-                    shine, star_points)
+                    rrect, shine, star_points)
 
 BALL_RADIUS = 16.5  # the body is 16; the outline sits on its edge
 LID = "#ffbb55"  # the ball's colour where the eyes are, for eyelids
@@ -132,3 +132,18 @@ DRAW = {
     "bomb": bomb,
     "pixel": pixel,
 }
+
+
+def icon(w, h):
+    """The desktop icon: the ball with its face on a rounded patch of sky, a star beside it."""
+    svg = Svg(w, h)
+    sky = svg.linear([(0, PALETTE["sky"][0]), (1, PALETTE["sky"][2])])
+    rrect(svg, 1.5, 1.5, w - 3, h - 3, 10, sky, sw=2.2)
+    path(svg, f"M2.6,{fmt(h - 14)} Q{fmt(w / 2)},{fmt(h - 22)} {fmt(w - 2.6)},{fmt(h - 13)} "
+         f"L{fmt(w - 2.6)},{fmt(h - 10)} Q{fmt(w - 2.6)},{fmt(h - 2.6)} {fmt(w - 10)},{fmt(h - 2.6)} "
+         f"L10,{fmt(h - 2.6)} Q2.6,{fmt(h - 2.6)} 2.6,{fmt(h - 10)} Z",
+         ball_shade(svg, "grass"), sw=2)
+    svg.embed(ball(34, 34), 5, 11, "body")
+    svg.embed(face(32, 32), 6, 12, "face")
+    path(svg, poly(star_points(w - 10.5, 11, 6.8, 3.2)), ball_shade(svg, "yellow"), sw=1.5)
+    return svg

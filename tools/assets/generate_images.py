@@ -29,6 +29,11 @@ from svgkit import Svg  # noqa: E402
 ROOT = HERE.parents[1]
 IMAGES = ROOT / "assets" / "images"
 JOBS = 8
+# The desktop icon: drawn on 48 points, rendered at each size the desktop's hicolor theme uses.
+ICON_ID = "org.zumbo.Zumbo"
+ICON_SOURCE = ROOT / "art" / "icon" / f"{ICON_ID}.svg"
+ICONS = ROOT / "packaging" / "icons" / "hicolor"
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 
 CELL_DRAWERS = {
     "ball_ani-face_": art_ball.face_cell,
@@ -119,10 +124,24 @@ def generate(out):
         for file, scale in ((name, 1), (hd_name(name), 2)):
             jobs.append((out / source, images / file, scale * w, scale * h))
             written.append(IMAGES.relative_to(ROOT) / file)
+    icon_jobs, icon_written = icon(out)
     with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
-        for done in [pool.submit(render, *job) for job in jobs]:
+        for done in [pool.submit(render, *job) for job in jobs + icon_jobs]:
             done.result()
-    return written
+    return written + icon_written
+
+
+def icon(out):
+    """Writes the icon's source; returns its render jobs and the repository paths it makes."""
+    source = out / ICON_SOURCE.relative_to(ROOT)
+    write_if_changed(source, art_ball.icon(48, 48).text())
+    written, jobs = [ICON_SOURCE.relative_to(ROOT)], []
+    for size in ICON_SIZES:
+        png = ICONS / f"{size}x{size}" / "apps" / f"{ICON_ID}.png"
+        (out / png.relative_to(ROOT)).parent.mkdir(parents=True, exist_ok=True)
+        jobs.append((source, out / png.relative_to(ROOT), size, size))
+        written.append(png.relative_to(ROOT))
+    return jobs, written
 
 
 def remove_stale(written):
