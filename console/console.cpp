@@ -1,0 +1,410 @@
+#include "console/console.h"
+
+#include <algorithm>
+
+#include "app/game.h"
+#include "console/power_up_slots.h"
+#include "engine/input/events.h"
+#include "engine/system/print_debug.h"
+#include "engine/text/anchored_text.h"
+#include "loader/tessaro_loader.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr double kFrameThickness = 400;
+constexpr double kToolbarBgWidth = 168;
+constexpr double kHookWidth = 87;
+constexpr double kToolbarHeight = 45;
+constexpr double kIconY = 11;
+constexpr double kIconOpenX = 243;
+constexpr double kIconClosedX = 245;
+constexpr double kFirstButtonX = 149;
+constexpr double kButtonSpacing = 41;
+constexpr double kButtonY = 22;
+constexpr double kButtonSize = 36;
+constexpr double kPauseButtonSize = 40;
+constexpr double kPauseButtonInset = 25;
+constexpr double kDrawnAlpha = 0.7;
+constexpr double kSlideMs = 200;
+constexpr double kCountdownMs = 1000;
+constexpr double kModeMessageMs = 1400;
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kBlack{0, 0, 0, 1};
+
+std::string imageFile(const std::string& name) {
+  return "images/" + name;
+}
+
+// "/" and a count, the total of a counter.
+std::string totalText(int n) {
+  std::string text = "/";
+  text += std::to_string(n);
+  return text;
+}
+
+void show(const std::shared_ptr<engine::Image>& image, bool visible) {
+  if (image) image->isVisible = visible;
+}
+
+}  // namespace
+
+PowerUp& PowerUps::operator[](int slot) {
+  if (slot >= 1 && slot <= kCount) return m_slots[static_cast<std::size_t>(slot - 1)];
+  engine::print_debug::print_d("console: no power-up slot " + std::to_string(slot));
+  return m_none;
+}
+
+const PowerUp& PowerUps::operator[](int slot) const {
+  return const_cast<PowerUps&>(*this)[slot];
+}
+
+Console::Console(Game& game, int balls, std::function<void()> show_pause_menu, int sticky_cnt,
+                 int stop_cnt, int bounce_cnt, int bomb_cnt, int seconds)
+    : m_game(game), m_showPauseMenu(std::move(show_pause_menu)) {
+  const std::array<int, PowerUps::kCount> counts{sticky_cnt, stop_cnt, bounce_cnt, bomb_cnt};
+  makeBorder();
+  makeOverlay();
+  int hidden =
+      static_cast<int>(std::count_if(counts.begin(), counts.end(), [](int c) { return c <= 0; }));
+  bool hasPowerUps = hidden < PowerUps::kCount;
+  m_openX = -kButtonSpacing * hidden;
+  // Closed, the hook with the counters and the slider icon stays on screen.
+  m_closedX = -(kToolbarBgWidth + kHookWidth) + (hasPowerUps ? 82 : 91);
+  startCountdown(seconds);
+  makeToolbar();
+  makeCounters(balls);
+  m_hookListener = toolbar.bg_hook
+                       ? toolbar.bg_hook->addTouchListener(
+                             [this](const engine::TouchEvent& e) { return onHookTouch(e); })
+                       : 0;
+  makePowerUps(counts);
+  makePauseButton();
+}
+
+Console::~Console() {
+  destroy();
+}
+
+void Console::makeBorder() {
+  auto& display = m_game.engine.display();
+  const double w = m_game.W, h = m_game.H, t = kFrameThickness;
+  border.group = display.newGroup();
+  auto rect = [&](double left, double top, double width, double height) {
+    auto r = display.newRect(border.group.get(), left, top, width, height);
+    r->fillColor = kBlack;
+    return r;
+  };
+  border.topPlatform = rect(-t / 2, -t, w + t, t);
+  border.bottomPlatform = rect(-t / 2, h, w + t, t);
+  border.rightPlatform = rect(w, -t, t, h + t);
+  border.leftPlatform = rect(-t, -t, t, h + t);
+}
+
+void Console::makeOverlay() {
+  auto& display = m_game.engine.display();
+  bg_overlay = display.newGroup();
+  auto image =
+      display.newImage(bg_overlay.get(), imageFile("menu_transparent-bg_1.png"), m_game.W, 380);
+  if (image) image->x = m_game.W / 2, image->y = m_game.H / 2;
+  bg_overlay->isVisible = false;
+}
+
+void Console::startCountdown(int seconds) {
+  elapsedTime = seconds + 1;
+  updateTime();
+  // A level without time still gets a (harmless) timer, so pause and resume always find one.
+  elapsedTimer = m_game.engine.timers().performWithDelay(
+      kCountdownMs, [this](const engine::TimerEvent&) { updateTime(); }, std::max(seconds, 1));
+}
+
+void Console::updateTime() {
+  elapsedTime = std::max(0, elapsedTime - 1);
+}
+
+void Console::makeToolbar() {
+  auto& display = m_game.engine.display();
+  toolbar.group = display.newGroup();
+  toolbar.bg = display.newImage(toolbar.group.get(), imageFile("toolbar_bg_slider_1-1.png"),
+                                kToolbarBgWidth, kToolbarHeight);
+  if (toolbar.bg) {
+    toolbar.bg->x = kToolbarBgWidth / 2, toolbar.bg->y = kToolbarHeight / 2;
+    toolbar.bg->alpha = kDrawnAlpha;
+  }
+  toolbar.bg_hook = display.newImage(toolbar.group.get(), imageFile("toolbar_bg_slider_1-2.png"),
+                                     kHookWidth, kToolbarHeight);
+  if (toolbar.bg_hook) {
+    toolbar.bg_hook->x = kToolbarBgWidth + kHookWidth / 2, toolbar.bg_hook->y = kToolbarHeight / 2;
+    toolbar.bg_hook->alpha = kDrawnAlpha;
+  }
+  setSliderIcon(true);
+  if (toolbar.icon) toolbar.icon->alpha = kDrawnAlpha;
+  toolbar.group->x = m_openX;
+}
+
+void Console::setSliderIcon(bool opened) {
+  if (toolbar.icon) toolbar.icon->removeSelf();
+  auto& display = m_game.engine.display();
+  toolbar.icon = display.newImage(
+      toolbar.group.get(),
+      imageFile(opened ? "toolbar_console-ico-slider-1.png" : "toolbar_console-ico-slider-2.png"),
+      8, 21);
+  if (!toolbar.icon) return;
+  toolbar.icon->x = (opened ? kIconOpenX : kIconClosedX) + 4;
+  toolbar.icon->y = kIconY + 10.5;
+}
+
+void Console::makeCounters(int balls) {
+  auto& display = m_game.engine.display();
+  auto label = [&](const std::string& text, double x, double y, double size,
+                   engine::TextAlign align) {
+    return engine::newAnchoredText(display, {.text = text,
+                                             .x = x,
+                                             .y = y,
+                                             .font = engine::FontLibrary::kSystemBold,
+                                             .size = size,
+                                             .color = kWhite,
+                                             .align = align,
+                                             .parent = toolbar.group.get()});
+  };
+  LivesLeft = label(std::to_string(balls), 216, 13, 15, engine::TextAlign::Right);
+  LivesTotal = label(totalText(balls), 215, 14, 12, engine::TextAlign::Left);
+  StarsCollected = label("0", 216, 31, 15, engine::TextAlign::Right);
+  StarsTotal = label("/0", 215, 32, 12, engine::TextAlign::Left);
+  stars_to_collect = getTotalStars();
+  StarsTotal->setText(totalText(stars_to_collect));
+}
+
+void Console::makePowerUps(const std::array<int, PowerUps::kCount>& counts) {
+  auto& display = m_game.engine.display();
+  double x = kFirstButtonX;
+  for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
+    const PowerUpSlot& def = kPowerUpSlots[static_cast<std::size_t>(slot - 1)];
+    PowerUp& button = powerUps[slot];
+    button.group = display.newGroup(toolbar.group.get());
+    auto image = [&](const char* file) {
+      auto i = display.newImage(button.group.get(), imageFile(file), kButtonSize, kButtonSize);
+      if (i) i->isVisible = false;
+      return i;
+    };
+    button.selected = image(def.selectedImage);
+    button.idle = image(def.idleImage);
+    button.empty = image(def.emptyImage);
+    show(button.idle, true);
+    button.label = engine::newAnchoredText(display, {.text = "0",
+                                                     .font = engine::FontLibrary::kSystemBold,
+                                                     .size = 10,
+                                                     .color = kBlack,
+                                                     .parent = button.group.get()});
+    button.group->y = kButtonY;
+    button.group->alpha = kDrawnAlpha;
+    if (counts[static_cast<std::size_t>(slot - 1)] <= 0) {
+      button.group->isVisible = false;  // takes no place: the next shown button sits here
+    } else {
+      button.group->x = x;
+      x -= kButtonSpacing;
+    }
+    button.listener = button.group->addTouchListener(
+        [this, slot](const engine::TouchEvent& e) { return onPowerUpTouch(slot, e); });
+  }
+}
+
+void Console::makePauseButton() {
+  canSetPause = false;
+  auto& display = m_game.engine.display();
+  button1 = display.newGroup();
+  auto image = display.newImage(button1.get(), imageFile("button-pause.png"), kPauseButtonSize,
+                                kPauseButtonSize);
+  button1->x = m_game.W - kPauseButtonInset;
+  button1->y = kPauseButtonInset;
+  button1->alpha = kDrawnAlpha;
+  if (!image) engine::print_debug::print_d("console: the pause button has no image");
+  addPauseListener();
+}
+
+void Console::updateScore(int points) {
+  score += points;
+}
+
+void Console::updateLives(int n) {
+  if (LivesLeft) LivesLeft->setText(std::to_string(n));
+}
+
+void Console::updateStars(int n) {
+  if (StarsCollected) StarsCollected->setText(std::to_string(n));
+}
+
+int Console::getTotalStars() const {
+  if (!m_game.ts) return 0;
+  return static_cast<int>(m_game.ts->spritesWithTag(loader::STAR).size());
+}
+
+void Console::disableAllPowerUps(int slot) {
+  if (slot == 0) setBallMode("normal");
+  for (int i = 1; i <= PowerUps::kCount; ++i) {
+    if (i == slot) continue;
+    PowerUp& button = powerUps[i];
+    show(button.selected, false);
+    show(button.idle, button.remaining > 0);
+    show(button.empty, button.remaining <= 0);
+  }
+}
+
+void Console::toggle(int slot) {
+  disableAllPowerUps(slot);
+  PowerUp& button = powerUps[slot];
+  bool selectedShown = button.selected && button.selected->isVisible;
+  if (selectedShown && button.remaining > 0) {
+    show(button.selected, false);
+    show(button.idle, true);
+  } else {
+    show(button.selected, true);
+    show(button.idle, false);
+  }
+}
+
+void Console::disable(int slot) {
+  PowerUp& button = powerUps[slot];
+  show(button.selected, false);
+  show(button.idle, false);
+  show(button.empty, true);
+}
+
+void Console::updateStickies() {
+  consume(1);
+}
+void Console::updateStop() {
+  consume(2);
+}
+void Console::updateKamikaze() {
+  consume(3);
+}
+void Console::updateBomb() {
+  consume(4);
+}
+
+void Console::consume(int slot) {
+  PowerUp& button = powerUps[slot];
+  if (button.remaining <= 0) {
+    engine::print_debug::print_d("console: a power-up without uses was consumed");
+    setBallMode("normal");
+    disable(slot);
+    return;
+  }
+  --button.remaining;
+  if (button.label) button.label->setText(std::to_string(button.remaining));
+  if (button.remaining == 0) {
+    setBallMode("normal");
+    disable(slot);
+  }
+  if (ballMode() != "normal") {
+    setBallMode("normal");
+    toggle(slot);
+  }
+}
+
+bool Console::onHookTouch(const engine::TouchEvent& event) {
+  if (m_game.game_paused) return true;
+  if (event.phase == engine::TouchPhase::Began) {
+    toolbar.armed = true;
+  } else if (event.phase == engine::TouchPhase::Ended && toolbar.armed) {
+    toolbar.armed = false;
+    toolbar.opened = !toolbar.opened;
+    bool opened = toolbar.opened;
+    m_transitions.store(
+        "slider", m_game.engine.transitions().to(
+                      toolbar.group, {.time = kSlideMs,
+                                      .x = opened ? m_openX : m_closedX,
+                                      .onComplete = [this, opened] { setSliderIcon(opened); }}));
+  }
+  return true;
+}
+
+bool Console::onPowerUpTouch(int slot, const engine::TouchEvent& event) {
+  if (!active) return true;
+  PowerUp& button = powerUps[slot];
+  if (event.phase == engine::TouchPhase::Began) {
+    if (button.remaining > 0) button.armed = true;
+    return true;
+  }
+  if (event.phase != engine::TouchPhase::Ended || !button.armed || button.remaining <= 0)
+    return true;
+  const PowerUpSlot& def = kPowerUpSlots[static_cast<std::size_t>(slot - 1)];
+  m_game.sounds.play("powerup_tap_button");
+  button.armed = false;
+  if (ballMode() == def.mode) {
+    setBallMode("normal");
+    m_game.message.displayMessage(def.offMessage, kModeMessageMs);
+  } else {
+    setBallMode(def.mode);
+    m_game.message.displayMessage(def.onMessage, kModeMessageMs);
+  }
+  toggle(slot);
+  return true;
+}
+
+bool Console::isAiming() const {
+  if (!m_game.playerStatic) return false;
+  for (const auto& child : m_game.playerStatic->children())
+    if (child->name == "arrow") return child->isVisible;
+  auto first = m_game.playerStatic->child(1);
+  return first && first->isVisible;
+}
+
+bool Console::onPauseTouch(const engine::TouchEvent& event) {
+  if (isAiming()) return true;
+  if (event.phase == engine::TouchPhase::Began) {
+    canSetPause = true;
+  } else if (event.phase == engine::TouchPhase::Ended && active && !level_finished) {
+    canSetPause = false;
+    if (m_showPauseMenu) m_showPauseMenu();
+  }
+  return true;
+}
+
+void Console::removePauseListener() {
+  if (button1 && m_pauseListener) button1->removeTouchListener(m_pauseListener);
+  m_pauseListener = 0;
+}
+
+void Console::addPauseListener() {
+  if (!button1 || m_pauseListener) return;
+  m_pauseListener =
+      button1->addTouchListener([this](const engine::TouchEvent& e) { return onPauseTouch(e); });
+}
+
+std::string Console::ballMode() const {
+  return m_modeWithoutBall;
+}
+
+void Console::setBallMode(const std::string& mode) {
+  m_modeWithoutBall = mode;
+}
+
+void Console::destroy() {
+  if (m_destroyed) return;
+  m_destroyed = true;
+  m_transitions.cancelAll();
+  if (toolbar.bg_hook) toolbar.bg_hook->removeTouchListener(m_hookListener);
+  removePauseListener();
+  for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
+    PowerUp& button = powerUps[slot];
+    if (button.group) {
+      button.group->removeTouchListener(button.listener);
+      button.group->removeSelf();
+    }
+  }
+  for (const auto& object :
+       {engine::DisplayObjectPtr(bg_overlay), engine::DisplayObjectPtr(border.group),
+        engine::DisplayObjectPtr(LivesLeft), engine::DisplayObjectPtr(LivesTotal),
+        engine::DisplayObjectPtr(StarsCollected), engine::DisplayObjectPtr(StarsTotal),
+        engine::DisplayObjectPtr(toolbar.group), engine::DisplayObjectPtr(button1)})
+    if (object) object->removeSelf();
+  if (elapsedTimer) elapsedTimer->cancel();
+  score = 0;
+  elapsedTime = 0;
+  stars_to_collect = 0;
+}
+
+}  // namespace zumbo

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/group.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/time/stash.h"
+#include "engine/time/timers.h"
+
+namespace zumbo {
+
+class Game;
+
+/// One power-up button of the toolbar. Its group holds, in this order, the selected, the idle
+/// and the empty image and the count label; one image is visible at a time.
+struct PowerUp {
+  engine::GroupPtr group;
+  std::shared_ptr<engine::Image> selected;
+  std::shared_ptr<engine::Image> idle;
+  std::shared_ptr<engine::Image> empty;
+  std::shared_ptr<engine::Text> label;
+  int remaining = 0;   ///< uses left
+  bool armed = false;  ///< a touch began on it while it had uses
+  engine::ListenerId listener = 0;
+};
+
+/// The four power-up buttons, by slot: 1 sticky, 2 stop, 3 turbo ("kamikaze"), 4 bomb.
+class PowerUps {
+ public:
+  static constexpr int kCount = 4;
+  /// The button of slot 1 to 4; another slot traces and gives a spare button that no one shows.
+  PowerUp& operator[](int slot);
+  const PowerUp& operator[](int slot) const;
+
+ private:
+  std::array<PowerUp, kCount> m_slots;
+  PowerUp m_none;
+};
+
+/// The sliding toolbar in the top-left corner.
+struct Toolbar {
+  engine::GroupPtr group;
+  bool opened = true;
+  std::shared_ptr<engine::Image> bg;
+  std::shared_ptr<engine::Image> bg_hook;  ///< the slider's handle
+  std::shared_ptr<engine::Image> icon;     ///< the slider icon: open or closed
+  bool armed = false;                      ///< a touch on the hook began
+};
+
+/// The black frame just outside the content area.
+struct Border {
+  engine::GroupPtr group;
+  std::shared_ptr<engine::RectShape> topPlatform;
+  std::shared_ptr<engine::RectShape> bottomPlatform;
+  std::shared_ptr<engine::RectShape> rightPlatform;
+  std::shared_ptr<engine::RectShape> leftPlatform;
+};
+
+/// The in-game heads-up display and the keeper of the level's score and remaining time: the
+/// toolbar with the power-up buttons and the balls and stars counters, the pause button, the
+/// black frame and the pause overlay. One per level; `Game::console` holds it.
+class Console {
+ public:
+  /// Builds the console of a level with `balls` balls, the power-up counts of its record and
+  /// `seconds` on the clock. `show_pause_menu` is called by a completed pause tap.
+  Console(Game& game, int balls, std::function<void()> show_pause_menu, int sticky_cnt,
+          int stop_cnt, int bounce_cnt, int bomb_cnt, int seconds);
+  /// Destroys what is left.
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  const std::string name = "console";
+  /// Input is accepted: aiming and power-up taps.
+  bool active = true;
+  /// The level has been won.
+  bool level_finished = false;
+  /// A touch on the pause button began and has not yet paused the game (view drag refused).
+  bool canSetPause = false;
+  /// Points of this level.
+  int score = 0;
+  /// Seconds left; counts down to 0.
+  int elapsedTime = 0;
+  /// The one-second countdown; the game's pause and resume pause and resume it.
+  engine::TimerPtr elapsedTimer;
+  /// Stars in the level.
+  int stars_to_collect = 0;
+
+  PowerUps powerUps;
+  Toolbar toolbar;
+  std::shared_ptr<engine::Text> LivesLeft;
+  std::shared_ptr<engine::Text> LivesTotal;
+  std::shared_ptr<engine::Text> StarsCollected;
+  std::shared_ptr<engine::Text> StarsTotal;
+  /// The pause button.
+  engine::GroupPtr button1;
+  /// The dimming overlay of the pause screen and the story dialog; hidden.
+  engine::GroupPtr bg_overlay;
+  Border border;
+
+  /// One countdown tick: one second less, never below 0.
+  void updateTime();
+  /// Adds `points` to the score.
+  void updateScore(int points);
+  /// Shows `n` as the balls left.
+  void updateLives(int n);
+  /// Shows `n` as the stars taken.
+  void updateStars(int n);
+  /// The number of level sprites tagged as stars; 0 without a level loader.
+  int getTotalStars() const;
+  /// Every button but `slot` back to idle (uses left) or empty; with 0 the mode is "normal".
+  void disableAllPowerUps(int slot);
+  /// Consume one use of sticky, stop, turbo or bomb; the mode ends either way.
+  void updateStickies();
+  void updateStop();
+  void updateKamikaze();
+  void updateBomb();
+  /// Switches the button of `slot` between selected and idle, the others back to idle or empty.
+  void toggle(int slot);
+  /// Shows only the empty image of `slot`.
+  void disable(int slot);
+  /// Detaches and attaches the pause button's touch handler (while the view is dragged).
+  void removePauseListener();
+  void addPauseListener();
+  /// Cancels the countdown and the slider's moves, detaches the handlers, removes every
+  /// display object of the console and clears the score and the times. Again does nothing.
+  void destroy();
+
+  /// The toolbar's x when open and when closed.
+  double openX() const { return m_openX; }
+  double closedX() const { return m_closedX; }
+
+ private:
+  void makeBorder();
+  void makeOverlay();
+  void startCountdown(int seconds);
+  void makeToolbar();
+  void makeCounters(int balls);
+  void makePowerUps(const std::array<int, PowerUps::kCount>& counts);
+  void makePauseButton();
+  void setSliderIcon(bool opened);
+
+  bool onHookTouch(const engine::TouchEvent& event);
+  bool onPowerUpTouch(int slot, const engine::TouchEvent& event);
+  bool onPauseTouch(const engine::TouchEvent& event);
+  void consume(int slot);
+  bool isAiming() const;
+
+  std::string ballMode() const;
+  void setBallMode(const std::string& mode);
+
+  Game& m_game;
+  std::function<void()> m_showPauseMenu;
+  double m_openX = 0;
+  double m_closedX = 0;
+  engine::ListenerId m_hookListener = 0;
+  engine::ListenerId m_pauseListener = 0;
+  engine::TransitionStash m_transitions;
+  std::string m_modeWithoutBall = "normal";
+  bool m_destroyed = false;
+};
+
+}  // namespace zumbo

@@ -1,0 +1,338 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/testing/test_runtime.h"
+
+using namespace zumbo;
+
+namespace {
+
+struct Counts {
+  int sticky = 0, stop = 0, turbo = 0, bomb = 0;
+};
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  // A console as level loading makes it: then each power-up with uses is filled with one use
+  // more and consumed once.
+  void make(Counts c, int seconds = 60, int balls = 21) {
+    console = std::make_unique<Console>(
+        game, balls, [this] { ++pauses; }, c.sticky, c.stop, c.turbo, c.bomb, seconds);
+    const std::array<int, 4> counts{c.sticky, c.stop, c.turbo, c.bomb};
+    for (int slot = 1; slot <= 4; ++slot) {
+      int n = counts[static_cast<std::size_t>(slot - 1)];
+      if (n <= 0) continue;
+      console->powerUps[slot].remaining = n + 1;
+      consume(slot);
+    }
+  }
+  void consume(int slot) {
+    switch (slot) {
+      case 1:
+        return console->updateStickies();
+      case 2:
+        return console->updateStop();
+      case 3:
+        return console->updateKamikaze();
+      case 4:
+        return console->updateBomb();
+    }
+  }
+  // Where a button's centre is on screen.
+  engine::Point centre(int slot) {
+    const auto& g = console->powerUps[slot].group;
+    return g->localToContent({0, 0});
+  }
+  void tapButton(int slot) {
+    auto p = centre(slot);
+    rt.tap(p.x, p.y);
+  }
+  // Which image of a button shows: "selected", "idle", "empty", or "" / "several".
+  std::string shown(int slot) {
+    const PowerUp& b = console->powerUps[slot];
+    std::vector<std::string> names;
+    if (b.selected->isVisible) names.push_back("selected");
+    if (b.idle->isVisible) names.push_back("idle");
+    if (b.empty->isVisible) names.push_back("empty");
+    if (names.size() > 1) return "several";
+    return names.empty() ? "" : names.front();
+  }
+  // The main line of the mid-screen message, or "" when none is shown.
+  std::string messageShown() {
+    std::string found;
+    for (const auto& child : rt.engine().stage().children())
+      if (auto text = std::dynamic_pointer_cast<engine::Text>(child))
+        if (text->color.r == 1) found = text->text();
+    return found;
+  }
+
+  engine::TestRuntime rt;
+  Game game{rt.engine()};
+  std::unique_ptr<Console> console;
+  int pauses = 0;
+};
+
+TEST_F(ConsoleTest, ShownButtonsFillTheToolbarFromItsRightEnd) {
+  struct Case {
+    Counts counts;
+    std::array<bool, 4> visible;
+    std::array<double, 4> x;  // of the shown buttons, in toolbar units
+    double openX, closedX;
+  };
+  const Case cases[] = {
+      {{}, {false, false, false, false}, {0, 0, 0, 0}, -164, -164},
+      {{.bomb = 2}, {false, false, false, true}, {0, 0, 0, 149}, -123, -173},
+      {{1, 2, 3, 4}, {true, true, true, true}, {149, 108, 67, 26}, 0, -173},
+      {{.sticky = 1, .bomb = 1}, {true, false, false, true}, {149, 0, 0, 108}, -82, -173},
+  };
+  for (const auto& c : cases) {
+    make(c.counts);
+    EXPECT_EQ(console->openX(), c.openX);
+    EXPECT_EQ(console->closedX(), c.closedX);
+    EXPECT_EQ(console->toolbar.group->x, c.openX);
+    for (int slot = 1; slot <= 4; ++slot) {
+      const PowerUp& b = console->powerUps[slot];
+      EXPECT_EQ(b.group->isVisible, c.visible[slot - 1]) << slot;
+      if (c.visible[slot - 1]) {
+        EXPECT_EQ(b.group->x, c.x[slot - 1]) << slot;
+      }
+    }
+    console.reset();
+  }
+}
+
+TEST_F(ConsoleTest, ALevelFilledWithPowerUpsShowsTheirCountsIdle) {
+  make({.bomb = 2});
+  EXPECT_EQ(console->powerUps[4].remaining, 2);
+  EXPECT_EQ(console->powerUps[4].label->text(), "2");
+  EXPECT_EQ(shown(4), "idle");
+  // The bomb sits at the left end of what is visible of the toolbar.
+  EXPECT_EQ(centre(4).x, 26);
+  EXPECT_EQ(centre(4).y, 22);
+}
+
+TEST_F(ConsoleTest, CountersShowBallsAndStars) {
+  make({}, 60, 21);
+  EXPECT_EQ(console->LivesLeft->text(), "21");
+  EXPECT_EQ(console->LivesTotal->text(), "/21");
+  EXPECT_EQ(console->StarsCollected->text(), "0");
+  EXPECT_EQ(console->StarsTotal->text(), "/0");  // no level loader: no stars
+  console->updateLives(20);
+  console->updateStars(3);
+  EXPECT_EQ(console->LivesLeft->text(), "20");
+  EXPECT_EQ(console->StarsCollected->text(), "3");
+  console->updateScore(200);
+  console->updateScore(400);
+  EXPECT_EQ(console->score, 600);
+}
+
+TEST_F(ConsoleTest, CountdownShowsTheLevelTimeAndStopsAtZero) {
+  make({}, 60);
+  EXPECT_EQ(console->elapsedTime, 60);
+  rt.advanceMs(1000);
+  EXPECT_EQ(console->elapsedTime, 59);
+  rt.advanceMs(59000);
+  EXPECT_EQ(console->elapsedTime, 0);
+  rt.advanceMs(5000);
+  EXPECT_EQ(console->elapsedTime, 0);
+  console->updateTime();
+  EXPECT_EQ(console->elapsedTime, 0);
+}
+
+TEST_F(ConsoleTest, CountdownPausesWithTheGame) {
+  make({}, 10);
+  rt.advanceMs(2100);
+  console->elapsedTimer->pause();
+  rt.advanceMs(5000);
+  EXPECT_EQ(console->elapsedTime, 8);
+  console->elapsedTimer->resume();
+  rt.advanceMs(1000);
+  EXPECT_EQ(console->elapsedTime, 7);
+}
+
+TEST_F(ConsoleTest, ALevelWithoutTimeHasNoneFromTheStart) {
+  make({}, 0);
+  EXPECT_EQ(console->elapsedTime, 0);
+  ASSERT_NE(console->elapsedTimer, nullptr);
+  rt.advanceMs(3000);
+  EXPECT_EQ(console->elapsedTime, 0);
+}
+
+TEST_F(ConsoleTest, SelectingAnotherPowerUpSwitchesTheFirstBackToIdle) {
+  make({1, 1, 1, 1});
+  tapButton(1);
+  EXPECT_EQ(shown(1), "selected");
+  EXPECT_EQ(messageShown(), "Sticky mode enabled");
+  tapButton(2);
+  EXPECT_EQ(shown(1), "idle");
+  EXPECT_EQ(shown(2), "selected");
+  EXPECT_EQ(messageShown(), "Stop mode enabled");
+  // Tapping the selected one again turns its mode off.
+  tapButton(2);
+  EXPECT_EQ(shown(2), "idle");
+  EXPECT_EQ(messageShown(), "Stop mode disabled");
+  tapButton(3);
+  EXPECT_EQ(messageShown(), "Turbo mode enabled");
+  tapButton(4);
+  EXPECT_EQ(messageShown(), "Bomb mode enabled");
+  EXPECT_EQ(shown(3), "idle");
+  EXPECT_EQ(shown(4), "selected");
+}
+
+TEST_F(ConsoleTest, EveryUseEndsTheModeAndTheLastEmptiesTheButton) {
+  make({.sticky = 2});
+  tapButton(1);
+  console->updateStickies();
+  EXPECT_EQ(console->powerUps[1].remaining, 1);
+  EXPECT_EQ(console->powerUps[1].label->text(), "1");
+  EXPECT_EQ(shown(1), "idle");
+  // Selected again: the next tap would turn it on, not off.
+  tapButton(1);
+  EXPECT_EQ(messageShown(), "Sticky mode enabled");
+  console->updateStickies();
+  EXPECT_EQ(console->powerUps[1].remaining, 0);
+  EXPECT_EQ(console->powerUps[1].label->text(), "0");
+  EXPECT_EQ(shown(1), "empty");
+  // An empty button ignores taps; a stray consume changes nothing.
+  game.message.removeMessage();
+  tapButton(1);
+  EXPECT_EQ(messageShown(), "");
+  console->updateStickies();
+  EXPECT_EQ(console->powerUps[1].remaining, 0);
+  EXPECT_EQ(shown(1), "empty");
+}
+
+TEST_F(ConsoleTest, DisableAllPowerUpsLeavesTheGivenSlot) {
+  make({.sticky = 1, .stop = 1});
+  tapButton(1);
+  console->powerUps[2].remaining = 0;
+  console->disableAllPowerUps(1);
+  EXPECT_EQ(shown(1), "selected");
+  EXPECT_EQ(shown(2), "empty");
+  console->disableAllPowerUps(0);
+  EXPECT_EQ(shown(1), "idle");
+  // The mode went back to normal: the next tap turns sticky on again.
+  tapButton(1);
+  EXPECT_EQ(messageShown(), "Sticky mode enabled");
+}
+
+TEST_F(ConsoleTest, PowerUpTapsWaitForAnActiveConsole) {
+  make({.sticky = 1});
+  console->active = false;
+  tapButton(1);
+  EXPECT_EQ(shown(1), "idle");
+  EXPECT_EQ(messageShown(), "");
+  console->active = true;
+  tapButton(1);
+  EXPECT_EQ(shown(1), "selected");
+}
+
+TEST_F(ConsoleTest, PauseButtonPausesAPlayedLevelOnly) {
+  make({});
+  rt.tap(455, 25);
+  EXPECT_EQ(pauses, 1);
+  EXPECT_FALSE(console->canSetPause);
+  console->level_finished = true;
+  rt.tap(455, 25);
+  EXPECT_EQ(pauses, 1);
+  console->level_finished = false;
+  console->active = false;
+  rt.tap(455, 25);
+  EXPECT_EQ(pauses, 1);
+  // A refused tap leaves the drag refused until a pause tap completes.
+  EXPECT_TRUE(console->canSetPause);
+  console->active = true;
+  rt.tap(455, 25);
+  EXPECT_EQ(pauses, 2);
+  EXPECT_FALSE(console->canSetPause);
+}
+
+TEST_F(ConsoleTest, PauseTouchEndingElsewhereKeepsCanSetPause) {
+  make({});
+  rt.touch(engine::TouchPhase::Began, 455, 25);
+  rt.ticks(1);
+  rt.touch(engine::TouchPhase::Ended, 240, 160);
+  rt.ticks(1);
+  EXPECT_TRUE(console->canSetPause);
+  EXPECT_EQ(pauses, 0);
+}
+
+TEST_F(ConsoleTest, PauseTapWhileAimingDoesNothing) {
+  make({});
+  game.playerStatic = rt.engine().display().newGroup();
+  auto arrow = rt.engine().display().newRect(game.playerStatic.get(), 0, 0, 10, 10);
+  arrow->name = "arrow";
+  rt.tap(455, 25);
+  EXPECT_EQ(pauses, 0);
+  EXPECT_FALSE(console->canSetPause);
+  arrow->isVisible = false;
+  rt.tap(455, 25);
+  EXPECT_EQ(pauses, 1);
+}
+
+TEST_F(ConsoleTest, RemovedPauseListenerIgnoresTaps) {
+  make({});
+  console->removePauseListener();
+  rt.tap(455, 25);
+  EXPECT_EQ(pauses, 0);
+  console->addPauseListener();
+  console->addPauseListener();
+  rt.tap(455, 25);
+  EXPECT_EQ(pauses, 1);
+}
+
+TEST_F(ConsoleTest, SliderClosesAndOpensTheToolbar) {
+  make({.bomb = 1});
+  auto hook = [&] { return console->toolbar.bg_hook->localToContent({30, 0}); };
+  auto p = hook();
+  rt.tap(p.x, p.y);
+  EXPECT_FALSE(console->toolbar.opened);
+  rt.advanceMs(250);
+  EXPECT_EQ(console->toolbar.group->x, -173);
+  EXPECT_EQ(console->toolbar.icon->x, 245 + 4);
+  p = hook();
+  rt.tap(p.x, p.y);
+  rt.advanceMs(250);
+  EXPECT_TRUE(console->toolbar.opened);
+  EXPECT_EQ(console->toolbar.group->x, -123);
+  EXPECT_EQ(console->toolbar.icon->x, 243 + 4);
+  // Paused, the slider stays.
+  game.game_paused = true;
+  p = hook();
+  rt.tap(p.x, p.y);
+  rt.advanceMs(250);
+  EXPECT_TRUE(console->toolbar.opened);
+}
+
+TEST_F(ConsoleTest, WithoutPowerUpsTheSliderOnlySwapsItsIcon) {
+  make({});
+  auto p = console->toolbar.bg_hook->localToContent({30, 0});
+  rt.tap(p.x, p.y);
+  rt.advanceMs(250);
+  EXPECT_EQ(console->toolbar.group->x, -164);
+  EXPECT_EQ(console->toolbar.icon->x, 245 + 4);
+}
+
+TEST_F(ConsoleTest, DestroyLeavesNothingBehind) {
+  int before = rt.engine().stage().numChildren();
+  make({1, 1, 1, 1});
+  EXPECT_GT(rt.engine().stage().numChildren(), before);
+  auto p = console->toolbar.bg_hook->localToContent({30, 0});
+  rt.tap(p.x, p.y);  // a slide under way
+  console->destroy();
+  EXPECT_EQ(rt.engine().stage().numChildren(), before);
+  EXPECT_FALSE(console->elapsedTimer->isActive());
+  EXPECT_EQ(console->elapsedTime, 0);
+  EXPECT_EQ(console->score, 0);
+  rt.advanceMs(2000);
+  console->destroy();
+  console.reset();
+}
+
+}  // namespace
