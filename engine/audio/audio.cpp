@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -21,6 +22,18 @@ int mixChannel(int channel) {
 
 int mixVolume(double volume) {
   return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+// SDL_mixer 2.6 stamps a channel's pause with SDL_GetTicks() and takes a stamp of 0 for "not
+// paused", so a pause in SDL's first millisecond (or when its 32-bit count wraps) is lost. Once
+// the clock has moved on, the pause is made again and holds. (Its resume clears the stamp
+// whatever the clock reads, so no resume is lost.)
+void holdChannel(int mixed) {
+  Mix_Pause(mixed);
+  while (Mix_Playing(mixed) && !Mix_Paused(mixed)) {
+    SDL_Delay(1);
+    Mix_Pause(mixed);
+  }
 }
 
 int checkedMs(int ms, const char* what) {
@@ -73,7 +86,7 @@ void Audio::rewind(Sound sound) {
     ChannelState state = chunkState(channel);
     if (state == ChannelState::Stopped) continue;
     Mix_PlayChannel(mixChannel(channel), loaded->chunk, record(channel).forever ? -1 : 0);
-    if (state == ChannelState::Paused) Mix_Pause(mixChannel(channel));
+    if (state == ChannelState::Paused) holdChannel(mixChannel(channel));
   }
 }
 
@@ -148,7 +161,7 @@ void Audio::pause(int channel) {
   if (holdsStream(channel))
     Mix_PauseMusic();
   else
-    Mix_Pause(mixChannel(channel));
+    holdChannel(mixChannel(channel));
 }
 
 void Audio::resume(int channel) {

@@ -1,7 +1,5 @@
 #include "audio_fixture.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -43,14 +41,6 @@ void writeTone(const std::string& path, int ms) {
     double sample = 0.3 * std::sin(2 * std::numbers::pi * 440 * i / kRate);
     put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767)));
   }
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 10) {
-    if (condition()) return true;
-    SDL_Delay(10);
-  }
-  return condition();
 }
 
 AudioTest::AudioTest() {

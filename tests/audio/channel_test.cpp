@@ -8,7 +8,6 @@
 
 using namespace engine;
 using audio_testing::AudioTest;
-using audio_testing::waitFor;
 
 namespace {
 
@@ -99,8 +98,8 @@ TEST_F(AudioTest, OnceEndsByItselfWhileForeverKeepsRepeating) {
   Sound sound = whole("short.wav");
   ASSERT_TRUE(audio().play(2, sound));
   ASSERT_TRUE(audio().play(3, sound, {.forever = true}));
-  EXPECT_TRUE(waitFor([&] { return state(2) == ChannelState::Stopped; }));
-  SDL_Delay(kShortMs);
+  EXPECT_TRUE(mixer().mixUntil([&] { return state(2) == ChannelState::Stopped; }));
+  ASSERT_TRUE(mixer().mix(kShortMs));
   EXPECT_EQ(state(3), ChannelState::Playing);
 }
 
@@ -110,7 +109,7 @@ TEST_F(AudioTest, PlayingOnABusyChannelReplacesWhatPlaysThere) {
   ASSERT_TRUE(audio().play(6, second));
   EXPECT_EQ(audio().channelInfo(6).sound, second);
   EXPECT_FALSE(audio().channelInfo(6).forever);
-  EXPECT_TRUE(waitFor([&] { return state(6) == ChannelState::Stopped; }))
+  EXPECT_TRUE(mixer().mixUntil([&] { return state(6) == ChannelState::Stopped; }))
       << "the repeating sound must not come back";
 }
 

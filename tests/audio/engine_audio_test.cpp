@@ -7,7 +7,7 @@
 #include "audio_fixture.h"
 
 using namespace engine;
-using audio_testing::waitFor;
+using audio_testing::MixerSteps;
 using audio_testing::writeTone;
 
 TEST(EngineAudio, OpensAt22050HzInEveryMode) {
@@ -30,6 +30,7 @@ TEST(EngineAudio, OpensAt22050HzInEveryMode) {
 TEST(EngineAudio, TwoEnginesShareTheDeviceUntilTheLastCloses) {
   auto first = std::make_unique<TestRuntime>();
   TestRuntime second;
+  MixerSteps mixer;
   std::string tone = second.documentsDir() + "/tone.wav";
   writeTone(tone, 1000);
   Audio& audio = second.engine().audio();
@@ -40,8 +41,8 @@ TEST(EngineAudio, TwoEnginesShareTheDeviceUntilTheLastCloses) {
   ASSERT_TRUE(audio.play(4, sound));
   EXPECT_EQ(audio.channelInfo(3).state, ChannelState::Stopped);
   EXPECT_EQ(audio.channelInfo(4).state, ChannelState::Playing);
-  SDL_Delay(50);
-  EXPECT_EQ(audio.channelInfo(4).state, ChannelState::Playing) << "the mixer still runs";
+  ASSERT_TRUE(mixer.mix(50)) << "the mixer still runs";
+  EXPECT_EQ(audio.channelInfo(4).state, ChannelState::Playing);
 }
 
 TEST(EngineAudio, AnEngineGoingAwayWhilePlayingIsSafe) {

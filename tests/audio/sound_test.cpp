@@ -7,7 +7,6 @@
 
 using namespace engine;
 using audio_testing::AudioTest;
-using audio_testing::waitFor;
 
 TEST_F(AudioTest, AMissingFileGivesNoSoundAndPlayingNothingIsSafe) {
   std::ofstream(path("not_a_sound.mp3")) << "plain text";
@@ -66,9 +65,9 @@ TEST_F(AudioTest, ReleasingAPlayingSoundStopsItsChannelsFirst) {
 TEST_F(AudioTest, RewindRestartsAWholeSoundWhereItPlays) {
   Sound sound = whole("long.wav");  // 1 s
   ASSERT_TRUE(audio().play(2, sound));
-  SDL_Delay(600);
+  ASSERT_TRUE(mixer().mix(600));
   audio().rewind(sound);
-  SDL_Delay(600);
+  ASSERT_TRUE(mixer().mix(600));
   EXPECT_EQ(state(2), ChannelState::Playing) << "the restarted sound outlasts the first play";
-  EXPECT_TRUE(waitFor([&] { return state(2) == ChannelState::Stopped; })) << "still once";
+  EXPECT_TRUE(mixer().mixUntil([&] { return state(2) == ChannelState::Stopped; })) << "still once";
 }

@@ -5,7 +5,6 @@
 
 using namespace engine;
 using audio_testing::AudioTest;
-using audio_testing::waitFor;
 
 TEST_F(AudioTest, ChannelOneReachesTheStreamThatPlaysThere) {
   Sound music = stream("long.wav");
@@ -52,7 +51,7 @@ TEST_F(AudioTest, RewindSetsAPlayingStreamBackToItsStart) {
   Sound music = stream("long.wav");
   ASSERT_TRUE(audio().play(1, music, {.forever = true}));  // a slow poll cannot find it ended
   Mix_Music* playing = nullptr;  // null asks SDL_mixer about the stream that plays
-  ASSERT_TRUE(waitFor([&] { return Mix_GetMusicPosition(playing) > 0.5; }));
+  ASSERT_TRUE(mixer().mixUntil([&] { return Mix_GetMusicPosition(playing) > 0.5; }));
   audio().rewind(music);
   EXPECT_LT(Mix_GetMusicPosition(playing), 0.3);
   EXPECT_EQ(state(1), ChannelState::Playing);
