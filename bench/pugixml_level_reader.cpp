@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/system/number_reading.h"
 #include "loader/ts_text_forms.h"
 
 namespace bench {
@@ -24,7 +25,7 @@ std::optional<Value> valueOf(const pugi::xml_node& node) {
     return Value{std::string(*text ? text : " ")};  // the level files' empty text reads as a blank
   }
   if (std::strcmp(name, "real") == 0 || std::strcmp(name, "integer") == 0) {
-    auto number = loader::ts_numberFromString(node.child_value());
+    auto number = engine::readNumber(node.child_value());
     if (!number) return std::nullopt;
     return Value{*number};
   }

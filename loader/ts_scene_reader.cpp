@@ -1,5 +1,6 @@
 #include "loader/ts_scene_reader.h"
 
+#include "engine/system/number_reading.h"
 #include "loader/ts_line_elements.h"
 #include "loader/ts_text_forms.h"
 
@@ -57,7 +58,7 @@ struct TSSceneReader::ElementValue {
 };
 
 TSSceneReader::ElementValue TSSceneReader::ElementValue::ofNumber(std::string_view text) {
-  auto number = ts_numberFromString(text);
+  auto number = engine::readNumber(text);
   if (!number) return {Kind::Absent};
   return {Kind::Number, {}, *number};
 }
@@ -79,7 +80,9 @@ void TSSceneReader::ElementValue::make(Make&& make) const {
 }
 
 void TSSceneReader::ElementValue::appendTo(List& list) const {
-  make([&](auto kind, auto&&... args) { list.push_back(Value{decltype(Value::data)(kind, args...)}); });
+  make([&](auto kind, auto&&... args) {
+    list.push_back(Value{decltype(Value::data)(kind, args...)});
+  });
 }
 
 void TSSceneReader::ElementValue::storeIn(Record& record, std::string_view key) const {

@@ -19,9 +19,6 @@ struct Rect {
   Size size;
 };
 
-/// A number in decimal notation (optional sign, fraction, exponent), blanks around it allowed;
-/// nothing for any other text, and for numbers too large for a double.
-std::optional<double> ts_numberFromString(std::string_view text);
 /// Parses "{x, y}"; nothing when the text is not of that form.
 std::optional<engine::Point> ts_pointFromString(std::string_view text);
 /// Parses "{w, h}"; nothing when the text is not of that form.

@@ -2,35 +2,22 @@
 
 #include <charconv>
 
+#include "engine/system/number_reading.h"
 #include "engine/system/print_debug.h"
 
 namespace zumbo::table_text {
 
 namespace {
 
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 TableKey readKey(std::string_view text) {
-  if (auto number = readNumber(text)) return *number;
+  if (auto number = engine::readNumber(text)) return *number;
   return std::string(text);
 }
 
 TableScalar readScalar(std::string_view text) {
   if (text == "true") return true;
   if (text == "false") return false;
-  if (auto number = readNumber(text)) return *number;
+  if (auto number = engine::readNumber(text)) return *number;
   return std::string(text);
 }
 
@@ -96,23 +83,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     start = end + 1;
   }
   return pieces;
-}
-
-std::optional<double> readNumber(std::string_view text) {
-  text = trimmed(text);
-  bool negative = !text.empty() && text.front() == '-';
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  auto format = std::chars_format::general;
-  if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    format = std::chars_format::hex;
-    text.remove_prefix(2);
-  }
-  // from_chars also reads "inf" and "nan", which are not numbers in this format.
-  if (text.empty() || !(isHexDigit(text.front()) || text.front() == '.')) return std::nullopt;
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return negative ? -value : value;
 }
 
 std::string numberText(double value) {

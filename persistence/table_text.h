@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +11,6 @@ namespace zumbo::table_text {
 /// Splits at every `separator`: a leading empty piece is dropped, inner empty pieces stay,
 /// the rest after the last separator counts only when it is not empty.
 std::vector<std::string_view> split(std::string_view text, char separator);
-
-/// The number a text reads as: decimal with optional fraction and exponent, or hexadecimal,
-/// optionally signed and surrounded by spaces; nothing otherwise (also on overflow).
-std::optional<double> readNumber(std::string_view text);
 
 /// A number in the %.14g form: 3, 0.6, 86400.
 std::string numberText(double value);

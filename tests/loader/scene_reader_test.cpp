@@ -110,6 +110,8 @@ TEST(SceneReader, ValueElementsGiveTheirKinds) {
   EXPECT_EQ(s.number("Density"), -0.25);
   EXPECT_FALSE(s.find("Opacity")) << "a value that is no number removes the key";
   EXPECT_FALSE(s.find("Restitution"));
+  EXPECT_EQ(s.number("Category"), 31) << "hexadecimal, as any text read as a number";
+  EXPECT_EQ(s.number("Mask"), 12) << "spaces around a number are allowed";
   EXPECT_EQ(s.text("AnimName"), " ");
   EXPECT_EQ(s.truth("IsSensor"), true);
   EXPECT_EQ(s.truth("CanSleep"), false);

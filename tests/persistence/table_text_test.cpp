@@ -23,23 +23,6 @@ TEST(TableSplit, DropsOnlyALeadingEmptyPieceAndAnEmptyRest) {
   for (const auto& c : cases) EXPECT_EQ(table_text::split(c.text, '~'), c.pieces) << c.text;
 }
 
-TEST(TableNumbers, ReadsDecimalAndHexadecimalWithSurroundingSpaces) {
-  const std::pair<std::string, double> numbers[] = {
-      {"3", 3},      {"0.6", 0.6},     {" 0x1A ", 26},   {"-0x10", -16}, {"0XfF", 255},
-      {"1e3", 1000}, {"2.5E-1", 0.25}, {"\t5\n", 5},     {".5", 0.5},    {"5.", 5},
-      {"+7", 7},     {"-0.25", -0.25}, {"86400", 86400},
-  };
-  for (const auto& [text, value] : numbers) {
-    auto read = table_text::readNumber(text);
-    ASSERT_TRUE(read) << text;
-    EXPECT_DOUBLE_EQ(*read, value) << text;
-  }
-  const std::string notNumbers[] = {"",        " ",     "abc", "inf", "nan", "infinity",
-                                    "0x",      "1e",    "1 2", "+-1", "--1", "0x1g",
-                                    "level01", "1e999", "-",   ".",   "true"};
-  for (const auto& text : notNumbers) EXPECT_FALSE(table_text::readNumber(text)) << text;
-}
-
 TEST(TableNumbers, WritesFourteenSignificantDigits) {
   const std::pair<double, std::string> cases[] = {
       {3, "3"},        {0.6, "0.6"},   {86400, "86400"}, {1.0 / 3, "0.33333333333333"},
