@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/event_log.h"
 #include "app/levels.h"
 
 namespace zumbo {
@@ -17,6 +18,9 @@ Game::Game(engine::Engine& engine, GameOptions options)
       W(engine.contentWidth()),
       H(engine.contentHeight()) {
   engine.particles().seed(static_cast<std::uint32_t>(random.next()));
+  store.onSave([this](const std::string& file) {
+    if (events) events->write("save", {{"file", file}});
+  });
   if (isHighDensity()) {
     suffix = "-hd";
     sizeMultiply = 0.5;

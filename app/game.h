@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/sound_table.h"
@@ -30,6 +31,9 @@ struct BuildFlags {
   int gGamesPerAd = 5;                  ///< games between interstitial adverts
   bool showRateDialog = true;           ///< the result board may ask for a rating
 };
+
+/// The version the game shows and replays are recorded with.
+inline constexpr std::string_view kAppVersion = "v. 1.23";
 
 struct GameOptions {
   BuildFlags flags;
@@ -69,9 +73,9 @@ class Game {
   /// What happened, for replays, tests and bug reports; null when nobody listens.
   std::shared_ptr<EventLog> events;
 
-  std::string app_version = "v. 1.23";
-  double W = 480;  ///< content width in points
-  double H = 320;  ///< content height in points
+  std::string app_version{kAppVersion};
+  double W = 480;           ///< content width in points
+  double H = 320;           ///< content height in points
   std::string suffix;       ///< "" or "-hd": density of the sheets loaded by name
   double sizeMultiply = 1;  ///< 1, or 0.5 with "-hd"
 

@@ -70,7 +70,7 @@ bool Database::writeLevels(LevelsFile& file) const {
     if (!std::holds_alternative<SubTable>(slot)) slot = SubTable{};
     writeProgress(file.records[static_cast<std::size_t>(n - 1)], std::get<SubTable>(slot));
   }
-  return load_save::Save(file.table, levelsPath());
+  return saved(kLevelsFile, load_save::Save(file.table, levelsPath()));
 }
 
 bool Database::writeDefaultLevels() const {
@@ -146,7 +146,12 @@ Database::OptionsFile Database::readOptionsFile() const {
 
 bool Database::writeOptionsFile(OptionsFile& file) const {
   writeOptions(file.options, file.table);
-  return load_save::Save(file.table, optionsPath());
+  return saved(kOptionsFile, load_save::Save(file.table, optionsPath()));
+}
+
+bool Database::saved(const char* file, bool written) const {
+  if (written && m_onSave) m_onSave(file);
+  return written;
 }
 
 bool Database::updateOptions(const std::function<void(StoredOptions&)>& change) const {

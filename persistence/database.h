@@ -74,6 +74,12 @@ class Database {
   RateDialog getRateDialog() const;
   bool setRateDialog(int choice, std::int64_t date);
 
+  /// Tells `listener` the file name ("levels.data" or "options.data") after each save that
+  /// was written; an empty function stops telling.
+  void onSave(std::function<void(const std::string& file)> listener) {
+    m_onSave = std::move(listener);
+  }
+
   std::string levelsPath() const { return m_directory.path(kLevelsFile); }
   std::string optionsPath() const { return m_directory.path(kOptionsFile); }
   int levelCount() const { return m_levelCount; }
@@ -96,11 +102,13 @@ class Database {
   bool updateOptions(const std::function<void(StoredOptions&)>& change) const;
   bool isLevel(int n) const { return n >= 1 && n <= m_levelCount; }
   std::int64_t now() const;
+  bool saved(const char* file, bool written) const;
 
   engine::Directory m_directory;
   int m_levelCount;
   int m_gamesPerAd;
   std::function<double()> m_now;
+  std::function<void(const std::string&)> m_onSave;
 };
 
 }  // namespace zumbo

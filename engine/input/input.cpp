@@ -55,10 +55,18 @@ DisplayObjectPtr Input::focus(int touchId) const {
 
 void Input::queueTouch(TouchPhase phase, int id, double x, double y) {
   m_queue.push_back({false, {phase, id, x, y}, {}});
+  if (m_touchObserver) m_touchObserver(phase, id, x, y);
 }
 
 void Input::queueKey(const std::string& keyName, KeyPhase phase) {
   m_queue.push_back({true, {}, {keyName, phase}});
+  if (m_keyObserver) m_keyObserver(keyName, phase);
+}
+
+void Input::observeQueued(std::function<void(TouchPhase, int, double, double)> touches,
+                          std::function<void(const std::string&, KeyPhase)> keys) {
+  m_touchObserver = std::move(touches);
+  m_keyObserver = std::move(keys);
 }
 
 std::vector<KeyEvent> Input::dispatchQueued(double now) {

@@ -30,6 +30,10 @@ class Input {
 
   void queueTouch(TouchPhase phase, int id, double x, double y);
   void queueKey(const std::string& keyName, KeyPhase phase);
+  /// Tells `touches` and `keys` of every event as it is queued (a recorder of the player's
+  /// input); empty functions stop telling.
+  void observeQueued(std::function<void(TouchPhase, int id, double x, double y)> touches,
+                     std::function<void(const std::string& keyName, KeyPhase)> keys);
   /// Dispatches what was queued; returns the key events that nobody handled.
   std::vector<KeyEvent> dispatchQueued(double now);
 
@@ -57,6 +61,8 @@ class Input {
   std::map<int, std::weak_ptr<DisplayObject>> m_focus;
   std::map<int, std::pair<double, double>> m_starts;
   std::vector<Queued> m_queue;
+  std::function<void(TouchPhase, int, double, double)> m_touchObserver;
+  std::function<void(const std::string&, KeyPhase)> m_keyObserver;
 };
 
 }  // namespace engine

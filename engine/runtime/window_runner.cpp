@@ -20,14 +20,14 @@ namespace {
 
 class EventPump {
  public:
-  explicit EventPump(Engine& engine) : m_engine(engine) {}
+  EventPump(Engine& engine, bool playerInput) : m_engine(engine), m_playerInput(playerInput) {}
 
   /// Feeds pending SDL events to the engine's input; false when the window closed.
   bool pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
-      handle(e);
+      if (m_playerInput) handle(e);
     }
     return true;
   }
@@ -89,6 +89,7 @@ class EventPump {
   }
 
   Engine& m_engine;
+  bool m_playerInput;
   bool m_mouseDown = false;
   int m_nextFinger = 1;
   std::map<SDL_FingerID, int> m_fingerIds;
@@ -96,9 +97,9 @@ class EventPump {
 
 }  // namespace
 
-int runWindow(Engine& engine) {
+int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool playerInput) {
   if (!engine.window()) return 1;
-  EventPump pump(engine);
+  EventPump pump(engine, playerInput);
   Uint64 last = SDL_GetTicks64();
   double pending = 0;
   while (!engine.system().exitRequested()) {
@@ -110,6 +111,7 @@ int runWindow(Engine& engine) {
     pending = std::min(pending, Engine::kTickMs * 5);
     bool ticked = false;
     while (pending >= Engine::kTickMs) {
+      if (beforeUpdate && !beforeUpdate()) return 0;
       engine.update();
       pending -= Engine::kTickMs;
       ticked = true;

@@ -47,7 +47,8 @@ bool SystemServices::answerAlert(int id, int button) {
     if (m_alertInfo[i].id != id) continue;
     int count = static_cast<int>(m_alertInfo[i].buttons.size());
     if (button < 1 || button > count) return false;
-    takeAt(m_alertInfo, i);
+    PendingAlert answered = takeAt(m_alertInfo, i);
+    if (m_alertObserver) m_alertObserver(answered, button);
     auto callback = takeAt(m_alertCallbacks, i);
     if (callback) callback({"clicked", button});
     return true;

@@ -41,6 +41,14 @@ class SystemServices {
   bool answerAlert(int id, int button);
   /// Shows the queued alerts as SDL message boxes (interactive only) and runs their callbacks.
   void presentNativeAlerts(SDL_Window* window);
+  /// Tells `observer` of every alert answered with a button, before its callback runs (a
+  /// recorder of the player's answers); an empty function stops telling.
+  void onAlertAnswered(std::function<void(const PendingAlert&, int button)> observer) {
+    m_alertObserver = std::move(observer);
+  }
+  /// Off: alerts wait to be answered and links are only recorded, as without a window (a
+  /// replay shown in a window answers its alerts itself).
+  void setInteractive(bool interactive) { m_interactive = interactive; }
 
   /// Opens a link in the browser or store application; recorded in every mode.
   bool openURL(const std::string& url);
@@ -75,6 +83,7 @@ class SystemServices {
   int m_nextAlert = 1;
   std::vector<PendingAlert> m_alertInfo;
   std::vector<AlertCallback> m_alertCallbacks;
+  std::function<void(const PendingAlert&, int)> m_alertObserver;
   std::vector<std::string> m_urls;
   bool m_exitRequested = false;
   std::function<bool()> m_reachability;

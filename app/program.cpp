@@ -1,0 +1,255 @@
+#include "app/program.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "app/event_log.h"
+#include "app/fonts.h"
+#include "app/game.h"
+#include "app/game_session.h"
+#include "app/replay.h"
+#include "app/replay_hash.h"
+#include "app/replay_recorder.h"
+#include "app/replay_runner.h"
+#include "engine/runtime/window_runner.h"
+#include "engine/testing/temp_dir.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kRefused = 2;
+
+int refuse(const std::string& message) {
+  std::cerr << "zumbo: " << message << "\n";
+  return kRefused;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// The replay in `path`; its bad lines, each with its number, go to standard error.
+std::optional<Replay> loadReplay(const std::string& path) {
+  auto text = readWholeFile(path);
+  if (!text) {
+    refuse("cannot read the replay " + path);
+    return std::nullopt;
+  }
+  ParsedReplay parsed = parseReplay(*text);
+  for (const auto& error : parsed.errors)
+    std::cerr << path << ":" << error.line << ": " << error.message << "\n";
+  if (!parsed.errors.empty())
+    refuse(path + " is not a replay this game can play; nothing was played");
+  return parsed.replay;
+}
+
+// Where the event log's lines go: a file, or standard output for "-".
+class EventOutput {
+ public:
+  explicit EventOutput(const std::string& target) : m_toStdout(target == "-") {
+    if (!m_toStdout) m_file.open(target, std::ios::binary | std::ios::trunc);
+  }
+  bool good() const { return m_toStdout || m_file.good(); }
+  void write(const std::string& line) {
+    std::ostream& out = m_toStdout ? std::cout : m_file;
+    out << line << '\n';
+    out.flush();  // a run that crashes still tells what led there
+  }
+
+ private:
+  bool m_toStdout;
+  std::ofstream m_file;
+};
+
+std::uint64_t freshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+// The engine's directory choice reads flags from an argument list; it gets only those two.
+engine::DirectoryChoice directories(const CommandLine& c) {
+  std::vector<std::string> args = {"zumbo"};
+  if (!c.resources.empty()) args.insert(args.end(), {"--resources", c.resources});
+  if (!c.documents.empty()) args.insert(args.end(), {"--documents", c.documents});
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  return engine::chooseDirectories(static_cast<int>(argv.size()), argv.data(), "Zumbo",
+                                   "ZumboFree");
+}
+
+engine::RenderMode renderMode(const CommandLine& c) {
+  if (c.headless) return engine::RenderMode::None;
+  if (!c.screenshot.empty() && c.replay.empty()) return engine::RenderMode::Offscreen;
+  return engine::RenderMode::Window;
+}
+
+// One run of the program, from the checks before it to the end of its last tick.
+class Program {
+ public:
+  explicit Program(const CommandLine& command) : m_command(command) {}
+
+  int run() {
+    if (!m_command.replay.empty()) {
+      m_replay = loadReplay(m_command.replay);
+      if (!m_replay) return kRefused;
+      if (m_replay->version != kAppVersion)
+        return refuse("the replay was recorded with version '" + m_replay->version +
+                      "'; this is version '" + std::string(kAppVersion) + "'");
+    }
+    startEngine();
+    if (int refused = startGame()) return refused;
+    return play();
+  }
+
+ private:
+  std::optional<int> level() const { return m_replay ? m_replay->level : m_command.level; }
+
+  void startEngine() {
+    if (m_command.headless) {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+    } else if (!m_command.screenshot.empty()) {
+      setenv("SDL_AUDIODRIVER", "dummy", 0);  // a picture needs no speakers
+    }
+    engine::DirectoryChoice dirs = directories(m_command);
+    // A replay starts from a store of its own, never from (or over) the player's progress.
+    if (m_replay && m_command.documents.empty()) {
+      m_documents = std::make_unique<engine::TempDir>();
+      dirs.documents = m_documents->path();
+    }
+    engine::EngineOptions options;
+    options.mode = renderMode(m_command);
+    options.resourceDir = dirs.resources;
+    options.documentsDir = dirs.documents;
+    options.windowTitle = "Zumbo";
+    m_engine = std::make_unique<engine::Engine>(options);
+    // A replay answers its alerts itself and opens no links.
+    if (m_replay) m_engine->system().setInteractive(false);
+    registerGameFonts(m_engine->display().fonts(), m_engine->display().resources());
+  }
+
+  int startGame() {
+    m_seed = m_replay ? m_replay->seed : freshSeed();
+    m_game = std::make_unique<Game>(*m_engine, GameOptions{.seed = m_seed});
+    if (!m_command.events.empty()) {
+      m_eventOutput = std::make_unique<EventOutput>(m_command.events);
+      if (!m_eventOutput->good())
+        return refuse("cannot write the event log to " + m_command.events);
+      m_game->events = std::make_shared<EventLog>(
+          [this] { return m_tick; },
+          [this](const std::string& line) { m_eventOutput->write(line); });
+    }
+    m_session = std::make_unique<GameSession>(*m_game);
+    std::optional<std::string> levelHash;
+    if (auto n = level()) {
+      auto file = levelFilePath(m_engine->system().resources(), m_game->ts_settings, *n);
+      if (!file) return refuse("level " + std::to_string(*n) + " has no level file");
+      levelHash = fileSha256Hex(*file);
+      if (!levelHash) return refuse("cannot read the level file " + *file);
+      if (m_replay && *levelHash != m_replay->levelSha256)
+        return refuse("the replay was recorded on another level " + std::to_string(*n) +
+                      " (its file's SHA-256 " + m_replay->levelSha256 + ", this game's " +
+                      *levelHash + "); it is not played");
+    }
+    if (!m_command.record.empty() && !startRecording(levelHash)) return kFailed;
+    if (!m_session->start(level()))
+      return refuse("level " + std::to_string(*level()) + " did not start");
+    return 0;
+  }
+
+  bool startRecording(const std::optional<std::string>& levelHash) {
+    Replay header{.version = m_game->app_version, .seed = m_seed, .level = level()};
+    if (levelHash) header.levelSha256 = *levelHash;
+    m_recorder = std::make_unique<ReplayRecorder>(*m_engine, m_command.record, header);
+    if (m_recorder->good()) return true;
+    std::cerr << "zumbo: cannot write the replay " << m_command.record << "\n";
+    return false;
+  }
+
+  bool beginTick() {
+    if (m_session->ended() || m_engine->system().exitRequested()) return false;
+    if (m_recorder) m_recorder->beforeTick();
+    m_tick = m_ticksBegun++;
+    return true;
+  }
+
+  int play() {
+    if (m_replay) return playReplay();
+    if (!m_command.screenshot.empty()) {
+      for (int i = 0, n = m_command.ticks.value_or(1); i < n && beginTick(); ++i) m_engine->tick();
+      return screenshot();
+    }
+    engine::runWindow(*m_engine, [this] { return beginTick(); });
+    if (m_recorder) m_recorder->finish();
+    if (m_recorder && !m_recorder->good()) {
+      std::cerr << "zumbo: the replay " << m_command.record << " was not written whole\n";
+      return kFailed;
+    }
+    return kDone;
+  }
+
+  int playReplay() {
+    ReplayRunner runner(*m_engine, *m_replay);
+    auto next = [&] {
+      if (m_session->ended() || m_engine->system().exitRequested() || !runner.beforeTick())
+        return false;
+      m_tick = runner.tick();
+      return true;
+    };
+    if (m_command.headless) {
+      while (next()) m_engine->update();
+    } else {
+      engine::runWindow(*m_engine, next, false);
+    }
+    for (const auto& mismatch : runner.mismatches())
+      std::cerr << m_command.replay << ": " << mismatch << "\n";
+    int code = screenshot();
+    return runner.mismatches().empty() ? code : kFailed;
+  }
+
+  int screenshot() {
+    if (m_command.screenshot.empty() || m_engine->screenshot(m_command.screenshot)) return kDone;
+    std::cerr << "zumbo: cannot write the screenshot " << m_command.screenshot << "\n";
+    return kFailed;
+  }
+
+  const CommandLine& m_command;
+  std::optional<Replay> m_replay;
+  std::unique_ptr<engine::TempDir> m_documents;
+  std::unique_ptr<engine::Engine> m_engine;
+  std::unique_ptr<EventOutput> m_eventOutput;
+  std::unique_ptr<Game> m_game;
+  std::unique_ptr<GameSession> m_session;
+  std::unique_ptr<ReplayRecorder> m_recorder;
+  std::uint64_t m_seed = 0;
+  long long m_tick = 0;
+  long long m_ticksBegun = 0;
+};
+
+}  // namespace
+
+int runProgram(const CommandLine& command) {
+  if (command.help) {
+    std::cout << usage();
+    return kDone;
+  }
+  if (command.version) {
+    std::cout << "Zumbo " << kAppVersion << "\n";
+    return kDone;
+  }
+  return Program(command).run();
+}
+
+}  // namespace zumbo

@@ -1,0 +1,72 @@
+#include "app/replay_recorder.h"
+
+namespace zumbo {
+
+ReplayRecorder::ReplayRecorder(engine::Engine& engine, const std::string& path,
+                               const Replay& header)
+    : m_engine(engine), m_out(path, std::ios::binary | std::ios::trunc) {
+  m_out << writeReplayHeader(header) << std::flush;
+  engine.input().observeQueued(
+      [this](engine::TouchPhase phase, int id, double x, double y) { onTouch(phase, id, x, y); },
+      [this](const std::string& name, engine::KeyPhase phase) { onKey(name, phase); });
+  engine.system().onAlertAnswered(
+      [this](const engine::PendingAlert&, int button) { onAlert(button); });
+}
+
+ReplayRecorder::~ReplayRecorder() {
+  finish();
+}
+
+void ReplayRecorder::beforeTick() {
+  m_tick = m_ticksBegun++;
+}
+
+void ReplayRecorder::finish() {
+  if (m_finished) return;
+  m_finished = true;
+  m_engine.input().observeQueued({}, {});
+  m_engine.system().onAlertAnswered({});
+  m_out << m_ticksBegun << " end\n" << std::flush;
+}
+
+void ReplayRecorder::onTouch(engine::TouchPhase phase, int id, double x, double y) {
+  if (phase == engine::TouchPhase::Began && !m_finger) m_finger = id;
+  if (m_finger != id) {
+    // The replay has one finger; the game still saw this one, so the replay may differ.
+    if (!m_toldOfSecondFinger)
+      comment("tick " + std::to_string(m_ticksBegun) + ": a second finger was not recorded");
+    m_toldOfSecondFinger = true;
+    return;
+  }
+  ReplayAction action = phase == engine::TouchPhase::Began   ? ReplayAction::Down
+                        : phase == engine::TouchPhase::Moved ? ReplayAction::Move
+                                                             : ReplayAction::Up;
+  if (action == ReplayAction::Up) m_finger.reset();
+  // Queued input is dispatched by the next tick to begin.
+  write({.tick = m_ticksBegun, .action = action, .x = x, .y = y});
+}
+
+void ReplayRecorder::onKey(const std::string& name, engine::KeyPhase phase) {
+  if (!isReplayKeyName(name)) {
+    comment("tick " + std::to_string(m_ticksBegun) + ": a key whose name a replay cannot carry");
+    return;
+  }
+  ReplayAction action =
+      phase == engine::KeyPhase::Down ? ReplayAction::KeyDown : ReplayAction::KeyUp;
+  write({.tick = m_ticksBegun, .action = action, .key = name});
+}
+
+void ReplayRecorder::onAlert(int button) {
+  // Alerts are answered inside the tick being run, before its input is dispatched.
+  write({.tick = m_tick, .action = ReplayAction::Alert, .button = button});
+}
+
+void ReplayRecorder::write(const ReplayItem& item) {
+  m_out << writeReplayItem(item) << std::flush;
+}
+
+void ReplayRecorder::comment(const std::string& text) {
+  m_out << "# " << text << '\n' << std::flush;
+}
+
+}  // namespace zumbo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/replay.h"
+#include "engine/runtime/engine.h"
+
+namespace zumbo {
+
+/// Writes what a player does to a replay file while it happens: the header at once, then each
+/// touch of one finger, each key and each alert answer with the tick it belongs to, and the end
+/// line when the run stops. Every line is flushed, so a run that crashes keeps what led there.
+class ReplayRecorder {
+ public:
+  /// Starts recording into `path` with the header of `header` (its items are not written).
+  ReplayRecorder(engine::Engine& engine, const std::string& path, const Replay& header);
+  /// Ends the recording, as finish() does.
+  ~ReplayRecorder();
+  ReplayRecorder(const ReplayRecorder&) = delete;
+  ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+  /// False when the file could not be opened or written.
+  bool good() const { return m_out.good(); }
+  /// Call before each tick's update: input queued from now belongs to the following tick.
+  void beforeTick();
+  /// Writes the end line after the ticks run so far and stops listening; later calls do nothing.
+  void finish();
+
+  /// The tick being run (the last one begun); 0 before the first.
+  long long tick() const { return m_tick; }
+
+ private:
+  void onTouch(engine::TouchPhase phase, int id, double x, double y);
+  void onKey(const std::string& name, engine::KeyPhase phase);
+  void onAlert(int button);
+  void write(const ReplayItem& item);
+  void comment(const std::string& text);
+
+  engine::Engine& m_engine;
+  std::ofstream m_out;
+  long long m_ticksBegun = 0;
+  long long m_tick = 0;
+  std::optional<int> m_finger;  ///< the touch being recorded while it is down
+  bool m_toldOfSecondFinger = false;
+  bool m_finished = false;
+};
+
+}  // namespace zumbo
