@@ -1,5 +1,7 @@
 #include "loader/ts_scene_reader.h"
 
+#include <utility>
+
 #include "engine/system/number_reading.h"
 #include "loader/ts_line_elements.h"
 #include "loader/ts_text_forms.h"
@@ -298,7 +300,8 @@ void TSSceneReader::sectionsOff() {
 
 // "<array/>": at the root it is an empty section; inside a record an empty list, which keeps the
 // record (and the rest of its section) instead of switching the section off; deeper, an empty
-// polygon or entry that adds nothing.
+// polygon or entry that adds nothing. A sprite record takes nothing from it: the rules leave
+// its section open and deliver no value.
 void TSSceneReader::emptyArray() {
   if (m_arrayDepth <= 0) {
     sectionsOff();
@@ -321,7 +324,9 @@ void TSSceneReader::emptyListInRecord() {
     recordListEnded();
     return;
   }
+  bool sprites = std::exchange(m_on.sprites, false);
   deliver(ElementValue::emptyList());
+  m_on.sprites = sprites;
 }
 
 }  // namespace loader

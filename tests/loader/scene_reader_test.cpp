@@ -144,6 +144,7 @@ TEST(SceneReader, EmptyListInsideARecordKeepsTheRecordAndItsSection) {
 
   ASSERT_EQ(names(r.TSSprites), Names({"box", "next"}));
   EXPECT_FALSE(r.TSSprites[0].find("ShapeFixtures"));
+  EXPECT_FALSE(r.TSSprites[0].find("Extras")) << "an empty list gives a sprite record nothing";
   EXPECT_EQ(r.TSSprites[0].text("Position"), "{10, 20}");
 }
 
