@@ -259,8 +259,7 @@ TSParallaxNodePtr TessaroLoader::parallaxWithUniqueName(const std::string& name)
 void TessaroLoader::removeSprite(const engine::DisplayObjectPtr& sprite) {
   if (!sprite) return;
   if (TSObject* info = ts_objectOf(sprite.get())) {
-    if (info->tsPathNode) info->tsPathNode->removeSelf();
-    info->tsPathNode.reset();
+    info->removePathNodes();
     if (auto node = info->tsParallaxNode.lock()) node->removeChild(sprite.get());
     // Only this sprite's entry: an earlier sprite of a repeated name is not the one held.
     auto it = m_loadedSprites.find(info->tsUniqueName);
@@ -276,8 +275,7 @@ void TessaroLoader::addEventListenerToAllSprites(const std::string& eventName,
 
 void TessaroLoader::setPaused(bool paused) {
   for (const auto& [name, object] : m_loadedSprites) {
-    if (TSObject* info = ts_objectOf(object.get()); info && info->tsPathNode)
-      info->tsPathNode->setPaused(paused);
+    if (TSObject* info = ts_objectOf(object.get())) info->setPathsPaused(paused);
     auto sprite = TSSprite::of(object);
     if (!sprite) continue;
     if (paused && sprite->isPlaying()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/display_object.h"
 
@@ -21,6 +22,16 @@ class TSObject {
   std::string tsUniqueName;
   /// The path movement of this object, or null.
   std::shared_ptr<TSPathNode> tsPathNode;
+  /// Movements started before `tsPathNode`: a new movement does not stop the one the object
+  /// had, both move it.
+  std::vector<std::shared_ptr<TSPathNode>> tsEarlierPathNodes;
+
+  /// Makes `node` the object's movement; the one it had goes on beside it.
+  void addPathNode(std::shared_ptr<TSPathNode> node);
+  /// Pauses or resumes every movement of the object.
+  void setPathsPaused(bool paused);
+  /// Ends every movement of the object; it stays where it is.
+  void removePathNodes();
   /// The parallax node holding this object, or none.
   std::weak_ptr<TSParallaxNode> tsParallaxNode;
 };

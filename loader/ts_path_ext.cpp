@@ -11,9 +11,10 @@ void TessaroLoader::startPathMovement(const TSSpritePtr& sprite, const std::stri
                                       const TSPathMovement& movement) {
   auto bezier = bezierNodeWithUniqueName(pathName);
   if (!sprite || !bezier) return;
-  sprite->tsPathNode =
+  auto node =
       bezier->addSpriteOnPath(sprite, movement, m_engine.frameListeners(), m_engine.clock().ms());
-  sprite->tsPathNode->pathNotifierId = m_pathNotification;
+  node->pathNotifierId = m_pathNotification;
+  sprite->addPathNode(std::move(node));
 }
 
 void TessaroLoader::moveSpriteOnPath(const TSSpritePtr& sprite, const std::string& pathName,

@@ -165,6 +165,30 @@ TEST_F(WorldTest, PathSpritesMoveAlongTheirPathFromWhereTheyStand) {
   EXPECT_EQ(ts->bezierNodeWithUniqueName("track")->pathPoints.size(), 4u);
 }
 
+TEST_F(WorldTest, ASecondMovementMovesTheSpriteBesideTheFirstUntilTheSpriteGoes) {
+  auto ts = load("world_level.ptss");
+  ts->instantiateSprites();
+  auto mover = TSSprite::of(ts->spriteWithUniqueName("mover"));
+  std::weak_ptr<TSPathNode> first = mover->tsPathNode;
+  mover->moveOnPath("track", {.speed = 0.3});
+  ASSERT_NE(mover->tsPathNode, first.lock()) << "the sprite's path node is the newest movement";
+  std::weak_ptr<TSPathNode> second = mover->tsPathNode;
+
+  runtime.ticks(3);
+  ts->setPaused(true);
+  double pausedX = mover->x;
+  runtime.ticks(10);
+  EXPECT_EQ(mover->x, pausedX) << "the level's pause holds every movement";
+  ts->setPaused(false);
+  runtime.ticks(30);
+  EXPECT_NEAR(mover->x, 300 + 60 + 60, 1e-6) << "both movements carry it along the track";
+  EXPECT_NEAR(mover->y, 200 + 30 + 30, 1e-6);
+
+  ts->removeSprite(mover);
+  EXPECT_TRUE(first.expired() || first.lock()->isRemoved());
+  EXPECT_TRUE(second.expired() || second.lock()->isRemoved());
+}
+
 TEST_F(WorldTest, PathEndsReachTheLoadersNotifier) {
   auto ts = load("world_level.ptss");
   std::vector<std::string> ends;
