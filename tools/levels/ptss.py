@@ -1,0 +1,240 @@
+"""Writes level files in the level tool's layout from short descriptions of the levels.
+
+A level is built of the pieces of the level art (assets/images/level_art.txt names them with
+their rectangles); each piece becomes a sprite record with a body, and the few pieces that
+animate (stars, ice, springs) show an animation of their frames.
+"""
+
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ATLAS = "level_art.png"
+
+# Tessaro_TAG values the game gives a role.
+DEFAULT, CANT_TOUCH, STAR, BREAKER1, BREAKER3, BREAKER5 = 0, 1, 5, 6, 7, 8
+WATER, SPRING, CRATE, TELEPORT_PIPE = 9, 10, 11, 12
+# Body kinds of a sprite record.
+STATIC, KINEMATIC, DYNAMIC, NO_BODY = 0, 1, 2, 3
+
+
+def read_atlas():
+    """Name -> (x, y, width, height) of every piece of the level art, in standard pixels."""
+    pieces = {}
+    with open(os.path.join(ROOT, "assets", "images", "level_art.txt")) as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            name, x, y, w, h = line.split()
+            pieces[name] = tuple(int(v) for v in (x, y, w, h))
+    return pieces
+
+
+PIECES = read_atlas()
+
+
+def num(v):
+    """A number as the level tool writes it in texts: whole numbers without a fraction."""
+    return str(int(v)) if float(v).is_integer() else repr(float(v))
+
+
+def real(v):
+    return "%r" % float(v)
+
+
+def point(x, y):
+    return "{%s, %s}" % (num(x), num(y))
+
+
+def rect(x, y, w, h):
+    return "{{%s, %s}, {%s, %s}}" % (num(x), num(y), num(w), num(h))
+
+
+class Level:
+    """The records of one level file, in the order they are added."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.sprites = []
+        self.animations = {}
+        self.names = set()
+
+    def piece(self, name, art, x, y, tag=DEFAULT, kind=STATIC, angle=0, sensor=False,
+              circle=False, friction=0.5, restitution=0.2, density=1.0, anim=None,
+              fixtures=None, fixed_rotation=False):
+        """Adds a sprite of the art piece `art` centred at (x, y) and returns its name."""
+        if name in self.names:
+            raise ValueError("two sprites named " + name)
+        self.names.add(name)
+        self.sprites.append(dict(
+            name=name, tag=tag, art=art, x=x, y=y, kind=kind, angle=angle, sensor=sensor,
+            circle=circle, friction=friction, restitution=restitution, density=density,
+            anim=anim, fixtures=fixtures, fixed_rotation=fixed_rotation))
+        return name
+
+    def animation(self, name, frames, speed=0.1, loop=False, repetitions=1, start=False):
+        """An animation over the art pieces `frames`, shown by sprites whose anim is `name`."""
+        self.animations[name] = dict(frames=frames, speed=speed, loop=loop,
+                                     repetitions=repetitions, start=start)
+        return name
+
+    def row(self, prefix, art, x, y, count, **options):
+        """`count` pieces side by side from the left edge x, centred on y."""
+        w = PIECES[art][2]
+        return [self.piece("%s%d" % (prefix, i), art, x + w / 2 + i * w, y, **options)
+                for i in range(count)]
+
+    def column(self, prefix, art, x, y, count, **options):
+        """`count` pieces stacked upward from the bottom edge y, centred on x."""
+        h = PIECES[art][3]
+        return [self.piece("%s%d" % (prefix, i), art, x, y - h / 2 - i * h, **options)
+                for i in range(count)]
+
+    # Pieces with a role in the game.
+
+    def star(self, name, x, y):
+        self.animation("starAnimation", ["star_%d" % i for i in range(1, 7)])
+        return self.piece(name, "star_1", x, y, tag=STAR, sensor=True, anim="starAnimation")
+
+    def teleport(self, x, y):
+        """The exit; the game makes it a sensor and keeps it hidden until the last star."""
+        return self.piece("teleport", "teleport", x, y, sensor=True)
+
+    def ice(self, name, x, y, frame=1, kind=STATIC):
+        self.animation("iceAnimation", ["ice_%d" % i for i in range(1, 6)])
+        tag = {1: BREAKER1, 3: BREAKER3, 5: BREAKER5}[frame]
+        return self.piece(name, "ice_%d" % frame, x, y, tag=tag, kind=kind, anim="iceAnimation",
+                          friction=0.2, restitution=0.1)
+
+    def spikes(self, name, x, y, angle=0):
+        # The body stops short of the tips and the strip's ends, so only a ball that falls
+        # onto the teeth or rolls into them is lost, not one that grazes a tip.
+        return self.piece(name, "spikes", x, y, tag=CANT_TOUCH, angle=angle,
+                          fixtures=[[(-30, -6), (30, -6), (30, 12), (-30, 12)]])
+
+    def crate(self, name, x, y):
+        return self.piece(name, "crate", x, y, tag=CRATE, kind=DYNAMIC, friction=0.6,
+                          restitution=0.1, density=0.6)
+
+    def spring(self, name, x, y, angle=0):
+        self.animation("springAnimation", ["spring_ani_1-1", "spring_ani_1-2", "spring_ani_1-3",
+                                           "spring_ani_1-2", "spring_ani_1-1"], speed=0.05)
+        return self.piece(name, "spring_ani_1-1", x, y, tag=SPRING, angle=angle,
+                          anim="springAnimation")
+
+    # The file.
+
+    def text(self):
+        out = Writer()
+        out.line(0, '<?xml version="1.0" encoding="UTF-8"?>')
+        out.line(0, '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
+                    '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">')
+        out.line(0, '<plist version="1.0">')
+        out.line(0, "<dict>")
+        if self.animations:
+            out.key(1, "ANIMS_INFO")
+            out.line(1, "<array>")
+            for name in sorted(self.animations):
+                self.write_animation(out, name, self.animations[name])
+            out.line(1, "</array>")
+        out.key(1, "SPRITES_INFO")
+        out.line(1, "<array>")
+        for sprite in self.sprites:
+            self.write_sprite(out, sprite)
+        out.line(1, "</array>")
+        out.key(1, "Gravity")
+        out.string(1, point(0, -10))
+        out.key(1, "GameWorld")
+        out.string(1, rect(0, 0, self.width, self.height))
+        out.key(1, "SafeFrame")
+        out.string(1, point(480, 320))
+        out.key(1, "WBInfo")
+        out.line(1, "<dict>")
+        out.pairs(2, [("WBRect", "string", rect(0, 0, self.width, self.height)),
+                      ("Friction", "real", 0.5), ("Density", "real", 1.0),
+                      ("Restitution", "real", 0.2), ("Category", "integer", 1),
+                      ("Mask", "integer", 65535), ("Group", "integer", 0),
+                      ("TagTop", "integer", 0), ("TagLeft", "integer", 0),
+                      ("TagRight", "integer", 0), ("TagBottom", "integer", 0)])
+        out.line(1, "</dict>")
+        out.line(0, "</dict>")
+        out.line(0, "</plist>")
+        return out.text()
+
+    def write_animation(self, out, name, a):
+        out.line(2, "<dict>")
+        out.pairs(3, [("UniqueName", "string", name), ("Image", "string", ATLAS)])
+        out.key(3, "Frames")
+        out.line(3, "<array>")
+        for frame in a["frames"]:
+            out.line(4, "<dict>")
+            out.pairs(5, [("SpriteName", "string", frame),
+                          ("FrameRect", "string", rect(*PIECES[frame]))])
+            out.line(4, "</dict>")
+        out.line(3, "</array>")
+        out.pairs(3, [("Speed", "real", a["speed"]), ("LoopForever", "bool", a["loop"]),
+                      ("Repetitions", "integer", a["repetitions"]),
+                      ("StartAtLaunch", "bool", a["start"])])
+        out.line(2, "</dict>")
+
+    def write_sprite(self, out, s):
+        x, y, w, h = PIECES[s["art"]]
+        out.line(2, "<dict>")
+        out.pairs(3, [
+            ("UniqueName", "string", s["name"]), ("Tag", "integer", s["tag"]),
+            ("Image", "string", ATLAS), ("UV", "string", rect(x, y, w, h)),
+            ("Size", "string", point(w, h)),
+            ("AnimName", "string", s["anim"] or "No Animation"),
+            ("Position", "string", point(s["x"], s["y"])), ("Scale", "string", point(1, 1)),
+            ("Angle", "real", s["angle"]), ("Opacity", "real", 1.0),
+            ("IsDrawable", "bool", True), ("PathName", "string", "None"),
+            ("Type", "integer", s["kind"]), ("ShapeBorder", "string", point(0, 0))])
+        if s["fixtures"]:
+            out.key(3, "ShapeFixtures")
+            out.line(3, "<array>")
+            for polygon in s["fixtures"]:
+                out.line(4, "<array>")
+                for px, py in polygon:
+                    out.string(5, point(px, py))
+                out.line(4, "</array>")
+            out.line(3, "</array>")
+        out.pairs(3, [
+            ("Density", "real", s["density"]), ("Friction", "real", s["friction"]),
+            ("Restitution", "real", s["restitution"]), ("Category", "integer", 1),
+            ("Mask", "integer", 65535), ("Group", "integer", 0),
+            ("FixedRot", "bool", s["fixed_rotation"]), ("IsSensor", "bool", s["sensor"]),
+            ("IsBullet", "bool", False), ("CanSleep", "bool", True),
+            ("LinearDamping", "real", 0.0), ("AngularDamping", "real", 0.0),
+            ("LinearVelocity", "string", point(0, 0)), ("AngularVelocity", "real", 0.0),
+            ("IsCircle", "bool", s["circle"])])
+        out.line(2, "</dict>")
+
+
+class Writer:
+    """Lines of the property list, indented with tabs as the tool writes them."""
+
+    def __init__(self):
+        self.lines = []
+
+    def line(self, depth, text):
+        self.lines.append("\t" * depth + text)
+
+    def key(self, depth, name):
+        self.line(depth, "<key>%s</key>" % name)
+
+    def string(self, depth, value):
+        self.line(depth, "<string>%s</string>" % value)
+
+    def pairs(self, depth, items):
+        for name, kind, value in items:
+            self.key(depth, name)
+            if kind == "string":
+                self.string(depth, value)
+            elif kind == "integer":
+                self.line(depth, "<integer>%d</integer>" % value)
+            elif kind == "real":
+                self.line(depth, "<real>%s</real>" % real(value))
+            else:
+                self.line(depth, "<true/>" if value else "<false/>")
+
+    def text(self):
+        return "\n".join(self.lines) + "\n"
