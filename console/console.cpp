@@ -8,6 +8,7 @@
 #include "engine/system/print_debug.h"
 #include "engine/text/anchored_text.h"
 #include "loader/tessaro_loader.h"
+#include "ui/images.h"
 
 namespace zumbo {
 
@@ -32,10 +33,6 @@ constexpr double kCountdownMs = 1000;
 constexpr double kModeMessageMs = 1400;
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kBlack{0, 0, 0, 1};
-
-std::string imageFile(const std::string& name) {
-  return "images/" + name;
-}
 
 // "/" and a count, the total of a counter.
 std::string totalText(int n) {
@@ -105,8 +102,7 @@ void Console::makeBorder() {
 void Console::makeOverlay() {
   auto& display = m_game.engine.display();
   bg_overlay = display.newGroup();
-  auto image =
-      display.newImage(bg_overlay.get(), imageFile("menu_transparent-bg_1.png"), m_game.W, 380);
+  auto image = newImage(m_game, bg_overlay.get(), "menu_transparent-bg_1.png", m_game.W, 380);
   if (image) image->x = m_game.W / 2, image->y = m_game.H / 2;
   bg_overlay->isVisible = false;
 }
@@ -126,14 +122,14 @@ void Console::updateTime() {
 void Console::makeToolbar() {
   auto& display = m_game.engine.display();
   toolbar.group = display.newGroup();
-  toolbar.bg = display.newImage(toolbar.group.get(), imageFile("toolbar_bg_slider_1-1.png"),
-                                kToolbarBgWidth, kToolbarHeight);
+  toolbar.bg = newImage(m_game, toolbar.group.get(), "toolbar_bg_slider_1-1.png", kToolbarBgWidth,
+                        kToolbarHeight);
   if (toolbar.bg) {
     toolbar.bg->x = kToolbarBgWidth / 2, toolbar.bg->y = kToolbarHeight / 2;
     toolbar.bg->alpha = kDrawnAlpha;
   }
-  toolbar.bg_hook = display.newImage(toolbar.group.get(), imageFile("toolbar_bg_slider_1-2.png"),
-                                     kHookWidth, kToolbarHeight);
+  toolbar.bg_hook = newImage(m_game, toolbar.group.get(), "toolbar_bg_slider_1-2.png", kHookWidth,
+                             kToolbarHeight);
   if (toolbar.bg_hook) {
     toolbar.bg_hook->x = kToolbarBgWidth + kHookWidth / 2, toolbar.bg_hook->y = kToolbarHeight / 2;
     toolbar.bg_hook->alpha = kDrawnAlpha;
@@ -145,11 +141,9 @@ void Console::makeToolbar() {
 
 void Console::setSliderIcon(bool opened) {
   if (toolbar.icon) toolbar.icon->removeSelf();
-  auto& display = m_game.engine.display();
-  toolbar.icon = display.newImage(
-      toolbar.group.get(),
-      imageFile(opened ? "toolbar_console-ico-slider-1.png" : "toolbar_console-ico-slider-2.png"),
-      8, 21);
+  toolbar.icon = newImage(
+      m_game, toolbar.group.get(),
+      opened ? "toolbar_console-ico-slider-1.png" : "toolbar_console-ico-slider-2.png", 8, 21);
   if (!toolbar.icon) return;
   toolbar.icon->x = (opened ? kIconOpenX : kIconClosedX) + 4;
   toolbar.icon->y = kIconY + 10.5;
@@ -184,7 +178,7 @@ void Console::makePowerUps(const std::array<int, PowerUps::kCount>& counts) {
     PowerUp& button = powerUps[slot];
     button.group = display.newGroup(toolbar.group.get());
     auto image = [&](const char* file) {
-      auto i = display.newImage(button.group.get(), imageFile(file), kButtonSize, kButtonSize);
+      auto i = newImage(m_game, button.group.get(), file, kButtonSize, kButtonSize);
       if (i) i->isVisible = false;
       return i;
     };
@@ -214,8 +208,8 @@ void Console::makePauseButton() {
   canSetPause = false;
   auto& display = m_game.engine.display();
   button1 = display.newGroup();
-  auto image = display.newImage(button1.get(), imageFile("button-pause.png"), kPauseButtonSize,
-                                kPauseButtonSize);
+  auto image =
+      newImage(m_game, button1.get(), "button-pause.png", kPauseButtonSize, kPauseButtonSize);
   button1->x = m_game.W - kPauseButtonInset;
   button1->y = kPauseButtonInset;
   button1->alpha = kDrawnAlpha;

@@ -1,0 +1,62 @@
+#include "effects/effects.h"
+
+#include <string>
+
+#include "app/game.h"
+#include "effects/weather.h"
+#include "engine/system/print_debug.h"
+#include "ui/images.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr double kPointingDown = 180;
+constexpr double kDuration = 99999;
+
+}  // namespace
+
+Effects::Effects(Game& game) : m_game(game) {}
+
+Effects::~Effects() {
+  if (m_frameListener) m_game.engine.frameListeners().remove(m_frameListener);
+}
+
+void Effects::setEffects(std::string_view name) {
+  registerAdvance();
+  std::optional<Weather> w = weather(name);
+  if (!w) return;
+  if (!m_game.levelGroup) {
+    engine::print_debug::print_d("effects: no level to put the " + std::string(name) + " in");
+    return;
+  }
+  auto& particles = m_game.engine.particles();
+  const std::string emitter(w->emitterName), type(w->typeName);
+  // At the top of the world and inside the level group, so it scrolls with the world.
+  m_game.levelGroup->insert(
+      particles.newEmitter(emitter, m_game.world_W * 0.5, 0, kPointingDown, true, false, true));
+  particles.defineType(type, w->type(imageFile(m_game, w->image), m_game.world_W));
+  particles.attach(emitter, type, w->rate, kDuration, 0);
+  particles.start(emitter, engine::EmissionMode::Continuous);
+}
+
+void Effects::registerAdvance() {
+  if (m_frameListener) return;
+  // The facility advances by elapsed time, so the ball asking too does not speed it up.
+  m_frameListener = m_game.engine.frameListeners().add(
+      [&particles = m_game.engine.particles()](const engine::FrameEvent&) { particles.update(); });
+}
+
+void Effects::pause() {
+  m_game.engine.particles().freeze();
+}
+
+void Effects::resume() {
+  m_game.engine.particles().wakeUp();
+}
+
+void Effects::destroy() {
+  m_game.engine.particles().cleanUp();
+}
+
+}  // namespace zumbo
