@@ -41,6 +41,13 @@ engine::GroupPtr addTitle(Game& game, engine::Group& group, const std::string& t
 /// A menu screen on the common layout. `buildBoard` puts up the ad-free button, the board and
 /// the logo; the screen adds its top-right button and title; `destroy` removes the logo too.
 class BoardScreen : public Screen {
+ public:
+  ButtonPtr noads;  ///< only in the advertising edition
+  std::shared_ptr<engine::Image> board;
+  std::shared_ptr<engine::Image> logo;
+  ButtonPtr buttonClose;
+  engine::GroupPtr title;
+
  protected:
   using Screen::Screen;
 
@@ -51,12 +58,6 @@ class BoardScreen : public Screen {
   /// The screen's title line.
   void addTitle(const std::string& text);
   void onDestroy() override;
-
-  ButtonPtr noads;
-  std::shared_ptr<engine::Image> board;
-  std::shared_ptr<engine::Image> logo;
-  ButtonPtr buttonClose;
-  engine::GroupPtr title;
 };
 
 }  // namespace zumbo

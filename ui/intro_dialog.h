@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/group.h"
+#include "engine/display/image.h"
+#include "engine/time/stash.h"
+#include "ui/button.h"
+
+namespace zumbo {
+
+class Game;
+
+/// The story told over the paused first level (scene "Intro_dialog"): the board with the
+/// premise of the game and a close button. It appears at once, without a slide, dims the level
+/// with the console's overlay, and on closing removes itself, sets the scene back to "game" and
+/// calls its callback, which lets the level go on.
+class IntroDialog : public std::enable_shared_from_this<IntroDialog> {
+ public:
+  /// The story, a first line alone and then a block of four.
+  static constexpr const char* kLines[] = {
+      "Villains stole the stars from the sky!",
+      "They locked them away in maze boxes.",
+      "Roll, bounce and fly through every maze,",
+      "win back all the stars, save the universe",
+      "and become a hero!",
+  };
+
+  /// Shows the dialog; it lives until it is closed. Returns true.
+  static bool open(Game& game, std::function<void()> onClosed);
+  /// Use `open`.
+  IntroDialog(Game& game, std::function<void()> onClosed);
+  IntroDialog(const IntroDialog&) = delete;
+  IntroDialog& operator=(const IntroDialog&) = delete;
+
+  /// Removes the dialog as its close button does, then calls the callback; only once.
+  void close();
+
+  engine::GroupPtr group;
+  ButtonPtr noads;
+  std::shared_ptr<engine::Image> board;
+  std::shared_ptr<engine::Image> logo;
+  ButtonPtr buttonClose;
+  engine::GroupPtr title;
+  std::vector<engine::GroupPtr> lines;
+
+ private:
+  void build();
+  void dimLevel(bool dimmed);
+
+  Game& m_game;
+  std::function<void()> m_onClosed;
+  engine::TransitionStash m_transitions;
+  bool m_closed = false;
+};
+
+}  // namespace zumbo

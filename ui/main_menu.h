@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/board.h"
+
+namespace zumbo {
+
+/// The hub of the menus (scene "main_menu"): "PLAY" (1), "CREDITS" (2) and "OPTIONS" (3), the
+/// links to the game's pages on three social networks and the version of the game.
+class MainMenu : public BoardScreen {
+ public:
+  /// The game's pages, opened by the social-network buttons.
+  static constexpr const char* kFacebookPage = "https://www.facebook.com/zumbogame";
+  static constexpr const char* kTwitterPage = "https://twitter.com/zumbogame";
+  static constexpr const char* kGooglePlusPage = "https://plus.google.com/+ZumboGame";
+
+  /// Builds the main menu; the caller slides it in.
+  static std::shared_ptr<MainMenu> create(Game& game, ScreenCallback callback);
+  /// Use `create`.
+  MainMenu(Game& game, ScreenCallback callback);
+
+  ButtonPtr facebook, twitter, googlePlus;
+  ButtonPtr play, credits, options;
+  std::shared_ptr<engine::Text> version;
+
+ private:
+  void build() override;
+  ButtonPtr addLink(const char* image, const char* page, double y);
+  ButtonPtr addWideButton(const char* caption, int code, double y);
+  void addVersion();
+
+  ScreenCallback m_callback;
+};
+
+}  // namespace zumbo
