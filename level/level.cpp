@@ -1,0 +1,205 @@
+#include "level/level.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/event_log.h"
+#include "app/sound_table.h"
+#include "engine/system/print_debug.h"
+#include "level/black_frame.h"
+#include "level/parallax_strips.h"
+#include "level/tagged_objects.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr double kTitleMs = 7000;
+constexpr int kStoryLevel = 1;
+
+void trace(const std::string& message) {
+  engine::print_debug::print_d("level: " + message);
+}
+
+}  // namespace
+
+Level::Level(Game& game, LevelHooks hooks, std::span<const LevelRecord> table)
+    : m_game(game), m_hooks(std::move(hooks)), m_table(table) {
+  // The game's level files and images lie in these folders of the resource directory.
+  if (!m_game.ts_settings.levelsSubfolder) m_game.ts_settings.levelsSubfolder = "levels";
+  if (!m_game.ts_settings.imagesSubfolder) m_game.ts_settings.imagesSubfolder = "images";
+}
+
+Level::~Level() {
+  unload_level();
+}
+
+bool Level::load_level(int n) {
+  if (n < 1 || n > static_cast<int>(m_table.size())) {
+    trace("there is no level " + std::to_string(n));
+    return false;
+  }
+  if (m_running) {
+    trace("a level was still running when level " + std::to_string(n) + " was loaded");
+    unload_level();
+  }
+  const LevelRecord& record = m_table[static_cast<std::size_t>(n - 1)];
+  auto& engine = m_game.engine;
+  engine.audio().stop(kMenuMusicChannel);
+  m_game.previous_scene = m_game.current_scene;
+  m_game.current_scene = "game";
+  setLoadingText(2);
+  engine.physics().start();
+  m_game.game_paused = false;
+  m_game.curr_level = n;
+  m_record = &record;
+  m_running = true;
+  m_loadToken = std::make_shared<int>(n);
+
+  buildWorld(record);
+  prepareStars(m_game);
+  prepareSprings(m_game);
+  setLoadingText(3);
+  prepareIce(m_game);
+  prepareCrates(m_game);
+  readWorldSize();
+  m_layers.build(engine.display(), record.bg_images, m_game.world_W, m_game.world_H);
+  setLoadingText(4);
+  buildParallaxStrips(m_game, record.parallax);
+  if (!m_game.parallax.empty()) startParallaxScroll();
+  addBlackFrame(m_game);
+  m_game.levelGroup->toFront();
+  engine.physics().setGravity({0, record.gravity});
+  m_game.lives = record.lives;
+  placeInitialView(record);
+  startLevel(n, record);
+  if (m_game.events) m_game.events->write("level_start", {{"level", static_cast<long long>(n)}});
+  return true;
+}
+
+void Level::buildWorld(const LevelRecord& record) {
+  auto& engine = m_game.engine;
+  m_game.levelGroup = engine.display().newGroup();
+  m_game.ts_settings.directorGroup = m_game.levelGroup;
+  m_game.ts = loader::TessaroLoader::initWithContentOfFile({engine, &m_game.ts_settings, nullptr},
+                                                           std::string(record.name) + ".ptss");
+  if (!m_game.isHighDensity()) m_game.ts->settings().enableRetina = false;
+  if (m_game.ts->hasPhysicBoundaries()) m_game.ts->createPhysicBoundaries(engine.physics());
+  m_game.ts->instantiateObjects(engine.physics());
+}
+
+void Level::readWorldSize() {
+  auto world = m_game.ts->getGameWorldRect();
+  if (!world) {
+    // Without a world the level is at least the screen, so the view and frame stay sound.
+    trace("the level file has no game world; the screen's size stands in");
+    m_game.world_W = m_game.W;
+    m_game.world_H = m_game.H;
+    return;
+  }
+  m_game.world_W = world->size.width;
+  m_game.world_H = world->size.height;
+}
+
+void Level::placeInitialView(const LevelRecord& record) {
+  // The screen-sized page of the world that holds the ball's start.
+  engine::Group& group = *m_game.levelGroup;
+  group.y = -std::floor(record.starty / m_game.H) * m_game.H;
+  group.x = -std::floor(record.startx / m_game.W) * m_game.W;
+  move_backgrounds();
+}
+
+void Level::startLevel(int n, const LevelRecord& record) {
+  m_game.message.removeMessage();
+  m_game.message.removeMessageExt();
+  if (n == kStoryLevel)
+    openStory(record);
+  else
+    showTitles(record);
+}
+
+void Level::openStory(const LevelRecord& record) {
+  pauseLevel();
+  std::weak_ptr<int> load = m_loadToken;
+  auto onClosed = [this, load, &record] {
+    // The level may have been torn down (or another loaded) while the dialog was open.
+    if (load.expired()) return;
+    resumeLevel();
+    showTitles(record);
+  };
+  if (m_hooks.openStoryDialog)
+    m_hooks.openStoryDialog(onClosed);
+  else
+    onClosed();
+}
+
+void Level::showTitles(const LevelRecord& record) {
+  m_game.message.displayMessage(std::string(record.on_load_title), kTitleMs);
+  m_game.message.displayMessageExt(std::string(record.on_load_title_ext.value_or("")), kTitleMs);
+}
+
+void Level::pauseLevel() {
+  if (!m_running) return;
+  stopParallaxScroll();
+  m_game.game_paused = true;
+  m_game.engine.physics().pause();
+  if (m_game.ts) m_game.ts->setPaused(true);
+}
+
+void Level::resumeLevel() {
+  if (!m_running) return;
+  if (!m_game.parallax.empty()) startParallaxScroll();
+  m_game.game_paused = false;
+  if (m_game.ts) m_game.ts->setPaused(false);
+  m_game.engine.physics().start();
+}
+
+void Level::move_backgrounds() {
+  if (!m_game.levelGroup) return;
+  m_layers.move_backgrounds(m_game.levelGroup->x, m_game.levelGroup->y);
+}
+
+void Level::startParallaxScroll() {
+  if (m_parallaxListener != 0) return;
+  m_parallaxListener = m_game.engine.frameListeners().add(
+      [this](const engine::FrameEvent&) { move_parallax(m_game.parallax, m_game.world_W); });
+}
+
+void Level::stopParallaxScroll() {
+  if (m_parallaxListener == 0) return;
+  m_game.engine.frameListeners().remove(m_parallaxListener);
+  m_parallaxListener = 0;
+}
+
+void Level::unload_level() {
+  if (!m_running) return;
+  m_running = false;
+  m_loadToken.reset();
+  auto& engine = m_game.engine;
+  engine.physics().stop();
+  m_game.timerStash.cancelAll();
+  m_game.transitionStash.cancelAll();
+  stopParallaxScroll();
+  detachTaggedHandlers(m_game);
+  removeWorld();
+  engine.audio().stopAll();
+  m_layers.remove();
+}
+
+void Level::removeWorld() {
+  m_game.ts_settings.directorGroup.reset();
+  if (m_game.ts) {
+    m_game.ts->removeSelf();
+    m_game.ts.reset();
+  }
+  if (m_game.levelGroup) {
+    m_game.levelGroup->removeSelf();
+    m_game.levelGroup.reset();
+  }
+}
+
+void Level::setLoadingText(int stage) const {
+  if (m_hooks.setLoadingText) m_hooks.setLoadingText(stage);
+}
+
+}  // namespace zumbo

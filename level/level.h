@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "app/game.h"
+#include "app/levels.h"
+#include "level/background_layers.h"
+
+namespace zumbo {
+
+/// What the shell lends a level: the level's end, the pause menu, the story dialog and the
+/// loading indicator. Any of them may be empty.
+struct LevelHooks {
+  /// The ball or the teleport ends the level (game over or win).
+  std::function<void()> on_level_ended;
+  /// The console's pause button.
+  std::function<void()> show_pause_menu;
+  /// Level 1 opens the story dialog over the paused level; it calls `onClosed` when closed.
+  /// Empty: the dialog closes at once.
+  std::function<void(std::function<void()> onClosed)> openStoryDialog;
+  /// The loading indicator's stage (2, 3, 4) while a level loads.
+  std::function<void(int stage)> setLoadingText;
+};
+
+/// The running level: builds level n of the level table from its level file (world, tagged
+/// objects, background layers, strips, black frame, ball, console, music, ...) and tears it all
+/// down again, in fixed orders. The world lives in `game.levelGroup`; the level's other shared
+/// objects are the game's members (`ts`, `player`, `console`, `music`, `parallax`, ...).
+class Level {
+ public:
+  /// A level of `game` that takes its records from `table` (the game's level table by default).
+  Level(Game& game, LevelHooks hooks, std::span<const LevelRecord> table = levels::table());
+  /// Tears a running level down.
+  ~Level();
+  Level(const Level&) = delete;
+  Level& operator=(const Level&) = delete;
+
+  /// Builds level n and starts it; false (traced) for a number outside the table. A level
+  /// still running is torn down first.
+  bool load_level(int n);
+  /// Tears the running level down; nothing when none runs.
+  void unload_level();
+  bool isRunning() const { return m_running; }
+
+  /// The level's steps of the pause: input, clock, checks, strips, music, weather, ball,
+  /// physics, loader, in that order.
+  void pauseLevel();
+  /// The level's steps of the resume, in the order the pause menu's resume takes them.
+  void resumeLevel();
+
+  /// Places the background layers behind the level group where it stands now.
+  void move_backgrounds();
+  /// The background layers of the running level.
+  const BackgroundLayers& backgroundLayers() const { return m_layers; }
+  /// The per-frame strip scroll is registered.
+  bool isScrollingStrips() const { return m_parallaxListener != 0; }
+  /// The record of the running (or last) level, or null.
+  const LevelRecord* record() const { return m_record; }
+
+ private:
+  void buildWorld(const LevelRecord& record);
+  void prepareTaggedObjects();
+  void readWorldSize();
+  void placeInitialView(const LevelRecord& record);
+  void startLevel(int n, const LevelRecord& record);
+  void openStory(const LevelRecord& record);
+  void showTitles(const LevelRecord& record);
+  void startParallaxScroll();
+  void stopParallaxScroll();
+  void removeWorld();
+  void setLoadingText(int stage) const;
+
+  Game& m_game;
+  LevelHooks m_hooks;
+  std::span<const LevelRecord> m_table;
+  const LevelRecord* m_record = nullptr;
+  BackgroundLayers m_layers;
+  engine::ListenerId m_parallaxListener = 0;
+  bool m_running = false;
+  // Lives as long as one load: a story dialog closed after its level is gone does nothing.
+  std::shared_ptr<int> m_loadToken;
+};
+
+}  // namespace zumbo

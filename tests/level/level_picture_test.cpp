@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/testing/test_images.h"
+#include "level_fixture.h"
+
+using namespace zumbo;
+using namespace level_test;
+
+namespace {
+
+class LevelPicture : public LevelTest {
+ protected:
+  LevelPicture() : LevelTest(engine::RenderMode::Offscreen) {}
+
+  /// Where the pictures go: ZUMBO_LEVEL_PICTURES to look at them, else a temporary folder.
+  std::string picture(const std::string& name) const {
+    const char* keep = std::getenv("ZUMBO_LEVEL_PICTURES");
+    return (keep ? std::string(keep) : pictures.path()) + "/" + name;
+  }
+  engine::TempDir pictures;
+};
+
+// What a player sees: sky behind the world, and beyond the world's corner, where a drag can
+// pull the view, the black frame.
+TEST_F(LevelPicture, TheSkyLiesBehindTheWorldAndTheFrameBeyondIt) {
+  ASSERT_TRUE(level.load_level(kTwoStrips));
+  game.levelGroup->y = -320;  // the bottom page, with the floor and the strips
+  level.move_backgrounds();
+  runtime.ticks(20);
+  std::string bottom = picture("level_bottom.png");
+  ASSERT_TRUE(runtime.screenshot(bottom));
+  SDL_Color sky = engine::pngPixel(bottom, 240, 20);
+  EXPECT_GT(sky.b, sky.r + 40) << "blue sky at the top";
+
+  game.levelGroup->x = 40;
+  game.levelGroup->y = 40;
+  level.move_backgrounds();
+  std::string corner = picture("level_corner.png");
+  ASSERT_TRUE(runtime.screenshot(corner));
+  SDL_Color frame = engine::pngPixel(corner, 20, 20);
+  EXPECT_EQ(frame.r + frame.g + frame.b, 0) << "the black frame past the corner";
+  SDL_Color inside = engine::pngPixel(corner, 240, 60);
+  EXPECT_GT(inside.b, 100) << "the world's sky inside the frame";
+}
+
+}  // namespace
