@@ -54,6 +54,14 @@ b2Body* Body::live(const char* action) const {
   return nullptr;
 }
 
+b2Body* Body::writable(const char* action) const {
+  b2Body* b = live(action);
+  if (!b || !m_world->isLocked()) return b;
+  trace(std::string(action) +
+        " inside the step is refused; change it from a began or ended handler");
+  return nullptr;
+}
+
 BodyKind Body::kind() const {
   b2Body* b = live("kind");
   if (!b || b->GetType() == b2_staticBody) return BodyKind::Static;
@@ -61,13 +69,7 @@ BodyKind Body::kind() const {
 }
 
 void Body::setKind(BodyKind kind) {
-  b2Body* b = live("setKind");
-  if (!b) return;
-  if (m_world->isLocked()) {
-    trace("setKind inside the step is refused; change it from a began or ended handler");
-    return;
-  }
-  b->SetType(toB2(kind));
+  if (b2Body* b = writable("setKind")) b->SetType(toB2(kind));
 }
 
 Point Body::linearVelocity() const {
@@ -76,7 +78,7 @@ Point Body::linearVelocity() const {
 }
 
 void Body::setLinearVelocity(Point velocity) {
-  b2Body* b = live("setLinearVelocity");
+  b2Body* b = writable("setLinearVelocity");
   if (!b) return;
   if (!isUsable(velocity)) return trace("setLinearVelocity needs finite numbers within ±1e7");
   b->SetLinearVelocity(units::toMetres(velocity));
@@ -88,7 +90,7 @@ double Body::angularVelocity() const {
 }
 
 void Body::setAngularVelocity(double degreesPerSecond) {
-  b2Body* b = live("setAngularVelocity");
+  b2Body* b = writable("setAngularVelocity");
   if (!b) return;
   if (!isUsable(degreesPerSecond))
     return trace("setAngularVelocity needs a finite number within ±1e7");
@@ -96,7 +98,7 @@ void Body::setAngularVelocity(double degreesPerSecond) {
 }
 
 void Body::applyForce(Point force, Point point) {
-  b2Body* b = live("applyForce");
+  b2Body* b = writable("applyForce");
   if (!b) return;
   if (!isUsable(force) || !isUsable(point))
     return trace("applyForce needs finite numbers within ±1e7");
@@ -104,7 +106,7 @@ void Body::applyForce(Point force, Point point) {
 }
 
 void Body::applyLinearImpulse(Point impulse, Point point) {
-  b2Body* b = live("applyLinearImpulse");
+  b2Body* b = writable("applyLinearImpulse");
   if (!b) return;
   if (!isUsable(impulse) || !isUsable(point))
     return trace("applyLinearImpulse needs finite numbers within ±1e7");
@@ -129,7 +131,7 @@ bool Body::isSensor() const {
 }
 
 void Body::setSensor(bool sensor) {
-  b2Body* b = live("setSensor");
+  b2Body* b = writable("setSensor");
   for (b2Fixture* f = b ? b->GetFixtureList() : nullptr; f; f = f->GetNext()) f->SetSensor(sensor);
 }
 
@@ -139,7 +141,7 @@ bool Body::isBullet() const {
 }
 
 void Body::setBullet(bool bullet) {
-  if (b2Body* b = live("setBullet")) b->SetBullet(bullet);
+  if (b2Body* b = writable("setBullet")) b->SetBullet(bullet);
 }
 
 bool Body::isSleepingAllowed() const {
@@ -148,7 +150,7 @@ bool Body::isSleepingAllowed() const {
 }
 
 void Body::setSleepingAllowed(bool allowed) {
-  if (b2Body* b = live("setSleepingAllowed")) b->SetSleepingAllowed(allowed);
+  if (b2Body* b = writable("setSleepingAllowed")) b->SetSleepingAllowed(allowed);
 }
 
 bool Body::isAwake() const {
@@ -157,7 +159,7 @@ bool Body::isAwake() const {
 }
 
 void Body::setAwake(bool awake) {
-  if (b2Body* b = live("setAwake")) b->SetAwake(awake);
+  if (b2Body* b = writable("setAwake")) b->SetAwake(awake);
 }
 
 bool Body::isFixedRotation() const {
@@ -166,7 +168,7 @@ bool Body::isFixedRotation() const {
 }
 
 void Body::setFixedRotation(bool fixed) {
-  if (b2Body* b = live("setFixedRotation")) b->SetFixedRotation(fixed);
+  if (b2Body* b = writable("setFixedRotation")) b->SetFixedRotation(fixed);
 }
 
 double Body::linearDamping() const {
@@ -175,7 +177,7 @@ double Body::linearDamping() const {
 }
 
 void Body::setLinearDamping(double damping) {
-  b2Body* b = live("setLinearDamping");
+  b2Body* b = writable("setLinearDamping");
   if (b && isUsableDamping(damping)) b->SetLinearDamping(static_cast<float>(damping));
 }
 
@@ -185,7 +187,7 @@ double Body::angularDamping() const {
 }
 
 void Body::setAngularDamping(double damping) {
-  b2Body* b = live("setAngularDamping");
+  b2Body* b = writable("setAngularDamping");
   if (b && isUsableDamping(damping)) b->SetAngularDamping(static_cast<float>(damping));
 }
 

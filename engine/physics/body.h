@@ -16,6 +16,8 @@ enum class BodyKind { Static, Kinematic, Dynamic };
 /// The physics body of a display object, attached to it: the body sits at the object's (x, y)
 /// in the parent's coordinates, turned by its rotation. Removing the object removes the body;
 /// a removed body is inert (reads give zero, changes do nothing) and says so in a trace.
+/// Inside the step (pre- and post-collision handlers) a body can only be read: every change is
+/// refused with a trace; make it from a began or ended handler, after the step.
 class Body final : public Attachment, public std::enable_shared_from_this<Body> {
  public:
   /// Made by PhysicsWorld::addBody.
@@ -29,7 +31,6 @@ class Body final : public Attachment, public std::enable_shared_from_this<Body> 
 
   /// Static bodies never move by themselves, kinematic ones move by their velocity only.
   BodyKind kind() const;
-  /// Not inside a pre- or post-collision handler (the world is locked there).
   void setKind(BodyKind kind);
 
   /// Points per second.
@@ -87,6 +88,8 @@ class Body final : public Attachment, public std::enable_shared_from_this<Body> 
 
   /// The Box2D body, or null with a trace naming `action` when removed.
   b2Body* live(const char* action) const;
+  /// The same, and null with a trace inside the step, where the world may only be read.
+  b2Body* writable(const char* action) const;
   /// Moves the body to where the game put its object since the last sync.
   void followOwner();
   /// Moves the object to where the step put the body.

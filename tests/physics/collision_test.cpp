@@ -220,6 +220,56 @@ TEST_F(CollisionTest, InsideTheStepRemovalWaitsAndChangesAreRefused) {
   rt.ticks(1);
 }
 
+// Bodies falling freely side by side, far from the contact: one is changed from inside the step,
+// its twin is left alone, and afterwards nothing may tell them apart.
+TEST_F(CollisionTest, InsideTheStepABodyCanOnlyBeRead) {
+  box(100, 200, 200, 20, BodyKind::Static);
+  auto ball = circle(100, 180, 10, BodyKind::Dynamic);
+  auto twin = circle(400, 0, 10, BodyKind::Dynamic);
+  auto changedBefore = circle(400, 0, 10, BodyKind::Dynamic);
+  auto changedAfter = circle(400, 0, 10, BodyKind::Dynamic);
+  for (auto& b : {twin, changedBefore, changedAfter})
+    b->setSensor(true);  // falling through one another
+  auto changeEverything = [](Body& b) {
+    b.setLinearVelocity({300, -300});
+    b.setAngularVelocity(720);
+    b.applyForce({50, -50}, {400, 0});
+    b.applyLinearImpulse({5, -5}, {400, 0});
+    b.setSensor(false);
+    b.setAwake(false);
+    b.setLinearDamping(3);
+    b.setAngularDamping(3);
+    b.setBullet(true);
+    b.setSleepingAllowed(false);
+    b.setFixedRotation(true);
+  };
+  ball->addPreCollisionListener(
+      [&](const PreCollisionEvent&) { changeEverything(*changedBefore); });
+  ball->addPostCollisionListener(
+      [&](const PostCollisionEvent&) { changeEverything(*changedAfter); });
+  testing::internal::CaptureStderr();
+  rt.ticks(3);
+  std::string traces = testing::internal::GetCapturedStderr();
+#ifndef NDEBUG
+  EXPECT_NE(traces.find("setLinearVelocity inside the step is refused"), std::string::npos)
+      << traces;
+#endif
+  for (const auto& changed : {changedBefore, changedAfter}) {
+    SCOPED_TRACE(changed == changedBefore ? "pre-collision" : "post-collision");
+    EXPECT_EQ(changed->owner()->x, twin->owner()->x);
+    EXPECT_EQ(changed->owner()->y, twin->owner()->y);
+    EXPECT_EQ(changed->linearVelocity().y, twin->linearVelocity().y);
+    EXPECT_EQ(changed->angularVelocity(), twin->angularVelocity());
+    EXPECT_TRUE(changed->isSensor());
+    EXPECT_TRUE(changed->isAwake());
+    EXPECT_EQ(changed->linearDamping(), twin->linearDamping());
+    EXPECT_EQ(changed->angularDamping(), twin->angularDamping());
+    EXPECT_FALSE(changed->isBullet());
+    EXPECT_TRUE(changed->isSleepingAllowed());
+    EXPECT_FALSE(changed->isFixedRotation());
+  }
+}
+
 TEST(ListenerList, ARemovedListenerIsSkippedAndOneAddedDuringDispatchWaits) {
   ListenerList<int> listeners;
   std::vector<std::string> calls;
