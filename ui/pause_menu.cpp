@@ -1,0 +1,100 @@
+#include "ui/pause_menu.h"
+
+#include <string>
+
+#include "app/game.h"
+#include "app/levels.h"
+#include "console/console.h"
+#include "engine/system/number_format.h"
+#include "engine/system/print_debug.h"
+#include "ui/display_text.h"
+#include "ui/pause_menu_hint.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr double kTextSize = 14;
+constexpr double kIconSize = 35, kBottomRowY = 232;
+constexpr double kWideWidth = 294, kWideHeight = 35;
+
+}  // namespace
+
+PauseMenu::PauseMenu(Game& game, ScreenCallback callback)
+    : BoardScreen(game, "pause_menu"), m_callback(std::move(callback)) {}
+
+void PauseMenu::build() {
+  buildBoard();
+  // The close button takes the logo away at once; the scene flow then resumes the level.
+  addCloseButton([this] {
+    if (logo) logo->isVisible = false;
+    send(kResume);
+  });
+  const LevelRecord* record = levels::record(m_game.curr_level);
+  addTitle((record ? std::string(record->title) : "") + " PAUSED");
+  addBottomRow();
+  addResumeButton();
+  addTexts();
+}
+
+void PauseMenu::send(int code) {
+  if (m_callback) m_callback(code);
+}
+
+ButtonPtr PauseMenu::addIcon(const char* image, const char* pressed, double x, int code) {
+  auto options = imageButton(image, pressed, kIconSize, kIconSize);
+  options.x = x;
+  options.y = kBottomRowY;
+  options.onRelease = whileShown([this, code] { send(code); });
+  return newButton(m_game, m_group.get(), std::move(options));
+}
+
+void PauseMenu::addBottomRow() {
+  mainMenuButton =
+      addIcon("menu_ico_main-menu_1-1.png", "menu_ico_main-menu_1-2.png", 100, kMainMenu);
+  optionsButton = addIcon("menu_ico_options_1-1.png", "menu_ico_options_1-2.png", 145, kOptions);
+  levelSelectButton = addIcon("menu_ico_level-select_1-1.png", "menu_ico_level-select_1-2.png", 335,
+                              kLevelSelector);
+  restartButton = addIcon("menu_ico_restart_1-1.png", "menu_ico_restart_1-2.png", 380, kRestart);
+}
+
+void PauseMenu::addResumeButton() {
+  auto options = imageButton("menu_button_1-1.png", "menu_button_1-2.png", kWideWidth, kWideHeight);
+  options.text = "RESUME PLAYING";
+  options.font = kTextFont;
+  options.size = 20;
+  options.x = m_game.W / 2;
+  options.y = m_game.H / 2 - 10;
+  options.onRelease = whileShown([this] { send(kResume); });
+  resumeButton = newButton(m_game, m_group.get(), std::move(options));
+}
+
+void PauseMenu::addLine(const std::string& text, double y) {
+  m_group->insert(
+      displayText(m_game.engine.display(), text, m_game.W / 2, y, kTextSize, true, true));
+}
+
+void PauseMenu::addTexts() {
+  const LevelRecord* record = levels::record(m_game.curr_level);
+  if (!record) {
+    engine::print_debug::print_d("pause_menu: no level " + std::to_string(m_game.curr_level));
+    return;
+  }
+  int remaining = 0, score = 0;
+  if (m_game.console) {
+    remaining = m_game.console->elapsedTime;
+    score = m_game.console->score;
+  } else {
+    engine::print_debug::print_d("pause_menu: no console; time and score shown as 0");
+  }
+  double mid = m_game.H / 2;
+  addLine(std::string(pause_menu_hint::hintFor(m_game.store.getLevelInfo(m_game.curr_level))),
+          mid - 80);
+  addLine(pause_menu_hint::remainingTimeLine(remaining, record->time_to_finish), mid - 60);
+  addLine("Score: " + engine::formatNumber(score), mid - 40);
+  bool hasSecondLine = record->on_load_title_ext.has_value();
+  addLine(std::string(record->on_load_title), hasSecondLine ? mid + 20 : mid + 30);
+  addLine(std::string(record->on_load_title_ext.value_or("")), mid + 40);
+}
+
+}  // namespace zumbo
