@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game.h"
+#include "ball/player.h"
 #include "console/power_up_slots.h"
 #include "engine/input/events.h"
 #include "engine/system/print_debug.h"
@@ -369,10 +370,11 @@ void Console::addPauseListener() {
 }
 
 std::string Console::ballMode() const {
-  return m_modeWithoutBall;
+  return m_game.player ? m_game.player->mode : m_modeWithoutBall;
 }
 
 void Console::setBallMode(const std::string& mode) {
+  if (m_game.player) m_game.player->mode = mode;
   m_modeWithoutBall = mode;
 }
 

@@ -1,0 +1,139 @@
+#include <cmath>
+
+#include "app/event_log.h"
+#include "app/game.h"
+#include "ball/player.h"
+#include "console/console.h"
+#include "engine/input/events.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr double kGlowMinScale = 0.01;
+constexpr double kArrowTurn = 45;
+constexpr double kReadoutMs = 10000;
+constexpr double kStopHintMs = 2000;
+
+}  // namespace
+
+engine::Point Player::screenPosition() const {
+  return {level_group_x + m_ball->x, level_group_y + m_ball->y};
+}
+
+void Player::hideAim() {
+  if (arrow) arrow->isVisible = false;
+  if (glow) {
+    glow->xScale = glow->yScale = kGlowMinScale;
+    glow->isVisible = false;
+  }
+}
+
+bool Player::onTouch(const engine::TouchEvent& event) {
+  if (destroying_in_progress) return true;
+  if (moveStopBall) {
+    onStopTap(event);
+    return true;
+  }
+  bool active = m_game.console && m_game.console->active;
+  if (m_game.lives <= 0 || !active || !m_ball->isVisible || movingAroundLevel) return true;
+  engine::Point ball = screenPosition();
+  double dx = event.x - ball.x;
+  double dy = event.y - ball.y;
+  double a = shot::aimAngle(dx, dy);
+  double d = shot::nextStrength(strength, shot::rawDistance(dx, dy));
+  switch (event.phase) {
+    case engine::TouchPhase::Began:
+      beginAim(event, d, a);
+      break;
+    case engine::TouchPhase::Moved:
+      if (m_aiming) moveAim(d, a);
+      break;
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Cancelled:
+      if (m_aiming) endAim(event, d, a);
+      break;
+  }
+  return true;
+}
+
+void Player::showAim(double d, double a) {
+  if (glow) glow->xScale = glow->yScale = d / shot::kMaxStrength + kGlowMinScale;
+  if (arrow) arrow->rotation = a - kArrowTurn;
+}
+
+void Player::beginAim(const engine::TouchEvent& event, double d, double a) {
+  m_game.engine.input().setFocus(m_ball, event.id);
+  m_aiming = true;
+  showAim(d, a);
+  if (glow) glow->isVisible = true;
+  if (arrow) arrow->isVisible = true;
+}
+
+void Player::moveAim(double d, double a) {
+  showAim(d, a);
+  if (glow && d > shot::kFireThreshold) glow->isVisible = true;
+  int power = shot::powerReadout(d);
+  int angle = shot::angleReadout(a);
+  if (angle == m_lastShownAngle && power == m_lastShownPower) return;
+  m_game.message.displayMessage(shot::readoutText(power, angle), kReadoutMs);
+  m_lastShownAngle = angle;
+  m_lastShownPower = power;
+}
+
+void Player::endAim(const engine::TouchEvent& event, double d, double a) {
+  m_stopCountdown.cancelAll();
+  m_aiming = false;
+  strength.powerCapped = false;
+  m_scoredThisShot = false;
+  m_inFlight = true;
+  followObject = "player";
+  player_is_moving = true;
+  timed_check_in_progress = false;
+  m_game.engine.input().setFocus(nullptr, event.id);
+  hideAim();
+  engine::Point ball = screenPosition();
+  moving_x_offset = ball.x;
+  moving_y_offset = ball.y;
+  strength.reset();
+  m_game.message.displayMessage("", 0);
+  if (d > shot::kFireThreshold) fire(d, a);
+}
+
+void Player::fire(double d, double a) {
+  engine::Point force = mode == "kamikaze" ? shot::turboForce(d, a) : shot::normalForce(d, a);
+  xForce = force.x;
+  yForce = force.y;
+  if (m_game.events)
+    m_game.events->write("shot", {{"power", static_cast<long long>(shot::powerReadout(d))},
+                                  {"angle", static_cast<long long>(shot::angleReadout(a))},
+                                  {"force_x", xForce},
+                                  {"force_y", yForce},
+                                  {"mode", mode}});
+  if (mode == "bomb" && remainingBombs() > 0) {
+    throwBomb();
+    return;
+  }
+  removeAnchor();
+  bool turbo = mode == "kamikaze";
+  if (turbo) usePowerUp("turbo", [](Console& c) { c.updateKamikaze(); });
+  double volume = m_game.soundVolume / 100 * m_lastShownPower;
+  if (turbo) m_game.sounds.play("powerup_shot", volume);
+  m_game.sounds.play("player_shot", volume);
+  after(0, [](Player& p) { p.applyShot(); });
+}
+
+void Player::applyShot() {
+  starsPerShot = 0;
+  if (m_ball->isVisible)
+    if (auto* b = body()) b->applyForce({xForce, yForce}, {m_ball->x, m_ball->y});
+  if (mode == "stop") {
+    moveStopBall = true;
+    m_game.message.displayMessage("Tap on ball to stop it for 2 seconds", kStopHintMs);
+  }
+  --m_game.lives;
+  if (m_game.lives == 1) m_game.message.displayMessage("This is your last ball!");
+  if (m_game.console) m_game.console->updateLives(m_game.lives);
+}
+
+}  // namespace zumbo

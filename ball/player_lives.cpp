@@ -1,0 +1,66 @@
+#include "app/event_log.h"
+#include "app/game.h"
+#include "ball/player.h"
+#include "console/console.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr double kRespawnMs = 1000;
+constexpr double kEndDelayMs = 1800;
+
+}  // namespace
+
+void Player::loseBall(const std::string& cause) {
+  wasKilled = true;
+  m_ball->isVisible = false;
+  if (glow) glow->isVisible = false;
+  if (arrow) arrow->isVisible = false;
+  Console* console = m_game.console.get();
+  if (m_game.lives != 0) {
+    --m_game.lives;
+    if (console) console->updateLives(m_game.lives);
+  }
+  if (console) console->disableAllPowerUps(0);
+  if (auto* b = body()) {
+    b->setLinearVelocity({0, 0});
+    b->setAngularVelocity(0);
+  }
+  tween(m_ball, {.time = 1, .x = m_record.startx, .y = m_record.starty});
+  m_game.message.displayMessage("", 0);
+  releaseWeld();
+  if (m_game.events) m_game.events->write("ball_lost", {{"cause", cause}});
+  after(kRespawnMs, [](Player& p) {
+    if (p.m_game.lives <= 0) {
+      p.gameOver = true;
+      return;
+    }
+    p.player_is_moving = true;
+    p.timed_check_in_progress = false;
+    p.m_ball->isVisible = true;
+  });
+}
+
+void Player::gameOverTest() {
+  bool lastBallAtRest = m_game.lives <= 0 && !teleported && !player_is_moving;
+  if (!lastBallAtRest && !gameOver) return;
+  m_game.message.displayMessage("Game over");
+  if (check_player_timer) check_player_timer->cancel();
+  m_game.sounds.play("pleyer_lose");
+  Console* console = m_game.console.get();
+  if (console) console->active = false;
+  m_game.store.setLevelInfoFailed({.id = m_game.curr_level});
+  if (m_game.events)
+    m_game.events->write(
+        "level_end", {{"won", false},
+                      {"score", static_cast<long long>(console ? console->score : 0)},
+                      {"stars", 0LL},
+                      {"balls_left", static_cast<long long>(m_game.lives)},
+                      {"time_left", static_cast<long long>(console ? console->elapsedTime : 0)}});
+  after(kEndDelayMs, [](Player& p) {
+    if (p.m_onLevelEnded) p.m_onLevelEnded();
+  });
+}
+
+}  // namespace zumbo
