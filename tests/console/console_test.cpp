@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "engine/testing/test_runtime.h"
+#include "loader/tessaro_loader.h"
 
 using namespace zumbo;
 
@@ -130,6 +131,21 @@ TEST_F(ConsoleTest, CountersShowBallsAndStars) {
   console->updateScore(200);
   console->updateScore(400);
   EXPECT_EQ(console->score, 600);
+}
+
+TEST_F(ConsoleTest, StarsTotalCountsTheLevelsStars) {
+  game.levelGroup = rt.engine().display().newGroup();
+  game.ts_settings.directorGroup = game.levelGroup;
+  game.ts_settings.imagesSubfolder = "images";
+  game.ts = loader::TessaroLoader::initWithContentOfFile({rt.engine(), &game.ts_settings, nullptr},
+                                                         "levels/level01.ptss");
+  game.ts->instantiateObjects(rt.engine().physics());
+  const int stars = static_cast<int>(game.ts->spritesWithTag(loader::STAR).size());
+  ASSERT_GT(stars, 0);
+  make({});
+  EXPECT_EQ(console->stars_to_collect, stars);
+  EXPECT_EQ(console->StarsTotal->text(), "/" + std::to_string(stars));
+  EXPECT_EQ(console->StarsCollected->text(), "0");
 }
 
 TEST_F(ConsoleTest, CountdownShowsTheLevelTimeAndStopsAtZero) {
