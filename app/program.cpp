@@ -151,10 +151,10 @@ class Program {
           [this] { return m_tick; },
           [this](const std::string& line) { m_eventOutput->write(line); });
     }
-    m_session = std::make_unique<GameSession>(*m_game);
+    m_session = std::make_unique<GameSession>(*m_game, level());
     std::optional<std::string> levelHash;
     if (auto n = level()) {
-      auto file = levelFilePath(m_engine->system().resources(), m_game->ts_settings, *n);
+      auto file = m_session->levelFile();
       if (!file) return refuse("level " + std::to_string(*n) + " has no level file");
       levelHash = fileSha256Hex(*file);
       if (!levelHash) return refuse("cannot read the level file " + *file);
@@ -164,8 +164,7 @@ class Program {
                       *levelHash + "); it is not played");
     }
     if (!m_command.record.empty() && !startRecording(levelHash)) return kFailed;
-    if (!m_session->start(level()))
-      return refuse("level " + std::to_string(*level()) + " did not start");
+    if (!m_session->start()) return refuse("level " + std::to_string(*level()) + " did not start");
     return 0;
   }
 

@@ -124,3 +124,11 @@ TEST(SaveEvents, EverySaveOfTheStoreIsLoggedWithItsFile) {
                                       R"({"tick": 3, "event": "save", "file": "options.data"})",
                                       R"({"tick": 3, "event": "save", "file": "options.data"})"}));
 }
+
+TEST_F(Program, ALevelStartedDirectlyRunsAndLogsItsEventsToStandardOutput) {
+  EXPECT_EQ(run("--level 2 --screenshot " + dir.file("level2.png") + " --ticks 3 --events -"), 0)
+      << err();
+  EXPECT_NE(out().find(R"({"tick": 0, "event": "level_start", "level": 2)"), std::string::npos)
+      << out();
+  EXPECT_TRUE(std::filesystem::exists(dir.file("level2.png")));
+}
