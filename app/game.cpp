@@ -18,6 +18,9 @@ Game::Game(engine::Engine& engine, GameOptions options)
       W(engine.contentWidth()),
       H(engine.contentHeight()) {
   engine.particles().seed(static_cast<std::uint32_t>(random.next()));
+  // Where the game's assets keep levels and images, for every module that looks one up.
+  ts_settings.levelsSubfolder = "levels";
+  ts_settings.imagesSubfolder = "images";
   store.onSave([this](const std::string& file) {
     if (events) events->write("save", {{"file", file}});
   });

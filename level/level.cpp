@@ -24,11 +24,7 @@ void trace(const std::string& message) {
 }  // namespace
 
 Level::Level(Game& game, LevelHooks hooks, std::span<const LevelRecord> table)
-    : m_game(game), m_hooks(std::move(hooks)), m_table(table) {
-  // The game's level files and images lie in these folders of the resource directory.
-  if (!m_game.ts_settings.levelsSubfolder) m_game.ts_settings.levelsSubfolder = "levels";
-  if (!m_game.ts_settings.imagesSubfolder) m_game.ts_settings.imagesSubfolder = "images";
-}
+    : m_game(game), m_hooks(std::move(hooks)), m_table(table) {}
 
 Level::~Level() {
   unload_level();

@@ -102,3 +102,10 @@ TEST(EventLog, WritesOneJsonObjectALineWithTickAndEventFirst) {
   EXPECT_EQ(log.linesOf("shot").size(), 1u);
   EXPECT_TRUE(log.linesOf("sho").empty());
 }
+
+TEST(Game, EveryModuleFindsTheLevelsAndImagesFoldersFromTheStart) {
+  engine::TestRuntime rt;
+  Game game(rt.engine());
+  EXPECT_EQ(game.ts_settings.levelsSubfolder, "levels");
+  EXPECT_EQ(game.ts_settings.imagesSubfolder, "images");
+}
