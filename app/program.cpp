@@ -7,16 +7,11 @@
 #include <random>
 #include <sstream>
 
-#include "app/event_log.h"
-#include "app/fonts.h"
-#include "app/game.h"
-#include "app/game_session.h"
+#include "app/game_run.h"
 #include "app/replay.h"
-#include "app/replay_hash.h"
 #include "app/replay_recorder.h"
 #include "app/replay_runner.h"
 #include "engine/runtime/window_runner.h"
-#include "engine/testing/temp_dir.h"
 
 namespace zumbo {
 
@@ -104,113 +99,94 @@ class Program {
     if (!m_command.replay.empty()) {
       m_replay = loadReplay(m_command.replay);
       if (!m_replay) return kRefused;
-      if (m_replay->version != kAppVersion)
-        return refuse("the replay was recorded with version '" + m_replay->version +
-                      "'; this is version '" + std::string(kAppVersion) + "'");
+      // Before any window opens.
+      if (std::string why = versionRefusal(*m_replay); !why.empty()) return refuse(why);
     }
-    startEngine();
-    if (int refused = startGame()) return refused;
+    if (!m_command.events.empty()) {
+      m_eventOutput = std::make_unique<EventOutput>(m_command.events);
+      if (!m_eventOutput->good())
+        return refuse("cannot write the event log to " + m_command.events);
+    }
+    m_run = std::make_unique<GameRun>(runOptions());
+    if (std::string why = refusal(); !why.empty()) return refuse(why);
+    if (!m_command.record.empty() && !startRecording()) return kFailed;
+    if (!m_run->session().start())
+      return refuse("level " + std::to_string(*level()) + " did not start");
     return play();
   }
 
  private:
   std::optional<int> level() const { return m_replay ? m_replay->level : m_command.level; }
 
-  void startEngine() {
-    if (m_command.headless) {
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-    } else if (!m_command.screenshot.empty()) {
+  GameRunOptions runOptions() {
+    if (!m_command.screenshot.empty() && !m_command.headless)
       setenv("SDL_AUDIODRIVER", "dummy", 0);  // a picture needs no speakers
-    }
     engine::DirectoryChoice dirs = directories(m_command);
-    // A replay starts from a store of its own, never from (or over) the player's progress.
-    if (m_replay && m_command.documents.empty()) {
-      m_documents = std::make_unique<engine::TempDir>();
-      dirs.documents = m_documents->path();
-    }
-    engine::EngineOptions options;
-    options.mode = renderMode(m_command);
-    options.resourceDir = dirs.resources;
-    options.documentsDir = dirs.documents;
-    options.windowTitle = "Zumbo";
-    m_engine = std::make_unique<engine::Engine>(options);
-    // A replay answers its alerts itself and opens no links.
-    if (m_replay) m_engine->system().setInteractive(false);
-    registerGameFonts(m_engine->display().fonts(), m_engine->display().resources());
-  }
-
-  int startGame() {
     m_seed = m_replay ? m_replay->seed : freshSeed();
-    m_game = std::make_unique<Game>(*m_engine, GameOptions{.seed = m_seed});
-    if (!m_command.events.empty()) {
-      m_eventOutput = std::make_unique<EventOutput>(m_command.events);
-      if (!m_eventOutput->good())
-        return refuse("cannot write the event log to " + m_command.events);
-      m_game->events = std::make_shared<EventLog>(
-          [this] { return m_tick; },
-          [this](const std::string& line) { m_eventOutput->write(line); });
-    }
-    m_session = std::make_unique<GameSession>(*m_game, level());
-    std::optional<std::string> levelHash;
-    if (auto n = level()) {
-      auto file = m_session->levelFile();
-      if (!file) return refuse("level " + std::to_string(*n) + " has no level file");
-      levelHash = fileSha256Hex(*file);
-      if (!levelHash) return refuse("cannot read the level file " + *file);
-      if (m_replay && *levelHash != m_replay->levelSha256)
-        return refuse("the replay was recorded on another level " + std::to_string(*n) +
-                      " (its file's SHA-256 " + m_replay->levelSha256 + ", this game's " +
-                      *levelHash + "); it is not played");
-    }
-    if (!m_command.record.empty() && !startRecording(levelHash)) return kFailed;
-    if (!m_session->start()) return refuse("level " + std::to_string(*level()) + " did not start");
-    return 0;
+    GameRunOptions options{.mode = renderMode(m_command),
+                           .resources = dirs.resources,
+                           .documents = dirs.documents,
+                           .seed = m_seed,
+                           .level = level(),
+                           .replaying = m_replay.has_value()};
+    // A replay starts from a store of its own, never from (or over) the player's progress.
+    if (m_replay && m_command.documents.empty()) options.documents.clear();
+    if (m_eventOutput)
+      options.eventSink = [this](const std::string& line) { m_eventOutput->write(line); };
+    return options;
   }
 
-  bool startRecording(const std::optional<std::string>& levelHash) {
-    Replay header{.version = m_game->app_version, .seed = m_seed, .level = level()};
-    if (levelHash) header.levelSha256 = *levelHash;
-    m_recorder = std::make_unique<ReplayRecorder>(*m_engine, m_command.record, header);
+  std::string refusal() const {
+    if (m_replay) return m_run->refusal(*m_replay);
+    if (level() && !m_run->session().levelFile())
+      return "level " + std::to_string(*level()) + " has no level file";
+    return "";
+  }
+
+  bool startRecording() {
+    Replay header{.version = m_run->game().app_version, .seed = m_seed, .level = level()};
+    if (auto hash = m_run->levelHash()) header.levelSha256 = *hash;
+    m_recorder = std::make_unique<ReplayRecorder>(m_run->engine(), m_command.record, header);
     if (m_recorder->good()) return true;
     std::cerr << "zumbo: cannot write the replay " << m_command.record << "\n";
     return false;
   }
 
+  bool stopped() { return m_run->session().ended() || m_run->engine().system().exitRequested(); }
+
   bool beginTick() {
-    if (m_session->ended() || m_engine->system().exitRequested()) return false;
+    if (stopped()) return false;
     if (m_recorder) m_recorder->beforeTick();
-    m_tick = m_ticksBegun++;
+    m_run->setTick(m_ticksBegun++);
     return true;
   }
 
   int play() {
     if (m_replay) return playReplay();
+    engine::Engine& engine = m_run->engine();
     if (!m_command.screenshot.empty()) {
-      for (int i = 0, n = m_command.ticks.value_or(1); i < n && beginTick(); ++i) m_engine->tick();
+      for (int i = 0, n = m_command.ticks.value_or(1); i < n && beginTick(); ++i) engine.tick();
       return screenshot();
     }
-    engine::runWindow(*m_engine, [this] { return beginTick(); });
-    if (m_recorder) m_recorder->finish();
-    if (m_recorder && !m_recorder->good()) {
-      std::cerr << "zumbo: the replay " << m_command.record << " was not written whole\n";
-      return kFailed;
-    }
-    return kDone;
+    engine::runWindow(engine, [this] { return beginTick(); });
+    if (!m_recorder) return kDone;
+    m_recorder->finish();
+    if (m_recorder->good()) return kDone;
+    std::cerr << "zumbo: the replay " << m_command.record << " was not written whole\n";
+    return kFailed;
   }
 
   int playReplay() {
-    ReplayRunner runner(*m_engine, *m_replay);
+    ReplayRunner runner(m_run->engine(), *m_replay);
     auto next = [&] {
-      if (m_session->ended() || m_engine->system().exitRequested() || !runner.beforeTick())
-        return false;
-      m_tick = runner.tick();
+      if (stopped() || !runner.beforeTick()) return false;
+      m_run->setTick(runner.tick());
       return true;
     };
     if (m_command.headless) {
-      while (next()) m_engine->update();
+      while (next()) m_run->engine().update();
     } else {
-      engine::runWindow(*m_engine, next, false);
+      engine::runWindow(m_run->engine(), next, false);
     }
     for (const auto& mismatch : runner.mismatches())
       std::cerr << m_command.replay << ": " << mismatch << "\n";
@@ -219,21 +195,18 @@ class Program {
   }
 
   int screenshot() {
-    if (m_command.screenshot.empty() || m_engine->screenshot(m_command.screenshot)) return kDone;
+    if (m_command.screenshot.empty() || m_run->engine().screenshot(m_command.screenshot))
+      return kDone;
     std::cerr << "zumbo: cannot write the screenshot " << m_command.screenshot << "\n";
     return kFailed;
   }
 
   const CommandLine& m_command;
   std::optional<Replay> m_replay;
-  std::unique_ptr<engine::TempDir> m_documents;
-  std::unique_ptr<engine::Engine> m_engine;
   std::unique_ptr<EventOutput> m_eventOutput;
-  std::unique_ptr<Game> m_game;
-  std::unique_ptr<GameSession> m_session;
+  std::unique_ptr<GameRun> m_run;
   std::unique_ptr<ReplayRecorder> m_recorder;
   std::uint64_t m_seed = 0;
-  long long m_tick = 0;
   long long m_ticksBegun = 0;
 };
 

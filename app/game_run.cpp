@@ -1,0 +1,92 @@
+#include "app/game_run.h"
+
+#include <cstdlib>
+
+#include "app/event_log.h"
+#include "app/fonts.h"
+#include "app/replay_hash.h"
+#include "app/replay_runner.h"
+
+namespace zumbo {
+
+GameRun::GameRun(GameRunOptions options) {
+  if (options.mode == engine::RenderMode::None) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (options.documents.empty()) {
+    m_documents = std::make_unique<engine::TempDir>();
+    options.documents = m_documents->path();
+  }
+  engine::EngineOptions engineOptions;
+  engineOptions.mode = options.mode;
+  engineOptions.resourceDir = options.resources;
+  engineOptions.documentsDir = options.documents;
+  engineOptions.windowTitle = "Zumbo";
+  m_engine = std::make_unique<engine::Engine>(engineOptions);
+  if (options.replaying) m_engine->system().setInteractive(false);
+  registerGameFonts(m_engine->display().fonts(), m_engine->display().resources());
+  m_game = std::make_unique<Game>(*m_engine, GameOptions{.seed = options.seed});
+  if (options.eventSink)
+    m_game->events = std::make_shared<EventLog>([this] { return m_tick; }, options.eventSink);
+  m_session = std::make_unique<GameSession>(*m_game, options.level);
+}
+
+GameRun::~GameRun() {
+  // What the session tears down may still reach the game and the engine.
+  m_session.reset();
+  m_game.reset();
+  m_engine.reset();
+}
+
+std::optional<std::string> GameRun::levelHash() const {
+  auto file = m_session->levelFile();
+  return file ? fileSha256Hex(*file) : std::nullopt;
+}
+
+std::string versionRefusal(const Replay& replay) {
+  if (replay.version == kAppVersion) return "";
+  return "the replay was recorded with version '" + replay.version + "'; this is version '" +
+         std::string(kAppVersion) + "'";
+}
+
+std::string GameRun::refusal(const Replay& replay) const {
+  if (std::string why = versionRefusal(replay); !why.empty()) return why;
+  if (!replay.level) return "";
+  std::string level = "level " + std::to_string(*replay.level);
+  auto file = m_session->levelFile();
+  if (!file) return level + " has no level file";
+  auto hash = fileSha256Hex(*file);
+  if (!hash) return "cannot read the level file " + *file;
+  if (*hash != replay.levelSha256)
+    return "the replay was recorded on another " + level + " (its file's SHA-256 " +
+           replay.levelSha256 + ", this game's " + *hash + "); it is not played";
+  return "";
+}
+
+HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resources,
+                                  const std::function<bool(GameRun&)>& stop) {
+  HeadlessReplay result;
+  GameRun run({.resources = resources,
+               .seed = replay.seed,
+               .level = replay.level,
+               .replaying = true,
+               .eventSink = [&result](const std::string& line) { result.events.push_back(line); }});
+  result.refused = run.refusal(replay);
+  if (!result.refused.empty()) return result;
+  if (!run.session().start()) {
+    result.refused = "level " + std::to_string(*replay.level) + " did not start";
+    return result;
+  }
+  ReplayRunner runner(run.engine(), replay);
+  while (!run.session().ended() && runner.beforeTick()) {
+    run.setTick(runner.tick());
+    run.engine().update();
+    if (stop && stop(run)) break;
+  }
+  result.ticks = runner.ticksRun();
+  result.mismatches = runner.mismatches();
+  return result;
+}
+
+}  // namespace zumbo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/game.h"
+#include "app/game_session.h"
+#include "app/replay.h"
+#include "engine/runtime/engine.h"
+#include "engine/testing/temp_dir.h"
+
+namespace zumbo {
+
+struct GameRunOptions {
+  engine::RenderMode mode = engine::RenderMode::None;  ///< None runs on SDL's dummy drivers
+  std::string resources;
+  std::string documents;  ///< empty: a store of its own in a temporary directory
+  std::uint64_t seed = 1;
+  std::optional<int> level;  ///< none: the game from its launch
+  /// Alerts wait for a replay's answers and links are only recorded.
+  bool replaying = false;
+  /// Receives each line of the event log; empty: no event log.
+  std::function<void(const std::string&)> eventSink;
+};
+
+/// One game as the program runs it: the engine, the game on it with its event log, and the
+/// session that runs in it; made together, torn down in the reverse order.
+class GameRun {
+ public:
+  explicit GameRun(GameRunOptions options);
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  engine::Engine& engine() { return *m_engine; }
+  Game& game() { return *m_game; }
+  GameSession& session() { return *m_session; }
+  /// The tick that the event log stamps on what happens from now on.
+  void setTick(long long tick) { m_tick = tick; }
+
+  /// The SHA-256 of the file of the level started directly; none without a level or file.
+  std::optional<std::string> levelHash() const;
+  /// Why `replay` cannot be played on this run (version, level file), or "" when it can.
+  std::string refusal(const Replay& replay) const;
+
+ private:
+  std::unique_ptr<engine::TempDir> m_documents;
+  std::unique_ptr<engine::Engine> m_engine;
+  std::unique_ptr<Game> m_game;
+  std::unique_ptr<GameSession> m_session;
+  long long m_tick = 0;
+};
+
+/// Why a replay of another version of the game is not played, or "" for one of this version.
+std::string versionRefusal(const Replay& replay);
+
+/// What a replay played headless in this process left behind.
+struct HeadlessReplay {
+  std::string refused;  ///< why it was not played; "" when it was
+  std::vector<std::string> events;
+  long long ticks = 0;  ///< ticks run
+  std::vector<std::string> mismatches;
+};
+
+/// Plays `replay` headless on a fresh run of `resources` with a store of its own, to its end,
+/// to the end of the level it starts, or until `stop` (asked after each tick) says so.
+HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resources,
+                                  const std::function<bool(GameRun&)>& stop = {});
+
+}  // namespace zumbo
