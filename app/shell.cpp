@@ -1,0 +1,347 @@
+#include "app/shell.h"
+
+#include "app/fonts.h"
+#include "app/game.h"
+#include "app/levels.h"
+#include "app/startup.h"
+#include "console/console.h"
+#include "engine/runtime/window_runner.h"
+#include "engine/system/print_debug.h"
+#include "services/adverts.h"
+#include "services/native_alert.h"
+#include "ui/credit.h"
+#include "ui/intro_dialog.h"
+#include "ui/level_menu.h"
+#include "ui/main_menu.h"
+#include "ui/options.h"
+#include "ui/pause_menu.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr double kLevelSwitchMs = 200;
+constexpr int kLoadingStage = 4;
+constexpr int kPageSize = 10;
+
+int lastPage() {
+  return (levels::count() - 1) / kPageSize;
+}
+
+}  // namespace
+
+Shell::Shell(Game& game, ShellOptions options)
+    : m_game(game),
+      m_options(options),
+      m_level(game, {.on_level_ended = [this] { on_level_ended(); },
+                     .show_pause_menu = [this] { show_pause_menu(); },
+                     .openStoryDialog =
+                         [&game](std::function<void()> onClosed) {
+                           IntroDialog::open(game, std::move(onClosed));
+                         },
+                     .setLoadingText =
+                         [this](int stage) {
+                           if (m_menuBackground) m_menuBackground->setLoadingText(stage);
+                         }}) {
+  registerGameFonts(game.engine.display().fonts(), game.engine.display().resources());
+  if (m_options.deviceLog) writeStartupLog(game, *m_options.deviceLog);
+  m_splash = showSplash(game, nullptr);
+  if (!game.store.create()) engine::print_debug::print_d("shell: the store could not be created");
+  m_menuMusic = game.engine.audio().loadStream(kMenuMusicFile);
+  m_keyListener = game.engine.input().addKeyListener(
+      [this](const engine::KeyEvent& event) { return on_key(event); });
+  auto& timers = game.engine.timers();
+  m_timers.store("first_menu", timers.performWithDelay(
+                                   kFirstMenuMs, [this](const auto&) { onFirstMenuTimer(); }));
+  m_timers.store("splash",
+                 timers.performWithDelay(kSplashEndMs, [this](const auto&) { removeSplash(); }));
+}
+
+Shell::~Shell() {
+  m_game.engine.input().removeKeyListener(m_keyListener);
+  m_timers.cancelAll();
+  if (m_exitAlert) m_game.engine.system().cancelAlert(m_exitAlert);
+  m_level.unload_level();
+  for (auto& weak : m_screens)
+    if (auto screen = weak.lock()) screen->destroy();
+  m_menuBackground.reset();
+  removeSplash();
+  if (m_menuMusic) m_game.engine.audio().release(m_menuMusic);
+}
+
+void Shell::onFirstMenuTimer() {
+  m_menuBackground = std::make_unique<MenuBackground>(m_game);
+  show_main_menu();
+  startSounds();
+}
+
+void Shell::startSounds() {
+  load_sounds(m_game, m_menuMusic);
+  startAdverts(m_game.flags, m_game.engine.system().deviceModel(), m_options.bridge);
+}
+
+void Shell::removeSplash() {
+  for (auto& image : m_splash)
+    if (image) image->removeSelf();
+  m_splash.clear();
+}
+
+void Shell::startAtLevel(int n) {
+  m_timers.cancelAll();
+  removeSplash();
+  startSounds();
+  if (m_level.load_level(n)) return;
+  engine::print_debug::print_d("shell: no level " + std::to_string(n) + "; the main menu instead");
+  show_main_menu();
+}
+
+void Shell::ensureMenuBackground() {
+  if (m_menuBackground) return;
+  m_menuBackground = std::make_unique<MenuBackground>(m_game);
+  // Behind a screen still on display (a pause menu leaving a torn-down level), so that it is
+  // seen sliding away.
+  if (!m_currentScreen || m_currentScreen->isDestroyed()) return;
+  auto& stage = m_game.engine.stage();
+  int below = stage.indexOf(m_currentScreen->group().get());
+  if (below > 0) stage.insert(below, m_menuBackground->group);
+}
+
+void Shell::leaveCurrentScreen(double time, SlideDirection direction) {
+  if (m_currentScreen) m_currentScreen->slideOut(time, direction);
+}
+
+void Shell::showScreen(ScreenPtr screen, SlideDirection direction) {
+  std::erase_if(m_screens, [](const auto& weak) { return weak.expired(); });
+  m_screens.push_back(screen);
+  m_currentScreen = std::move(screen);
+  m_currentScreen->slideIn(Screen::kSlideMs, direction);
+}
+
+void Shell::show_main_menu() {
+  ensureMenuBackground();
+  if (!m_game.current_scene.empty()) requestMenuMusic(m_game, m_menuMusic);
+  leaveCurrentScreen();
+  showScreen(MainMenu::create(m_game, [this](int code) { callback_main_menu(code); }));
+}
+
+void Shell::callback_main_menu(int code) {
+  switch (code) {
+    case 1:
+      leaveCurrentScreen();
+      showLevelSelector();
+      return;
+    case 2:
+      leaveCurrentScreen();
+      showScreen(Credit::create(m_game, [this](int) { show_main_menu(); }));
+      return;
+    case 3:
+      leaveCurrentScreen();
+      showOptions(false);
+      return;
+    case 5:
+      askToExit();
+      return;
+    default:
+      return;
+  }
+}
+
+void Shell::askToExit() {
+  if (m_exitAlert) return;  // one question at a time, however often the key is pressed
+  m_exitAlert = showNativeAlert(m_game, "Exit ZUMBO", "Are you sure you want to exit?",
+                                {"Yes", "No"}, [this](const engine::AlertEvent& answer) {
+                                  m_exitAlert = 0;
+                                  if (answer.action == "clicked" && answer.index == 1)
+                                    m_game.engine.system().requestExit();
+                                });
+}
+
+void Shell::showLevelSelector(SlideDirection direction) {
+  auto callback = [this](const LevelSelectorCode& code) { callback_level_selector(code); };
+  int firstLevel = kPageSize * m_game.curr_levels_page + 1;
+  showScreen(Screen::make<LevelSelector>(m_game, callback, firstLevel), direction);
+}
+
+void Shell::showLevelMenu() {
+  auto callback = [this](int code) { callback_level_menu(code); };
+  showScreen(Screen::make<LevelMenu>(m_game, callback, m_lastLevelFinished));
+}
+
+void Shell::showOptions(bool fromPauseMenu) {
+  auto callback = [this, fromPauseMenu](int) {
+    fromPauseMenu ? show_pause_menu() : show_main_menu();
+  };
+  showScreen(Screen::make<Options>(m_game, callback));
+}
+
+void Shell::callback_level_selector(const LevelSelectorCode& code) {
+  if (const auto* word = std::get_if<std::string>(&code)) {
+    bool next = *word == LevelSelector::kNext;
+    if (!next && *word != LevelSelector::kPrev) return;
+    int page = m_game.curr_levels_page + (next ? 1 : -1);
+    if (page < 0 || page > lastPage()) {
+      engine::print_debug::print_d("shell: no level selector page " + std::to_string(page));
+      return;
+    }
+    auto direction = next ? SlideDirection::Left : SlideDirection::Right;
+    leaveCurrentScreen(Screen::kSlideMs, direction);
+    m_game.curr_levels_page = page;
+    showLevelSelector(direction);
+    return;
+  }
+  int number = std::get<int>(code);
+  if (number != LevelSelector::kClose) {
+    if (m_game.previous_scene == "pause_menu") leaveLevel();
+    switch_level(number);
+    return;
+  }
+  const std::string& from = m_game.previous_scene;
+  if (from == "main_menu") {
+    show_main_menu();
+  } else if (from == "pause_menu") {
+    leaveCurrentScreen();
+    show_pause_menu();
+  } else if (from == "level_menu") {
+    leaveCurrentScreen();
+    showLevelMenu();
+  }
+}
+
+void Shell::callback_level_menu(int code) {
+  switch (code) {
+    case LevelMenu::kNextLevel:
+      switch_level(m_game.curr_level + 1);
+      return;
+    case LevelMenu::kRetry:
+      switch_level(m_game.curr_level);
+      return;
+    case LevelMenu::kLevelSelector:
+      leaveCurrentScreen();
+      showLevelSelector();
+      return;
+    case LevelMenu::kMainMenu:
+      show_main_menu();
+      return;
+    default:
+      return;
+  }
+}
+
+void Shell::dimLevel(bool dimmed) {
+  if (m_game.console && m_game.console->bg_overlay) m_game.console->bg_overlay->isVisible = dimmed;
+}
+
+void Shell::show_pause_menu() {
+  if (!m_level.isRunning()) {
+    engine::print_debug::print_d("shell: no level to pause");
+    return;
+  }
+  if (m_game.current_scene == "game") dimLevel(true);
+  if (m_game.current_scene == "options") leaveCurrentScreen();
+  m_level.pauseLevel();
+  showScreen(Screen::make<PauseMenu>(m_game, [this](int code) { callback_pause_menu(code); }));
+}
+
+void Shell::resumeLevel() {
+  dimLevel(false);
+  leaveCurrentScreen();
+  m_level.resumeLevel();
+  m_game.previous_scene = "pause_menu";
+  m_game.current_scene = "game";
+}
+
+void Shell::leaveLevel() {
+  m_game.game_paused = false;
+  m_level.unload_level();
+}
+
+void Shell::callback_pause_menu(int code) {
+  switch (code) {
+    case PauseMenu::kResume:
+      resumeLevel();
+      return;
+    case PauseMenu::kRestart:
+      leaveLevel();
+      switch_level(m_game.curr_level);
+      return;
+    case PauseMenu::kLevelSelector:
+      leaveCurrentScreen();
+      showLevelSelector();
+      return;
+    case PauseMenu::kOptions:
+      leaveCurrentScreen();
+      showOptions(true);
+      return;
+    case PauseMenu::kMainMenu:
+      leaveLevel();
+      show_main_menu();
+      return;
+    default:
+      return;
+  }
+}
+
+void Shell::switch_level(int n) {
+  if (m_levelSwitchPending) return;  // one level is on its way already
+  leaveCurrentScreen(0);
+  ensureMenuBackground();
+  m_menuBackground->showLoading();
+  m_menuBackground->setLoadingText(kLoadingStage);
+  m_levelSwitchPending = true;
+  m_timers.store(
+      "switch_level",
+      m_game.engine.timers().performWithDelay(kLevelSwitchMs, [this, n](const engine::TimerEvent&) {
+        m_levelSwitchPending = false;
+        if (!m_level.load_level(n)) {
+          engine::print_debug::print_d("shell: level " + std::to_string(n) + " not loaded");
+          show_main_menu();
+          return;
+        }
+        m_menuBackground.reset();
+      }));
+}
+
+void Shell::on_level_ended() {
+  if (!m_level.isRunning()) {
+    engine::print_debug::print_d("shell: a level ended that is not running");
+    return;
+  }
+  m_lastLevelFinished = m_game.console && m_game.console->level_finished;
+  // The level may end while a menu stands over it (the back key came after the last star):
+  // that menu goes, the result board comes.
+  leaveCurrentScreen();
+  m_game.game_paused = false;
+  m_level.unload_level();
+  ensureMenuBackground();
+  showLevelMenu();
+}
+
+bool Shell::on_key(const engine::KeyEvent& event) {
+  if (event.keyName != "back" || event.phase != engine::KeyPhase::Down) return false;
+  if (m_levelSwitchPending) return true;  // the screen is gone, the level not yet there
+  const std::string& scene = m_game.current_scene;
+  const std::string& from = m_game.previous_scene;
+  if (scene == "main_menu") {
+    callback_main_menu(5);
+  } else if (scene == "level_selector") {
+    if (from == "main_menu" || from == "pause_menu") callback_level_selector(LevelSelector::kClose);
+  } else if (scene == "credit") {
+    show_main_menu();
+  } else if (scene == "pause_menu") {
+    callback_pause_menu(PauseMenu::kResume);
+  } else if (scene == "options") {
+    if (from == "main_menu") show_main_menu();
+    if (from == "pause_menu") show_pause_menu();
+  } else if (scene == "game") {
+    show_pause_menu();
+  }
+  return true;
+}
+
+int runGame(Game& game, std::optional<int> startLevel) {
+  Shell shell(game);
+  if (startLevel) shell.startAtLevel(*startLevel);
+  return engine::runWindow(game.engine);
+}
+
+}  // namespace zumbo

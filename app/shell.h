@@ -1,0 +1,108 @@
+#pragma once
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "engine/audio/sound.h"
+#include "engine/display/image.h"
+#include "engine/input/events.h"
+#include "engine/time/stash.h"
+#include "level/level.h"
+#include "ui/level_selector.h"
+#include "ui/menu_background.h"
+#include "ui/scene.h"
+
+namespace zumbo {
+
+class AdvertisingBridge;
+class Game;
+
+struct ShellOptions {
+  /// The native advertising bridge of a phone build; a desktop build has none.
+  AdvertisingBridge* bridge = nullptr;
+  /// Where the two start-up lines of the device log go.
+  std::ostream* deviceLog = &std::cout;
+};
+
+/// The application shell: start-up, the screen state machine and the back key. It owns the
+/// screen on display, the menu background and the running level, and answers every screen's
+/// codes; a screen never opens another one.
+class Shell {
+ public:
+  /// Runs the start sequence: device log, splash, store, menu theme stream, back key, and the
+  /// timers that bring the main menu at 750 ms and take the splash away at 3000 ms.
+  explicit Shell(Game& game, ShellOptions options = {});
+  /// Takes down the level, the screens and the background, and stops listening.
+  ~Shell();
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  /// Goes straight into level n, without the menus first (`zumbo --level N`).
+  void startAtLevel(int n);
+
+  /// Shows the main menu (with the menu theme, except at start-up, where the sounds start it).
+  void show_main_menu();
+  /// 1 play, 2 credits, 3 options, 5 the exit question (the back key).
+  void callback_main_menu(int code);
+  /// 9999 close, "next", "prev", or a level number.
+  void callback_level_selector(const LevelSelectorCode& code);
+  /// 1 next level, 2 retry, 3 level selector, 4 main menu.
+  void callback_level_menu(int code);
+  /// Pauses the running level and shows the pause menu.
+  void show_pause_menu();
+  /// 1 resume, 2 restart, 3 level selector, 4 options, 5 main menu.
+  void callback_pause_menu(int code);
+  /// Leaves the screen shown, shows the loading sign and loads level n 200 ms later.
+  void switch_level(int n);
+  /// The level has ended (teleport or game over): tears it down and shows the result board.
+  void on_level_ended();
+  /// The back key, on its way down; true when handled (always for the back key).
+  bool on_key(const engine::KeyEvent& event);
+
+  const ScreenPtr& currentScreen() const { return m_currentScreen; }
+  MenuBackground* menuBackground() const { return m_menuBackground.get(); }
+  bool lastLevelFinished() const { return m_lastLevelFinished; }
+  Level& level() { return m_level; }
+  /// The splash images, until the 3000 ms timer takes them away.
+  const std::vector<std::shared_ptr<engine::Image>>& splash() const { return m_splash; }
+
+ private:
+  void onFirstMenuTimer();
+  void removeSplash();
+  void startSounds();
+  void ensureMenuBackground();
+  void leaveCurrentScreen(double time = Screen::kSlideMs,
+                          SlideDirection direction = SlideDirection::Left);
+  void showScreen(ScreenPtr screen, SlideDirection direction = SlideDirection::Left);
+  void showLevelSelector(SlideDirection direction = SlideDirection::Left);
+  void showLevelMenu();
+  void showOptions(bool fromPauseMenu);
+  void askToExit();
+  void resumeLevel();
+  void leaveLevel();
+  void dimLevel(bool dimmed);
+
+  Game& m_game;
+  ShellOptions m_options;
+  Level m_level;
+  ScreenPtr m_currentScreen;
+  std::unique_ptr<MenuBackground> m_menuBackground;
+  bool m_lastLevelFinished = false;
+  engine::Sound m_menuMusic;
+  bool m_soundsLoaded = false;
+  std::vector<std::shared_ptr<engine::Image>> m_splash;
+  std::vector<std::weak_ptr<Screen>> m_screens;  // every screen made, to take down at the end
+  engine::TimerStash m_timers;
+  engine::ListenerId m_keyListener = 0;
+  bool m_levelSwitchPending = false;
+  int m_exitAlert = 0;  // the exit question on display, by id
+};
+
+/// Runs the game in a window until the player leaves it: a shell on `game`, straight into
+/// `startLevel` when one is given. Returns the program's exit status.
+int runGame(Game& game, std::optional<int> startLevel = std::nullopt);
+
+}  // namespace zumbo
