@@ -1,7 +1,5 @@
 #include "engine/display/display_object.h"
 
-#include <algorithm>
-
 #include "engine/display/group.h"
 
 namespace engine {
@@ -83,24 +81,16 @@ void DisplayObject::toBack() {
 
 ListenerId DisplayObject::addTouchListener(TouchListener listener) {
   if (m_removed) return 0;
-  ListenerId id = m_nextListener++;
-  m_touchListeners.emplace_back(id, std::move(listener));
-  return id;
+  return m_touchListeners.add(std::move(listener));
 }
 
 void DisplayObject::removeTouchListener(ListenerId id) {
-  std::erase_if(m_touchListeners, [id](const auto& l) { return l.first == id; });
+  m_touchListeners.remove(id);
 }
 
 bool DisplayObject::dispatchTouch(const TouchEvent& event) {
-  auto self = shared_from_this();
-  auto snapshot = m_touchListeners;
-  for (auto& [id, listener] : snapshot) {
-    bool live = std::any_of(m_touchListeners.begin(), m_touchListeners.end(),
-                            [id = id](const auto& l) { return l.first == id; });
-    if (live && listener(event)) return true;
-  }
-  return false;
+  auto self = shared_from_this();  // a handler may drop the last other reference
+  return m_touchListeners.dispatchUntilHandled(event);
 }
 
 void DisplayObject::attach(std::shared_ptr<Attachment> attachment) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/display/geometry.h"
+#include "engine/system/listener_list.h"
 
 namespace engine {
 
@@ -29,8 +30,6 @@ enum class ReferencePoint {
 };
 
 enum class BlendMode { Normal, Add };
-
-using ListenerId = std::uint64_t;
 
 /// Something whose life is bound to a display object (a physics body, an animation clock).
 class Attachment {
@@ -98,7 +97,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   ListenerId addTouchListener(TouchListener listener);
   void removeTouchListener(ListenerId id);
   bool hasTouchListeners() const { return !m_touchListeners.empty(); }
-  /// Runs the handlers in order on a snapshot; true when one handled the event.
+  /// Runs the handlers in order until one handles the event; true when one did.
   bool dispatchTouch(const TouchEvent& event);
 
   /// Binds an attachment to this object's life.
@@ -150,8 +149,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   friend class Group;
   Group* m_parent = nullptr;
   bool m_removed = false;
-  ListenerId m_nextListener = 1;
-  std::vector<std::pair<ListenerId, TouchListener>> m_touchListeners;
+  ListenerList<TouchEvent, bool> m_touchListeners;
   std::vector<std::shared_ptr<Attachment>> m_attachments;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_data;
 };

@@ -1,42 +1,21 @@
 #include "engine/input/input.h"
 
-#include <algorithm>
-
 namespace engine {
 
-namespace {
-
-template <class List>
-bool isRegistered(const List& list, ListenerId id) {
-  return std::any_of(list.begin(), list.end(), [id](const auto& l) { return l.first == id; });
-}
-
-template <class List, class Event>
-bool runUntilHandled(const List& list, const Event& event) {
-  auto snapshot = list;
-  for (auto& [id, listener] : snapshot)
-    if (isRegistered(list, id) && listener(event)) return true;
-  return false;
-}
-
-}  // namespace
-
 ListenerId Input::addTouchListener(TouchListener listener) {
-  m_touchListeners.emplace_back(m_next, std::move(listener));
-  return m_next++;
+  return m_touchListeners.add(std::move(listener));
 }
 
 void Input::removeTouchListener(ListenerId id) {
-  std::erase_if(m_touchListeners, [id](const auto& l) { return l.first == id; });
+  m_touchListeners.remove(id);
 }
 
 ListenerId Input::addKeyListener(KeyListener listener) {
-  m_keyListeners.emplace_back(m_next, std::move(listener));
-  return m_next++;
+  return m_keyListeners.add(std::move(listener));
 }
 
 void Input::removeKeyListener(ListenerId id) {
-  std::erase_if(m_keyListeners, [id](const auto& l) { return l.first == id; });
+  m_keyListeners.remove(id);
 }
 
 void Input::setFocus(const DisplayObjectPtr& object, int touchId) {
@@ -105,11 +84,11 @@ bool Input::dispatchTouch(TouchEvent event) {
     if (object->dispatchTouch(event)) return true;
   }
   event.target = nullptr;
-  return runUntilHandled(m_touchListeners, event);
+  return m_touchListeners.dispatchUntilHandled(event);
 }
 
 bool Input::dispatchKey(const KeyEvent& event) {
-  return runUntilHandled(m_keyListeners, event);
+  return m_keyListeners.dispatchUntilHandled(event);
 }
 
 }  // namespace engine

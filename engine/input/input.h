@@ -13,8 +13,8 @@ namespace engine {
 /// Gathers touches and keys between ticks and dispatches them at the tick's start.
 class Input {
  public:
-  using TouchListener = std::function<bool(const TouchEvent&)>;
-  using KeyListener = std::function<bool(const KeyEvent&)>;
+  using TouchListener = ListenerList<TouchEvent, bool>::Listener;
+  using KeyListener = ListenerList<KeyEvent, bool>::Listener;
 
   explicit Input(std::shared_ptr<Group> stage) : m_stage(std::move(stage)) {}
 
@@ -55,9 +55,8 @@ class Input {
   };
 
   std::shared_ptr<Group> m_stage;
-  ListenerId m_next = 1;
-  std::vector<std::pair<ListenerId, TouchListener>> m_touchListeners;
-  std::vector<std::pair<ListenerId, KeyListener>> m_keyListeners;
+  ListenerList<TouchEvent, bool> m_touchListeners;
+  ListenerList<KeyEvent, bool> m_keyListeners;
   std::map<int, std::weak_ptr<DisplayObject>> m_focus;
   std::map<int, std::pair<double, double>> m_starts;
   std::vector<Queued> m_queue;

@@ -62,13 +62,11 @@ void Sprite::setFrame(int n) {
 
 ListenerId Sprite::addEventListener(Listener listener) {
   if (isRemoved()) return 0;
-  ListenerId id = m_nextListener++;
-  m_listeners.emplace_back(id, std::move(listener));
-  return id;
+  return m_listeners.add(std::move(listener));
 }
 
 void Sprite::removeEventListener(ListenerId id) {
-  std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
+  m_listeners.remove(id);
 }
 
 void Sprite::advance() {
@@ -107,13 +105,7 @@ bool Sprite::finishPass() {
 bool Sprite::send(SpritePhase phase) {
   auto self = shared_from_this();  // a listener may drop the last other reference
   std::uint64_t generation = m_generation;
-  SpriteEvent event{phase, m_frame, m_sequence.name};
-  auto snapshot = m_listeners;
-  for (auto& [id, listener] : snapshot) {
-    bool live = std::any_of(m_listeners.begin(), m_listeners.end(),
-                            [id = id](const auto& l) { return l.first == id; });
-    if (live) listener(event);
-  }
+  m_listeners.dispatch({phase, m_frame, m_sequence.name});
   return m_playing && generation == m_generation;
 }
 

@@ -78,8 +78,7 @@ class Sprite : public DisplayObject {
   // Changes whenever the caller moves the sprite, so that a listener's change stops the
   // advance that sent the event.
   std::uint64_t m_generation = 0;
-  ListenerId m_nextListener = 1;
-  std::vector<std::pair<ListenerId, Listener>> m_listeners;
+  ListenerList<SpriteEvent> m_listeners;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

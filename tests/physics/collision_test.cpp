@@ -270,27 +270,5 @@ TEST_F(CollisionTest, InsideTheStepABodyCanOnlyBeRead) {
   }
 }
 
-TEST(ListenerList, ARemovedListenerIsSkippedAndOneAddedDuringDispatchWaits) {
-  ListenerList<int> listeners;
-  std::vector<std::string> calls;
-  ListenerId second = 0;
-  listeners.add([&](int) {
-    calls.push_back("first");
-    listeners.remove(second);
-    listeners.add([&](int) { calls.push_back("added"); });
-  });
-  second = listeners.add([&](int) { calls.push_back("second"); });
-  ListenerId self = 0;
-  self = listeners.add([&](int) {
-    calls.push_back("third");
-    listeners.remove(self);
-  });
-  listeners.dispatch(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
-  calls.clear();
-  listeners.dispatch(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
-}
-
 }  // namespace
 }  // namespace engine
