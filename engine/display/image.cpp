@@ -13,13 +13,6 @@ Image::Image(BitmapPtr bitmap, double width, double height)
 Image::Image(BitmapPtr bitmap, Bounds source, double width, double height)
     : m_bitmap(std::move(bitmap)), m_source(source), m_width(width), m_height(height) {}
 
-void Image::setFrame(BitmapPtr bitmap, Bounds source, double width, double height) {
-  m_bitmap = std::move(bitmap);
-  m_source = source;
-  m_width = width;
-  m_height = height;
-}
-
 Bounds Image::localBounds() const {
   return {-m_width / 2, -m_height / 2, m_width / 2, m_height / 2};
 }

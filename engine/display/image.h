@@ -15,8 +15,6 @@ class Image : public DisplayObject {
   Color tint{1, 1, 1, 1};
 
   const BitmapPtr& bitmap() const { return m_bitmap; }
-  /// Changes the bitmap region and the size it is shown at (sprite frames use this).
-  void setFrame(BitmapPtr bitmap, Bounds source, double width, double height);
   Bounds localBounds() const override;
   void draw(Canvas& canvas, const Affine& parent, float parentAlpha) const override;
 

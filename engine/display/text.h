@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/display/display_object.h"
@@ -10,8 +11,14 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
+class Display;
+class Text;
+struct AnchoredTextSpec;
+std::shared_ptr<Text> newAnchoredText(Display& display, const AnchoredTextSpec& options);
+
 /// Text in a font. Without a box it is one line; with a box width it wraps inside the box,
-/// lines aligned by `align`, from the box's top. Centred on its local origin until anchored.
+/// lines aligned by `align`, from the box's top. Centred on its local origin; a text anchored
+/// by an edge is made by newAnchoredText (engine/text/anchored_text.h), the one way to anchor.
 class Text : public DisplayObject {
  public:
   Text(FontPtr font, std::string text, double boxWidth = 0, double boxHeight = 0,
@@ -22,12 +29,14 @@ class Text : public DisplayObject {
   const std::string& text() const { return m_text; }
   /// Replaces the text; an anchored text keeps its anchor at the same x.
   void setText(std::string text);
-  /// Makes x the left edge, centre or right edge and y the vertical centre, from now on.
-  void anchor(TextAlign edge);
   Bounds localBounds() const override;
   void draw(Canvas& canvas, const Affine& parent, float parentAlpha) const override;
 
  private:
+  friend std::shared_ptr<Text> newAnchoredText(Display&, const AnchoredTextSpec&);
+
+  /// Makes x the left edge, centre or right edge and y the vertical centre, from now on.
+  void anchor(TextAlign edge);
   void render() const;
   void applyAnchor();
 

@@ -12,8 +12,8 @@
 
 namespace engine {
 
-/// Named particle types and emitters, advanced by game time when the game asks. Two advances
-/// in one tick move nothing further than one. Randomness comes from its own seeded generator.
+/// Named particle types and emitters, advanced by game time: the engine's tick advances them,
+/// and a frame listener may do so sooner. Two advances in one tick move nothing further than one. Randomness comes from its own seeded generator.
 class ParticleFacility {
  public:
   /// `screen` is the content area, for types removed outside the screen.

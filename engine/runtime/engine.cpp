@@ -104,8 +104,8 @@ void Engine::update() {
   m_transitions.advance();
   m_sprites.step();
   m_frameListeners.dispatch({m_clock->ms()});
+  m_particles->update();  // after the listeners, which may move emitters or advance them first
   m_physics.step(1.0 / kTicksPerSecond);
-  if (m_physicsStep) m_physicsStep(1.0 / kTicksPerSecond);
 }
 
 void Engine::render(Canvas& canvas) {

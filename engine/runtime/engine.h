@@ -41,8 +41,8 @@ struct EngineOptions {
 };
 
 /// One running game platform: stage, clock, timers, transitions, input, services, renderer.
-/// Each tick runs in a fixed order: input, timers, transitions, frame listeners, physics,
-/// drawing. No state is shared between two engines in one process, except the audio device
+/// Each tick runs in a fixed order: input, timers, transitions and sprites, frame listeners,
+/// particles, physics, drawing. Whatever moves by time moves inside the tick, unasked. No state is shared between two engines in one process, except the audio device
 /// (see Audio).
 class Engine {
  public:
@@ -54,7 +54,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  /// Runs one frame: input, timers, transitions, frame listeners, physics, drawing.
+  /// Runs one frame: input, timers, transitions and sprites, frame listeners, particles,
+  /// physics, drawing.
   void tick();
   /// The same without drawing (catch-up ticks, tests).
   void update();
@@ -70,7 +71,7 @@ class Engine {
   Timers& timers() { return m_timers; }
   Transitions& transitions() { return m_transitions; }
   SpriteAnimator& sprites() { return m_sprites; }
-  /// Advanced by the game from its frame listeners, not by the tick.
+  /// Advanced by the tick after the frame listeners; a listener's own advance comes first.
   ParticleFacility& particles() { return *m_particles; }
   FrameListeners& frameListeners() { return m_frameListeners; }
   Input& input() { return m_input; }
@@ -86,8 +87,6 @@ class Engine {
   void onUnhandledKey(std::function<void(const KeyEvent&)> handler) {
     m_unhandledKey = std::move(handler);
   }
-  /// Called in the physics phase of each tick with the step in seconds.
-  void onPhysicsStep(std::function<void(double)> step) { m_physicsStep = std::move(step); }
 
   SDL_Window* window() const { return m_window; }
   Canvas* canvas() const { return m_canvas.get(); }
@@ -113,7 +112,6 @@ class Engine {
   Input m_input;
   PhysicsWorld m_physics;
   std::function<void(const KeyEvent&)> m_unhandledKey;
-  std::function<void(double)> m_physicsStep;
 
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;

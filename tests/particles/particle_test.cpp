@@ -49,8 +49,8 @@ class ParticleTest : public ::testing::Test {
   GroupPtr m_level;
 };
 
-TEST_F(ParticleTest, MovesByElapsedTimeHoweverOftenItIsAskedToAdvance) {
-  for (int perTick : {1, 2, 3}) {
+TEST_F(ParticleTest, MovesByElapsedTimeHoweverOftenItIsAskedToAdvanceOrIfNever) {
+  for (int perTick : {0, 1, 2, 3}) {
     SCOPED_TRACE("advances per tick: " + std::to_string(perTick));
     SetUp();
     auto e = emitterOf("steady", steadyType(), 1, 100, 0);
@@ -72,21 +72,23 @@ TEST_F(ParticleTest, TwoAdvancesInATickGiveTheSameSnowAsOne) {
   snow.emissionShape = EmissionShape::Line;
   snow.emissionRadius = 240;
   snow.lifeTime = 4000;
-  std::vector<Particle> seen[2];
-  for (int perTick : {1, 2}) {
+  std::vector<Particle> seen[3];
+  for (int perTick : {0, 1, 2}) {
     SetUp();
     particles().seed(7);
     auto e = emitterOf("snow", snow, 15, 99999, 0, true, 180);
     advanceEachTick(perTick);
     particles().start("snow", EmissionMode::Continuous);
     m_rt->advanceMs(2000);
-    seen[perTick - 1] = e->particles();
+    seen[perTick] = e->particles();
   }
   ASSERT_EQ(seen[0].size(), 30u) << "15 a second";
-  ASSERT_EQ(seen[1].size(), seen[0].size());
-  for (std::size_t i = 0; i < seen[0].size(); ++i) {
-    EXPECT_DOUBLE_EQ(seen[1][i].x, seen[0][i].x);
-    EXPECT_DOUBLE_EQ(seen[1][i].y, seen[0][i].y);
+  for (int perTick : {1, 2}) {
+    ASSERT_EQ(seen[perTick].size(), seen[0].size());
+    for (std::size_t i = 0; i < seen[0].size(); ++i) {
+      EXPECT_DOUBLE_EQ(seen[perTick][i].x, seen[0][i].x) << perTick;
+      EXPECT_DOUBLE_EQ(seen[perTick][i].y, seen[0][i].y) << perTick;
+    }
   }
 }
 
