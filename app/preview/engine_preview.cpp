@@ -42,6 +42,20 @@ engine::ParticleType snow() {
   return t;
 }
 
+// Pushes the ball towards where the player touched.
+bool push(const engine::TouchEvent& touch, engine::Group& ball, const engine::Group& level) {
+  if (touch.phase != engine::TouchPhase::Began) return false;
+  auto* body = ball.attachment<engine::Body>();
+  if (!body) return false;
+  engine::Point at{ball.x + level.x, ball.y + level.y};
+  double dx = touch.x - at.x, dy = touch.y - at.y;
+  double length = std::hypot(dx, dy);
+  if (length < 1) return true;
+  double strength = std::min(kLargestPush, length * kPushPerPoint);
+  body->applyLinearImpulse({dx / length * strength, dy / length * strength}, {ball.x, ball.y});
+  return true;
+}
+
 }  // namespace
 
 EnginePreview::EnginePreview(engine::Engine& engine)
@@ -52,14 +66,18 @@ EnginePreview::EnginePreview(engine::Engine& engine)
   addSnow();
   addTexts();
   playMusic();
-  m_touchListener =
-      m_engine.input().addTouchListener([this](const engine::TouchEvent& e) { return push(e); });
+  m_touchListener = m_engine.input().addTouchListener(
+      [ball = std::weak_ptr<engine::Group>(m_ball),
+       level = std::weak_ptr<engine::Group>(m_levelGroup)](const engine::TouchEvent& e) {
+        auto b = ball.lock();
+        auto l = level.lock();
+        return b && l && !b->isRemoved() && push(e, *b, *l);
+      });
   m_engine.physics().start();
 }
 
 EnginePreview::~EnginePreview() {
   m_engine.input().removeTouchListener(m_touchListener);
-  m_engine.frameListeners().remove(m_frameListener);
   if (m_music) m_engine.audio().release(m_music);  // stops the channel that plays it
   m_engine.particles().cleanUp();
   m_config.directorGroup.reset();
@@ -105,9 +123,7 @@ void EnginePreview::addSnow() {
   auto emitter = particles.newEmitter("weather", 240, -20, 180, true, false, false);
   m_levelGroup->insert(emitter);
   particles.attach("weather", "Snow", 3, 99999, 0);
-  particles.start("weather", engine::EmissionMode::Continuous);
-  m_frameListener = m_engine.frameListeners().add(
-      [this](const engine::FrameEvent&) { m_engine.particles().update(); });
+  particles.start("weather", engine::EmissionMode::Continuous);  // the tick advances it
 }
 
 void EnginePreview::addTexts() {
@@ -123,20 +139,6 @@ void EnginePreview::playMusic() {
   m_music = m_engine.audio().loadStream("music/defaultmusic.mp3");
   m_engine.audio().setVolume(kMusicChannel, 0.6);
   m_engine.audio().play(kMusicChannel, m_music, {.forever = true, .fadeInMs = 2000});
-}
-
-bool EnginePreview::push(const engine::TouchEvent& touch) {
-  if (touch.phase != engine::TouchPhase::Began) return false;
-  auto* body = m_ball->attachment<engine::Body>();
-  if (!body) return false;
-  engine::Point ball{m_ball->x + m_levelGroup->x, m_ball->y + m_levelGroup->y};
-  double dx = touch.x - ball.x, dy = touch.y - ball.y;
-  double length = std::hypot(dx, dy);
-  if (length < 1) return true;
-  double strength = std::min(kLargestPush, length * kPushPerPoint);
-  body->applyLinearImpulse({dx / length * strength, dy / length * strength},
-                           {m_ball->x, m_ball->y});
-  return true;
 }
 
 }  // namespace zumbo

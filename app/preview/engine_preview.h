@@ -26,8 +26,6 @@ class EnginePreview {
   void addSnow();
   void playMusic();
   void addTexts();
-  /// Pushes the ball towards where the player touched.
-  bool push(const engine::TouchEvent& touch);
 
   engine::Engine& m_engine;
   engine::GroupPtr m_root;  // everything the preview shows
@@ -37,7 +35,6 @@ class EnginePreview {
   engine::GroupPtr m_ball;
   engine::Sound m_music;
   engine::ListenerId m_touchListener = 0;
-  engine::ListenerId m_frameListener = 0;
 };
 
 }  // namespace zumbo

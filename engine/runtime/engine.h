@@ -42,8 +42,8 @@ struct EngineOptions {
 
 /// One running game platform: stage, clock, timers, transitions, input, services, renderer.
 /// Each tick runs in a fixed order: input, timers, transitions and sprites, frame listeners,
-/// particles, physics, drawing. Whatever moves by time moves inside the tick, unasked. No state is shared between two engines in one process, except the audio device
-/// (see Audio).
+/// particles, physics, drawing. Whatever moves by time moves inside the tick, unasked. No state is
+/// shared between two engines in one process, except the audio device (see Audio).
 class Engine {
  public:
   static constexpr double kTicksPerSecond = 30;

@@ -35,8 +35,9 @@ class TestRuntime {
   void touch(TouchPhase phase, double x, double y, int id = 0);
   /// A touch that begins and ends at one point, a tick apart.
   void tap(double x, double y, int id = 0);
-  /// Queues a key event for the next tick.
-  void key(const std::string& name, KeyPhase phase = KeyPhase::Up);
+  /// Queues a key event for the next tick. The phase is always named: the back key acts when
+  /// it goes down.
+  void key(const std::string& name, KeyPhase phase);
 
   const std::vector<PendingAlert>& alerts() { return m_engine->system().pendingAlerts(); }
   /// Presses a 1-based button of the oldest pending alert; false when there is none.

@@ -117,8 +117,8 @@ TEST(Input, KeysStopAtTheFirstHandlerAndReportUnhandled) {
     return false;
   });
   f.rt.engine().onUnhandledKey([&](const KeyEvent& e) { unhandled.push_back(e.keyName); });
-  f.rt.key("back");
-  f.rt.key("a");
+  f.rt.key("back", KeyPhase::Down);
+  f.rt.key("a", KeyPhase::Down);
   f.rt.ticks(1);
   EXPECT_EQ(seen, "1back1a2a");
   EXPECT_EQ(unhandled, std::vector<std::string>{"a"});
