@@ -1,7 +1,5 @@
 #include "app/game_run.h"
 
-#include <cstdlib>
-
 #include "app/event_log.h"
 #include "app/fonts.h"
 #include "app/replay_hash.h"
@@ -10,22 +8,19 @@
 namespace zumbo {
 
 GameRun::GameRun(GameRunOptions options) {
-  if (options.mode == engine::RenderMode::None) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
   if (options.documents.empty()) {
     m_documents = std::make_unique<engine::TempDir>();
     options.documents = m_documents->path();
   }
   engine::EngineOptions engineOptions;
   engineOptions.mode = options.mode;
+  engineOptions.audio = options.audio;
   engineOptions.resourceDir = options.resources;
   engineOptions.documentsDir = options.documents;
   engineOptions.windowTitle = "Zumbo";
   m_engine = std::make_unique<engine::Engine>(engineOptions);
   if (options.replaying) m_engine->system().setInteractive(false);
-  registerGameFonts(m_engine->display().fonts(), m_engine->display().resources());
+  registerGameFonts(m_engine->display().fonts(), m_engine->system().resources());
   m_game = std::make_unique<Game>(*m_engine, GameOptions{.seed = options.seed});
   if (options.eventSink)
     m_game->events = std::make_shared<EventLog>([this] { return m_tick; }, options.eventSink);

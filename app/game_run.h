@@ -15,7 +15,9 @@
 namespace zumbo {
 
 struct GameRunOptions {
-  engine::RenderMode mode = engine::RenderMode::None;  ///< None runs on SDL's dummy drivers
+  engine::RenderMode mode = engine::RenderMode::None;  ///< None draws nothing and opens no window
+  /// Silent plays every sound on SDL's dummy driver, unheard; the program asks for the device.
+  engine::AudioOutput audio = engine::AudioOutput::Silent;
   std::string resources;
   std::string documents;  ///< empty: a store of its own in a temporary directory
   std::uint64_t seed = 1;

@@ -1,6 +1,5 @@
 #include "app/program.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -90,6 +89,12 @@ engine::RenderMode renderMode(const CommandLine& c) {
   return engine::RenderMode::Window;
 }
 
+// Headless runs and pictures need no speakers; their sounds still play, unheard.
+engine::AudioOutput audioOutput(const CommandLine& c) {
+  bool unheard = c.headless || !c.screenshot.empty();
+  return unheard ? engine::AudioOutput::Silent : engine::AudioOutput::Device;
+}
+
 // One run of the program, from the checks before it to the end of its last tick.
 class Program {
  public:
@@ -119,11 +124,10 @@ class Program {
   std::optional<int> level() const { return m_replay ? m_replay->level : m_command.level; }
 
   GameRunOptions runOptions() {
-    if (!m_command.screenshot.empty() && !m_command.headless)
-      setenv("SDL_AUDIODRIVER", "dummy", 0);  // a picture needs no speakers
     engine::DirectoryChoice dirs = directories(m_command);
     m_seed = m_replay ? m_replay->seed : freshSeed();
     GameRunOptions options{.mode = renderMode(m_command),
+                           .audio = audioOutput(m_command),
                            .resources = dirs.resources,
                            .documents = dirs.documents,
                            .seed = m_seed,

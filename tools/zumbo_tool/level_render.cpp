@@ -102,6 +102,7 @@ int render(const RenderRequest& request) {
   auto world = worldFrame(request);
   engine::EngineOptions options;
   options.mode = engine::RenderMode::Offscreen;
+  options.audio = engine::AudioOutput::None;  // a picture is silent
   options.resourceDir = resourceDir(request);
   if (world) {
     options.contentWidth = static_cast<int>(world->size.width);
@@ -149,9 +150,6 @@ int runLevelRender(const Args& args) {
                  request->resources.c_str());
     return 1;
   }
-  // Pictures need neither a display nor a sound card.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   return render(*request);
 }
 
