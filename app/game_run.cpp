@@ -1,30 +1,35 @@
 #include "app/game_run.h"
 
+#include <cstdlib>
+
 #include "app/event_log.h"
-#include "app/fonts.h"
 #include "app/replay_hash.h"
 #include "app/replay_runner.h"
 
 namespace zumbo {
 
 GameRun::GameRun(GameRunOptions options) {
+  if (options.mode == engine::RenderMode::None) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
   if (options.documents.empty()) {
     m_documents = std::make_unique<engine::TempDir>();
     options.documents = m_documents->path();
   }
   engine::EngineOptions engineOptions;
   engineOptions.mode = options.mode;
-  engineOptions.audio = options.audio;
   engineOptions.resourceDir = options.resources;
   engineOptions.documentsDir = options.documents;
   engineOptions.windowTitle = "Zumbo";
+  engineOptions.audioDevice = options.audio;
   m_engine = std::make_unique<engine::Engine>(engineOptions);
   if (options.replaying) m_engine->system().setInteractive(false);
-  registerGameFonts(m_engine->display().fonts(), m_engine->system().resources());
   m_game = std::make_unique<Game>(*m_engine, GameOptions{.seed = options.seed});
   if (options.eventSink)
     m_game->events = std::make_shared<EventLog>([this] { return m_tick; }, options.eventSink);
-  m_session = std::make_unique<GameSession>(*m_game, options.level);
+  m_session = std::make_unique<GameSession>(*m_game, options.level,
+                                            options.deviceLog ? *options.deviceLog : m_noDeviceLog);
 }
 
 GameRun::~GameRun() {
@@ -66,15 +71,13 @@ HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resou
                .seed = replay.seed,
                .level = replay.level,
                .replaying = true,
+               .audio = false,
                .eventSink = [&result](const std::string& line) { result.events.push_back(line); }});
   result.refused = run.refusal(replay);
   if (!result.refused.empty()) return result;
-  if (!run.session().start()) {
-    result.refused = "level " + std::to_string(*replay.level) + " did not start";
-    return result;
-  }
+  run.session().start();
   ReplayRunner runner(run.engine(), replay);
-  while (!run.session().ended() && runner.beforeTick()) {
+  while (runner.beforeTick()) {
     run.setTick(runner.tick());
     run.engine().update();
     if (stop && stop(run)) break;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/game.h"
@@ -15,17 +16,19 @@
 namespace zumbo {
 
 struct GameRunOptions {
-  engine::RenderMode mode = engine::RenderMode::None;  ///< None draws nothing and opens no window
-  /// Silent plays every sound on SDL's dummy driver, unheard; the program asks for the device.
-  engine::AudioOutput audio = engine::AudioOutput::Silent;
+  engine::RenderMode mode = engine::RenderMode::None;  ///< None runs on SDL's dummy drivers
   std::string resources;
   std::string documents;  ///< empty: a store of its own in a temporary directory
   std::uint64_t seed = 1;
   std::optional<int> level;  ///< none: the game from its launch
   /// Alerts wait for a replay's answers and links are only recorded.
   bool replaying = false;
+  /// False: no audio device, the game runs silent (headless replays, searches).
+  bool audio = true;
   /// Receives each line of the event log; empty: no event log.
   std::function<void(const std::string&)> eventSink;
+  /// Where the shell's two start-up lines go; null drops them.
+  std::ostream* deviceLog = nullptr;
 };
 
 /// One game as the program runs it: the engine, the game on it with its event log, and the
@@ -54,6 +57,7 @@ class GameRun {
   std::unique_ptr<Game> m_game;
   std::unique_ptr<GameSession> m_session;
   long long m_tick = 0;
+  std::ostream m_noDeviceLog{nullptr};  // writes nowhere
 };
 
 /// Why a replay of another version of the game is not played, or "" for one of this version.
@@ -67,8 +71,8 @@ struct HeadlessReplay {
   std::vector<std::string> mismatches;
 };
 
-/// Plays `replay` headless on a fresh run of `resources` with a store of its own, to its end,
-/// to the end of the level it starts, or until `stop` (asked after each tick) says so.
+/// Plays `replay` headless on a fresh run of `resources` with a store of its own, to its end
+/// or until `stop` (asked after each tick) says so.
 HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resources,
                                   const std::function<bool(GameRun&)>& stop = {});
 

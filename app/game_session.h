@@ -2,39 +2,37 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/game.h"
 
 namespace zumbo {
 
-class EnginePreview;
-class Level;
+class Shell;
 
-/// What the program runs in a game: the game from its launch, or one level started directly,
-/// whose end ends the run.
+/// What the program runs in a game: the shell, from the launch or straight into a level.
 class GameSession {
  public:
-  /// Prepares the launch (no level) or level `level`; nothing starts yet.
-  GameSession(Game& game, std::optional<int> level);
+  /// Prepares the launch (no level) or level `level` without the menus first; nothing starts
+  /// yet. The shell's two start-up lines go to `deviceLog`.
+  GameSession(Game& game, std::optional<int> level, std::ostream& deviceLog);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  /// The level file the level started directly would be built from; none without a level or
-  /// when the level has no file.
+  /// The file of the level started directly; none without a level or when it has no file.
   std::optional<std::string> levelFile() const;
-  /// Starts the run; false when the level did not start.
-  bool start();
-  /// True once the level started directly has ended.
-  bool ended() const { return m_ended; }
+  /// Starts the shell (and the level).
+  void start();
+  /// The shell, once started.
+  Shell* shell() const { return m_shell.get(); }
 
  private:
   Game& m_game;
-  std::optional<int> m_levelNumber;
-  std::unique_ptr<Level> m_level;
-  std::unique_ptr<EnginePreview> m_preview;
-  bool m_ended = false;
+  std::optional<int> m_level;
+  std::ostream& m_deviceLog;
+  std::unique_ptr<Shell> m_shell;
 };
 
 }  // namespace zumbo

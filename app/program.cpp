@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -89,12 +90,6 @@ engine::RenderMode renderMode(const CommandLine& c) {
   return engine::RenderMode::Window;
 }
 
-// Headless runs and pictures need no speakers; their sounds still play, unheard.
-engine::AudioOutput audioOutput(const CommandLine& c) {
-  bool unheard = c.headless || !c.screenshot.empty();
-  return unheard ? engine::AudioOutput::Silent : engine::AudioOutput::Device;
-}
-
 // One run of the program, from the checks before it to the end of its last tick.
 class Program {
  public:
@@ -115,8 +110,7 @@ class Program {
     m_run = std::make_unique<GameRun>(runOptions());
     if (std::string why = refusal(); !why.empty()) return refuse(why);
     if (!m_command.record.empty() && !startRecording()) return kFailed;
-    if (!m_run->session().start())
-      return refuse("level " + std::to_string(*level()) + " did not start");
+    m_run->session().start();
     return play();
   }
 
@@ -124,19 +118,23 @@ class Program {
   std::optional<int> level() const { return m_replay ? m_replay->level : m_command.level; }
 
   GameRunOptions runOptions() {
+    if (!m_command.screenshot.empty() && !m_command.headless)
+      setenv("SDL_AUDIODRIVER", "dummy", 0);  // a picture needs no speakers
     engine::DirectoryChoice dirs = directories(m_command);
     m_seed = m_replay ? m_replay->seed : freshSeed();
     GameRunOptions options{.mode = renderMode(m_command),
-                           .audio = audioOutput(m_command),
                            .resources = dirs.resources,
                            .documents = dirs.documents,
                            .seed = m_seed,
                            .level = level(),
-                           .replaying = m_replay.has_value()};
+                           .replaying = m_replay.has_value(),
+                           .audio = !m_command.headless};
     // A replay starts from a store of its own, never from (or over) the player's progress.
     if (m_replay && m_command.documents.empty()) options.documents.clear();
     if (m_eventOutput)
       options.eventSink = [this](const std::string& line) { m_eventOutput->write(line); };
+    // Standard output may carry the event log; then the start-up lines go beside it.
+    options.deviceLog = m_command.events == "-" ? &std::cerr : &std::cout;
     return options;
   }
 
@@ -156,7 +154,7 @@ class Program {
     return false;
   }
 
-  bool stopped() { return m_run->session().ended() || m_run->engine().system().exitRequested(); }
+  bool stopped() { return m_run->engine().system().exitRequested(); }
 
   bool beginTick() {
     if (stopped()) return false;

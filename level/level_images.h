@@ -7,8 +7,8 @@
 
 namespace zumbo {
 
-/// An image the level makes itself (layers, strips, spring plates) by its name, found by the
-/// engine, `width` × `height` points, centred at (0, 0) of `parent`; null (traced) when missing.
+/// An image the level makes itself (layers, strips, spring plates) from the game's images
+/// folder, `width` × `height` points, centred at (0, 0) of `parent`; null (traced) when missing.
 std::shared_ptr<engine::Image> newLevelImage(engine::Display& display, engine::Group* parent,
                                              std::string_view file, double width, double height);
 

@@ -34,9 +34,7 @@ const std::set<std::string>* extraAnimations(const Record& record, const TSAnima
 engine::ImageSheetPtr animationSheet(const TSAnimationNode& node,
                                      std::vector<engine::ImageSheetPtr>& sheets,
                                      const TSSpriteSources& sources) {
-  // The node's file is resolved already and its frames scaled for it: loaded as it is.
-  auto sheet = engine::ImageSheet::load(sources.display, engine::FoundAsset{node.nodeImagePath},
-                                        node.sheetData);
+  auto sheet = engine::ImageSheet::load(sources.display, node.nodeImagePath, node.sheetData);
   if (!sheet) {
     print_d("animation " + node.uniqueName + ": no image sheet, not shown");
     return nullptr;
@@ -123,9 +121,8 @@ TSSpritePtr spriteFromAnimationsNodesAndSpriteInfo(const std::vector<TSAnimation
     return nullptr;
   }
   Size size = ts_size(record, "Size");
-  engine::FoundAsset file{resolved->file, 1 / resolved->scale, resolved->scale != 1};
   auto own = engine::ImageSheet::load(
-      sources.display, file,
+      sources.display, resolved->file,
       tsAnimationNodeSheetDataForSprite(uniqueName, ts_rect(record, "UV"), size, resolved->scale));
   if (!own) {
     print_d("sprite " + uniqueName + ": no image sheet from " + resolved->file + ", not built");

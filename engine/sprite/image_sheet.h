@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/asset_lookup.h"
 #include "engine/display/geometry.h"
 #include "engine/render/bitmap.h"
 
@@ -34,26 +33,18 @@ struct FrameDescription {
 /// An image file with the description of its frames.
 class ImageSheet {
  public:
-  /// `scale` is what the sheet's pixel sizes are multiplied by to show at standard size.
-  ImageSheet(BitmapPtr bitmap, std::vector<FrameDescription> frames, double scale = 1);
+  ImageSheet(BitmapPtr bitmap, std::vector<FrameDescription> frames);
   ImageSheet(const ImageSheet&) = delete;
   ImageSheet& operator=(const ImageSheet&) = delete;
 
-  /// Loads the image the lookup finds for `name` ("spr_ball_ani_face": its "-hd" twin on a
-  /// dense screen, whose frames the caller gives); null and a trace when the file is missing or
+  /// Loads `file` from the resource directory; null and a trace when the file is missing or
   /// no frame is given. Frames reaching outside the image are kept, with a trace.
-  static std::shared_ptr<ImageSheet> load(Display& display, const std::string& name,
-                                          std::vector<FrameDescription> frames);
-  /// The same from exactly that file, as found before.
-  static std::shared_ptr<ImageSheet> load(Display& display, const FoundAsset& file,
+  static std::shared_ptr<ImageSheet> load(Display& display, const std::string& file,
                                           std::vector<FrameDescription> frames);
 
   /// The pixels; null once released.
   const BitmapPtr& bitmap() const { return m_bitmap; }
   const std::vector<FrameDescription>& frames() const { return m_frames; }
-  /// What the frames' pixel sizes are multiplied by to show at standard size: 0.5 for a sheet
-  /// from an "-hd" twin.
-  double scale() const { return m_scale; }
   int frameCount() const { return static_cast<int>(m_frames.size()); }
   /// Frame `index` (0-based), or null when out of range.
   const FrameDescription* frame(int index) const;
@@ -65,7 +56,6 @@ class ImageSheet {
  private:
   BitmapPtr m_bitmap;
   std::vector<FrameDescription> m_frames;
-  double m_scale;
 };
 
 using ImageSheetPtr = std::shared_ptr<ImageSheet>;

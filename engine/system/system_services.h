@@ -25,8 +25,6 @@ struct PendingAlert {
 };
 
 /// The platform's services: native alerts, links, exit, device facts, directories, network.
-/// They hold the resource directory and the content scale for the whole engine: the asset
-/// lookup, the display and the audio ask them.
 /// Interactive services show SDL message boxes and open links; otherwise both are recorded,
 /// for tests to read and answer.
 class SystemServices {
@@ -65,8 +63,6 @@ class SystemServices {
   std::string hardwareId() const;
   /// Device pixels per content point.
   double contentScale() const { return m_contentScale; }
-  /// Sets it (a resized window measures it anew); a scale that is not positive is refused.
-  void setContentScale(double devicePixelsPerPoint);
   /// Wall-clock seconds since the epoch (the set clock, when one is set).
   double wallClockSeconds() const;
   /// Replaces the wall clock (tests and replays fix the date); an empty one restores the system's.
@@ -83,7 +79,7 @@ class SystemServices {
   bool m_interactive;
   Directory m_resources;
   Directory m_documents;
-  double m_contentScale = 1;
+  double m_contentScale;
   int m_nextAlert = 1;
   std::vector<PendingAlert> m_alertInfo;
   std::vector<AlertCallback> m_alertCallbacks;

@@ -1,6 +1,7 @@
 #include "engine/testing/test_runtime.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ std::string TestRuntime::repositoryAssets() {
 }
 
 TestRuntime::TestRuntime(TestRuntimeOptions options) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   m_documents = options.documentsDir;
   if (m_documents.empty()) {
     m_ownDocuments = std::make_unique<TempDir>();
@@ -20,7 +23,6 @@ TestRuntime::TestRuntime(TestRuntimeOptions options) {
   }
   EngineOptions engineOptions;
   engineOptions.mode = options.mode;
-  engineOptions.audio = options.audio;
   engineOptions.contentScale = options.contentScale;
   engineOptions.resourceDir =
       options.resourceDir.empty() ? repositoryAssets() : options.resourceDir;

@@ -43,9 +43,13 @@ void writeTone(const std::string& path, int ms) {
   }
 }
 
-AudioTest::AudioTest() : m_runtime({.resourceDir = m_resources.path()}) {
+AudioTest::AudioTest() {
   writeTone(path("short.wav"), kShortMs);
   writeTone(path("long.wav"), 1000);
+}
+
+std::string AudioTest::path(const std::string& name) const {
+  return m_runtime.documentsDir() + "/" + name;
 }
 
 }  // namespace audio_testing

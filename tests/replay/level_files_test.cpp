@@ -67,8 +67,8 @@ TEST_P(LevelFile, BuildsEveryPieceWithOneTeleportStarsAndRoomAtTheStart) {
     auto name = std::string(sprite.text("UniqueName").value_or(""));
     auto piece = level->spriteWithUniqueName(name);
     auto box = piece->contentBounds();
-    bool clear = x + 16 <= box.xMin || x - 16 >= box.xMax || y + 16 <= box.yMin ||
-                 y - 16 >= box.yMax;
+    bool clear =
+        x + 16 <= box.xMin || x - 16 >= box.xMax || y + 16 <= box.yMin || y - 16 >= box.yMax;
     EXPECT_TRUE(clear) << name << " covers the start point";
   }
   level->removeSelf();

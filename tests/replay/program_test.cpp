@@ -132,3 +132,23 @@ TEST_F(Program, ALevelStartedDirectlyRunsAndLogsItsEventsToStandardOutput) {
       << out();
   EXPECT_TRUE(std::filesystem::exists(dir.file("level2.png")));
 }
+
+TEST_F(Program, AReplayFromTheLaunchGoesThroughTheMenusIntoALevel) {
+  // PLAY on the main menu, then level 1 on the selector, where the scene events put them.
+  std::string file = replay("menus.replay",
+                            "zumbo-replay 1\nversion v. 1.23\nseed 3\n"
+                            "40 down 240 110\n41 up 240 110\n"
+                            "60 down 127 130\n61 up 127 130\n100 end\n");
+  ASSERT_EQ(run("--replay " + file + " --headless --events -"), 0) << err();
+  std::string log = out();
+  auto menu = log.find(R"("event": "scene", "name": "main_menu")");
+  auto selector = log.find(R"("event": "scene", "name": "level_selector")");
+  auto level = log.find(R"("event": "level_start", "level": 1)");
+  ASSERT_NE(menu, std::string::npos) << log;
+  ASSERT_NE(selector, std::string::npos) << log;
+  ASSERT_NE(level, std::string::npos) << log;
+  EXPECT_LT(menu, selector);
+  EXPECT_LT(selector, level);
+  // The store was made in the replay's own documents, and its saves were logged.
+  EXPECT_NE(log.find(R"("event": "save", "file": "levels.data")"), std::string::npos);
+}
