@@ -340,11 +340,8 @@ bool Console::onPowerUpTouch(int slot, const engine::TouchEvent& event) {
 }
 
 bool Console::isAiming() const {
-  if (!m_game.playerStatic) return false;
-  for (const auto& child : m_game.playerStatic->children())
-    if (child->name == "arrow") return child->isVisible;
-  auto first = m_game.playerStatic->child(1);
-  return first && first->isVisible;
+  const Player* ball = m_game.player.get();
+  return ball && ball->arrow && ball->arrow->isVisible;
 }
 
 bool Console::onPauseTouch(const engine::TouchEvent& event) {
@@ -369,13 +366,13 @@ void Console::addPauseListener() {
       button1->addTouchListener([this](const engine::TouchEvent& e) { return onPauseTouch(e); });
 }
 
+// Without a ball (between levels) there is no mode to keep.
 std::string Console::ballMode() const {
-  return m_game.player ? m_game.player->mode : m_modeWithoutBall;
+  return m_game.player ? m_game.player->mode : "normal";
 }
 
 void Console::setBallMode(const std::string& mode) {
   if (m_game.player) m_game.player->mode = mode;
-  m_modeWithoutBall = mode;
 }
 
 void Console::destroy() {

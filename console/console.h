@@ -161,7 +161,6 @@ class Console {
   engine::ListenerId m_hookListener = 0;
   engine::ListenerId m_pauseListener = 0;
   engine::TransitionStash m_transitions;
-  std::string m_modeWithoutBall = "normal";
   bool m_destroyed = false;
 };
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/levels.h"
+#include "ball/player.h"
 #include "engine/testing/test_runtime.h"
 #include "loader/tessaro_loader.h"
 
@@ -20,6 +22,21 @@ struct Counts {
 
 class ConsoleTest : public ::testing::Test {
  protected:
+  // The ball whose mode the console sets, away from the toolbar.
+  ConsoleTest() {
+    game.lives = 21;  // a ball at rest with none left would end the level
+    game.levelGroup = rt.engine().display().newGroup();
+    PlayerParts parts = Player::create(game, *levels::record(1), [] {});
+    game.player = parts.player;
+    game.playerStatic = parts.playerStatic;
+  }
+  ~ConsoleTest() override {
+    console.reset();
+    game.player->destroy();
+    game.player.reset();
+  }
+  const std::string& mode() const { return game.player->mode; }
+
   // A console as level loading makes it: then each power-up with uses is filled with one use
   // more and consumed once.
   void make(Counts c, int seconds = 60, int balls = 21) {
@@ -182,20 +199,26 @@ TEST_F(ConsoleTest, ALevelWithoutTimeHasNoneFromTheStart) {
 
 TEST_F(ConsoleTest, SelectingAnotherPowerUpSwitchesTheFirstBackToIdle) {
   make({1, 1, 1, 1});
+  EXPECT_EQ(mode(), "normal");
   tapButton(1);
+  EXPECT_EQ(mode(), "sticky");
   EXPECT_EQ(shown(1), "selected");
   EXPECT_EQ(messageShown(), "Sticky mode enabled");
   tapButton(2);
+  EXPECT_EQ(mode(), "stop");
   EXPECT_EQ(shown(1), "idle");
   EXPECT_EQ(shown(2), "selected");
   EXPECT_EQ(messageShown(), "Stop mode enabled");
   // Tapping the selected one again turns its mode off.
   tapButton(2);
+  EXPECT_EQ(mode(), "normal");
   EXPECT_EQ(shown(2), "idle");
   EXPECT_EQ(messageShown(), "Stop mode disabled");
   tapButton(3);
+  EXPECT_EQ(mode(), "kamikaze");
   EXPECT_EQ(messageShown(), "Turbo mode enabled");
   tapButton(4);
+  EXPECT_EQ(mode(), "bomb");
   EXPECT_EQ(messageShown(), "Bomb mode enabled");
   EXPECT_EQ(shown(3), "idle");
   EXPECT_EQ(shown(4), "selected");
@@ -205,13 +228,16 @@ TEST_F(ConsoleTest, EveryUseEndsTheModeAndTheLastEmptiesTheButton) {
   make({.sticky = 2});
   tapButton(1);
   console->updateStickies();
+  EXPECT_EQ(mode(), "normal");
   EXPECT_EQ(console->powerUps[1].remaining, 1);
   EXPECT_EQ(console->powerUps[1].label->text(), "1");
   EXPECT_EQ(shown(1), "idle");
-  // Selected again: the next tap would turn it on, not off.
+  // The player selects it again for the next use.
   tapButton(1);
+  EXPECT_EQ(mode(), "sticky");
   EXPECT_EQ(messageShown(), "Sticky mode enabled");
   console->updateStickies();
+  EXPECT_EQ(mode(), "normal");
   EXPECT_EQ(console->powerUps[1].remaining, 0);
   EXPECT_EQ(console->powerUps[1].label->text(), "0");
   EXPECT_EQ(shown(1), "empty");
@@ -224,6 +250,16 @@ TEST_F(ConsoleTest, EveryUseEndsTheModeAndTheLastEmptiesTheButton) {
   EXPECT_EQ(shown(1), "empty");
 }
 
+TEST_F(ConsoleTest, ABombThrowTakesOneBombAndTheButtonBackToIdle) {
+  make({.bomb = 2});
+  tapButton(4);
+  EXPECT_EQ(mode(), "bomb");
+  console->updateBomb();
+  EXPECT_EQ(mode(), "normal");
+  EXPECT_EQ(console->powerUps[4].remaining, 1);
+  EXPECT_EQ(shown(4), "idle");
+}
+
 TEST_F(ConsoleTest, DisableAllPowerUpsLeavesTheGivenSlot) {
   make({.sticky = 1, .stop = 1});
   tapButton(1);
@@ -231,17 +267,17 @@ TEST_F(ConsoleTest, DisableAllPowerUpsLeavesTheGivenSlot) {
   console->disableAllPowerUps(1);
   EXPECT_EQ(shown(1), "selected");
   EXPECT_EQ(shown(2), "empty");
+  EXPECT_EQ(mode(), "sticky");
   console->disableAllPowerUps(0);
+  EXPECT_EQ(mode(), "normal");
   EXPECT_EQ(shown(1), "idle");
-  // The mode went back to normal: the next tap turns sticky on again.
-  tapButton(1);
-  EXPECT_EQ(messageShown(), "Sticky mode enabled");
 }
 
 TEST_F(ConsoleTest, PowerUpTapsWaitForAnActiveConsole) {
   make({.sticky = 1});
   console->active = false;
   tapButton(1);
+  EXPECT_EQ(mode(), "normal");
   EXPECT_EQ(shown(1), "idle");
   EXPECT_EQ(messageShown(), "");
   console->active = true;
@@ -281,13 +317,11 @@ TEST_F(ConsoleTest, PauseTouchEndingElsewhereKeepsCanSetPause) {
 
 TEST_F(ConsoleTest, PauseTapWhileAimingDoesNothing) {
   make({});
-  game.playerStatic = rt.engine().display().newGroup();
-  auto arrow = rt.engine().display().newRect(game.playerStatic.get(), 0, 0, 10, 10);
-  arrow->name = "arrow";
+  game.player->arrow->isVisible = true;
   rt.tap(455, 25);
   EXPECT_EQ(pauses, 0);
   EXPECT_FALSE(console->canSetPause);
-  arrow->isVisible = false;
+  game.player->arrow->isVisible = false;
   rt.tap(455, 25);
   EXPECT_EQ(pauses, 1);
 }
