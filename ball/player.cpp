@@ -140,6 +140,8 @@ void Player::startListeners() {
     if (!self || !self->m_playerStatic) return;
     self->m_playerStatic->x = self->m_ball->x;
     self->m_playerStatic->y = self->m_ball->y;
+    // Collisions are handled after the step, when a hit has already changed the velocity.
+    if (auto* b = self->body()) self->m_velocityBeforeStep = b->linearVelocity();
   });
   m_particleListener = engine.frameListeners().add(
       [&particles = engine.particles()](const engine::FrameEvent&) { particles.update(); });

@@ -256,6 +256,8 @@ class Player : public std::enable_shared_from_this<Player> {
   bool m_inFlight = false;
   int m_starsCollected = 0;
   int m_faceAnimationCount = 0;
+  /// The ball's velocity as the last physics step began: its speed at a hit.
+  engine::Point m_velocityBeforeStep;
   engine::TimerPtr m_stopReleaseTimer;
   long long m_nextBlastId = 0;
 };

@@ -82,7 +82,7 @@ void Player::takeStar(const engine::DisplayObjectPtr& star) {
 }
 
 double Player::hitSpeed() const {
-  engine::Point v = body() ? body()->linearVelocity() : engine::Point{};
+  engine::Point v = m_velocityBeforeStep;
   return std::min(kFullVolumeSpeed, std::max(std::abs(v.x), std::abs(v.y)));
 }
 

@@ -73,7 +73,10 @@ TEST(Aiming, AWeakGestureFiresNothingButTheBallRestsAndLooksAround) {
   EXPECT_EQ(level.game().lives, 5);
   EXPECT_TRUE(ball.player_is_moving);
   ASSERT_TRUE(level.runUntilRest());
-  EXPECT_EQ(level.events("ball_rest").size(), 2u);
+  auto rests = level.events("ball_rest");
+  ASSERT_EQ(rests.size(), 2u);
+  EXPECT_NEAR(BallLevel::field(rests[1], "x"), 60, 1);
+  EXPECT_NEAR(BallLevel::field(rests[1], "y"), 272, 1);
   std::vector<std::string> seen;
   for (int i = 0; i < 30; ++i) {
     level.rt().ticks(1);

@@ -29,7 +29,9 @@ BallLevel::BallLevel(LevelSetup setup) : m_setup(std::move(setup)) {
               .friction = 0.8};
   buildResources(m_setup.file);
   m_rt = std::make_unique<engine::TestRuntime>(
-      engine::TestRuntimeOptions{.mode = m_setup.mode, .resourceDir = m_resources.path()});
+      engine::TestRuntimeOptions{.mode = m_setup.mode,
+                                 .contentScale = m_setup.contentScale,
+                                 .resourceDir = m_resources.path()});
   m_game = std::make_unique<Game>(m_rt->engine());
   auto& engine = m_rt->engine();
   m_game->events = std::make_shared<EventLog>(

@@ -24,6 +24,7 @@ struct LevelSetup {
   double startx = 60;
   double starty = 272;
   engine::RenderMode mode = engine::RenderMode::None;
+  double contentScale = 1;
 };
 
 /// A running level built as level loading builds one, from a fixture file and the game's real

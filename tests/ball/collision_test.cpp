@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "app/event_log.h"
+#include "ball/teleport.h"
+#include "ball_level.h"
+#include "console/console.h"
+#include "engine/physics/physics_world.h"
+
+using namespace zumbo;
+using zumbo::testing::BallLevel;
+
+namespace {
+
+std::vector<double> pointsOf(const std::vector<std::string>& lines, const char* key = "points") {
+  std::vector<double> points;
+  for (const auto& line : lines) points.push_back(BallLevel::field(line, key));
+  return points;
+}
+
+// Runs until `done` holds, at most `ms`.
+template <class Done>
+bool runUntil(BallLevel& level, Done done, double ms = 4000) {
+  for (double t = 0; t < ms && !done(); t += engine::Engine::kTickMs) level.rt().ticks(1);
+  return done();
+}
+
+}  // namespace
+
+TEST(Stars, ThreeInOneShotScore200_400_600AndTheLastOpensTheTeleport) {
+  BallLevel level({.file = "stars"});
+  EXPECT_EQ(level.console().stars_to_collect, 3);
+  auto exit = level.sprite("teleport");
+  ASSERT_TRUE(exit);
+  EXPECT_FALSE(exit->isVisible);
+  level.drag(70, 0);
+  ASSERT_TRUE(runUntil(level, [&] { return level.events("star").size() == 3; }));
+  EXPECT_EQ(pointsOf(level.events("star")), (std::vector<double>{200, 400, 600}));
+  EXPECT_EQ(level.console().score, 1200);
+  EXPECT_EQ(level.console().StarsCollected->text(), "3");
+  EXPECT_EQ(level.ball().starsCollected(), 3);
+  EXPECT_FALSE(level.sprite("star_c"));
+  EXPECT_EQ(level.events("teleport_open").size(), 1u);
+  EXPECT_TRUE(exit->isVisible);
+  EXPECT_TRUE(level.game().teleport->isOpen());
+  EXPECT_TRUE(level.shows("Get in teleport for next level"));
+  level.rt().ticks(1);
+  EXPECT_TRUE(level.engine().particles().emitter("star_emitterstar_c"));
+  level.run(1000);
+  EXPECT_NEAR(exit->alpha, 1, 0.01);
+}
+
+TEST(Stars, TheCountPerShotStartsAgainWithTheNextShotAndAScoringShotBlinksAtRest) {
+  BallLevel level({.file = "stars"});
+  // Weak shots roll some 25 points: far enough for one star, short of the next.
+  level.placeBall(105, 272);
+  level.run(300);
+  level.drag(16, 0);
+  ASSERT_TRUE(level.runUntilRest());
+  ASSERT_EQ(level.events("star").size(), 1u);
+  std::vector<std::string> faces;
+  for (int i = 0; i < 30; ++i) {
+    level.rt().ticks(1);
+    if (!level.faceSequence().empty()) faces.push_back(level.faceSequence());
+  }
+  ASSERT_EQ(faces.size(), 1u);
+  EXPECT_EQ(faces[0].substr(0, 5), "blink");
+  level.placeBall(145, 272);
+  level.run(300);
+  level.drag(16, 0);
+  ASSERT_TRUE(level.runUntilRest());
+  EXPECT_EQ(pointsOf(level.events("star")), (std::vector<double>{200, 200}));
+  EXPECT_FALSE(level.game().teleport->isOpen());
+}
+
+TEST(Ice, ABreaker1BlockTakesThreeHitsFor700PointsAndBreaks) {
+  BallLevel level({.file = "hazards"});
+  auto ice = loader::TSSprite::of(level.sprite("ice_a"));
+  ASSERT_TRUE(ice);
+  EXPECT_EQ(ice->activeFrame(), 1);
+  std::vector<int> frames;
+  for (int hit = 0; hit < 3; ++hit) {
+    level.placeBall(140, 272);
+    level.run(200);
+    level.drag(40, 0);
+    ASSERT_TRUE(runUntil(level, [&] { return level.events("ice").size() == hit + 1u; }));
+    level.run(300);
+    frames.push_back(ice->activeFrame());
+  }
+  EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{100, 200, 400}));
+  EXPECT_EQ(pointsOf(level.events("ice"), "frame"), (std::vector<double>{1, 3, 5}));
+  EXPECT_EQ(frames[0], 3);
+  EXPECT_EQ(frames[1], 5);
+  EXPECT_FALSE(level.sprite("ice_a"));
+  EXPECT_TRUE(ice->isRemoved());
+  EXPECT_EQ(level.console().score, 700);
+  EXPECT_EQ(level.engine().audio().channelInfo(3).name, "player_ice_collision_2");
+}
+
+TEST(Ice, ASecondHitWithin200MsOnlyCompletesTheStep) {
+  BallLevel level({.file = "hazards"});
+  auto ice = level.sprite("ice_a");
+  level.ball().hitIce(ice);
+  level.ball().hitIce(ice);
+  level.run(400);
+  EXPECT_EQ(loader::TSSprite::of(ice)->activeFrame(), 3);
+  EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{100, 0}));
+  EXPECT_EQ(level.console().score, 100);
+  // The breaking points are given once, though two hits land before the block goes.
+  loader::TSSprite::of(ice)->setFrame(5);
+  level.ball().hitIce(ice);
+  level.ball().hitIce(ice);
+  level.rt().ticks(1);
+  EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{100, 0, 400, 0}));
+  EXPECT_TRUE(ice->isRemoved());
+}
+
+TEST(Deadly, SpikesCostABallWithAnExplosionAndTheBallComesBackAfterASecond) {
+  BallLevel level({.file = "hazards"});
+  Player& ball = level.ball();
+  level.placeBall(300, 230);
+  ASSERT_TRUE(runUntil(
+      level, [&] { return !ball.ball()->isVisible; }, 1000));
+  level.rt().ticks(2);
+  EXPECT_EQ(level.game().lives, 4);
+  EXPECT_EQ(level.console().LivesLeft->text(), "4");
+  EXPECT_TRUE(ball.wasKilled);
+  EXPECT_NE(level.events("ball_lost")[0].find("\"cause\": \"deadly\""), std::string::npos);
+  EXPECT_TRUE(level.engine().particles().emitter("player_emitter"));
+  EXPECT_NEAR(ball.ball()->x, 60, 1);
+  level.run(800);
+  EXPECT_FALSE(ball.ball()->isVisible);
+  level.run(250);
+  EXPECT_TRUE(ball.ball()->isVisible);
+  EXPECT_NEAR(ball.ball()->x, 60, 1);
+  EXPECT_EQ(level.levelsEnded(), 0);
+}
+
+TEST(Deadly, WaterTaggedBodiesTakeTheBallSilentlyWhileWaterStripsOnlySplash) {
+  BallLevel level({.file = "hazards"});
+  Player& ball = level.ball();
+  // A strip of the level's water: a sensor named "water"; the sticky mode finds no hold on it.
+  auto& display = level.engine().display();
+  auto strip = display.newRect(level.game().levelGroup.get(), 100, 150, 120, 40);
+  strip->name = "water";
+  engine::FixtureDef box{engine::PolygonShape::box(120, 40)};
+  box.isSensor = true;
+  level.engine().physics().addBody(strip, engine::BodyKind::Static, {box});
+  ball.mode = "sticky";
+  level.placeBall(160, 100);
+  level.run(700);
+  EXPECT_TRUE(level.engine().particles().emitter("player_water_emitter"));
+  EXPECT_TRUE(ball.ball()->isVisible);
+  EXPECT_EQ(ball.mode, "sticky");
+  EXPECT_TRUE(level.events("ball_lost").empty());
+
+  level.placeBall(380, 220);
+  ASSERT_TRUE(runUntil(
+      level, [&] { return !level.events("ball_lost").empty(); }, 1000));
+  EXPECT_NE(level.events("ball_lost")[0].find("\"cause\": \"water\""), std::string::npos);
+  EXPECT_FALSE(level.engine().particles().emitter("player_emitter"));
+  EXPECT_EQ(level.game().lives, 4);
+  EXPECT_EQ(ball.mode, "normal");
+}
+
+TEST(HitSounds, LoudnessFollowsTheSpeedOfTheHit) {
+  BallLevel level;
+  auto& audio = level.engine().audio();
+  if (!audio.isAvailable()) GTEST_SKIP() << "no audio device";
+  struct Case {
+    double speed;
+    double volume;
+  };
+  for (auto c : {Case{50, 0.4}, Case{250, 0.8}}) {
+    level.placeBall(200, 271);
+    level.ball().body()->setLinearVelocity({0, c.speed});
+    int plays = audio.channelInfo(9).plays;
+    level.rt().ticks(2);
+    EXPECT_EQ(audio.channelInfo(9).plays, plays + 1) << c.speed;
+    EXPECT_NEAR(audio.volume(9), c.volume, 0.01) << c.speed;
+    level.run(500);
+  }
+}
