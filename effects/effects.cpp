@@ -42,7 +42,8 @@ void Effects::setEffects(std::string_view name) {
 
 void Effects::registerAdvance() {
   if (m_frameListener) return;
-  // The facility advances by elapsed time, so the ball asking too does not speed it up.
+  // The facility advances by elapsed time: the engine's tick and the ball asking too do not
+  // speed it up.
   m_frameListener = m_game.engine.frameListeners().add(
       [&particles = m_game.engine.particles()](const engine::FrameEvent&) { particles.update(); });
 }
