@@ -1,6 +1,6 @@
 #include "level/background_layers.h"
 
-#include "level/level_images.h"
+#include "ui/images.h"
 
 namespace zumbo {
 
@@ -11,14 +11,13 @@ constexpr double kStretchHeight = 60;
 
 }  // namespace
 
-void BackgroundLayers::build(engine::Display& display, std::span<const BackgroundLayer> records,
-                             double world_W, double world_H) {
+void BackgroundLayers::build(Game& game, std::span<const BackgroundLayer> records, double world_W,
+                             double world_H) {
   m_stretchedWidth = world_W + kStretchWidth;
   m_stretchedHeight = world_H + kStretchHeight;
   for (const BackgroundLayer& record : records) {
-    Layer layer{display.newGroup(), nullptr, record.width, record.height};
-    auto image =
-        newLevelImage(display, layer.group.get(), record.image, record.width, record.height);
+    Layer layer{game.engine.display().newGroup(), nullptr, record.width, record.height};
+    auto image = newImage(game, layer.group.get(), record.image, record.width, record.height);
     if (image) {
       image->setReferencePoint(engine::ReferencePoint::TopLeft);
       image->x = 0;

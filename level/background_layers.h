@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "app/game.h"
 #include "app/levels.h"
-#include "engine/display/display.h"
 
 namespace zumbo {
 
@@ -15,8 +15,7 @@ class BackgroundLayers {
  public:
   /// Builds one layer per record, in order; the first one stretched to the world's size plus
   /// 80 × 60 points when its `autoresize` is 1.
-  void build(engine::Display& display, std::span<const BackgroundLayer> records, double world_W,
-             double world_H);
+  void build(Game& game, std::span<const BackgroundLayer> records, double world_W, double world_H);
   /// Places the layers for a level group at (x, y).
   void move_backgrounds(double x, double y) const;
   /// Removes the layers from the last to the first, each image and then its group.

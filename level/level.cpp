@@ -5,8 +5,12 @@
 
 #include "app/event_log.h"
 #include "app/sound_table.h"
+#include "audio/music.h"
+#include "console/console.h"
+#include "effects/effects.h"
 #include "engine/system/print_debug.h"
 #include "level/black_frame.h"
+#include "level/companions.h"
 #include "level/parallax_strips.h"
 #include "level/tagged_objects.h"
 
@@ -59,7 +63,7 @@ bool Level::load_level(int n) {
   prepareIce(m_game);
   prepareCrates(m_game);
   readWorldSize();
-  m_layers.build(engine.display(), record.bg_images, m_game.world_W, m_game.world_H);
+  m_layers.build(m_game, record.bg_images, m_game.world_W, m_game.world_H);
   setLoadingText(4);
   buildParallaxStrips(m_game, record.parallax);
   if (!m_game.parallax.empty()) startParallaxScroll();
@@ -67,8 +71,13 @@ bool Level::load_level(int n) {
   m_game.levelGroup->toFront();
   engine.physics().setGravity({0, record.gravity});
   m_game.lives = record.lives;
+  startWeather(m_game, record);
   placeInitialView(record);
+  makeConsole(m_game, record, [this] {
+    if (m_hooks.show_pause_menu) m_hooks.show_pause_menu();
+  });
   startLevel(n, record);
+  m_game.music = std::make_shared<Music>(m_game, n);
   if (m_game.events) m_game.events->write("level_start", {{"level", static_cast<long long>(n)}});
   return true;
 }
@@ -136,8 +145,14 @@ void Level::showTitles(const LevelRecord& record) {
 
 void Level::pauseLevel() {
   if (!m_running) return;
+  if (m_game.console) {
+    m_game.console->active = false;
+    if (m_game.console->elapsedTimer) m_game.console->elapsedTimer->pause();
+  }
   stopParallaxScroll();
   m_game.game_paused = true;
+  if (m_game.music) m_game.music->pause();
+  if (m_game.effects) m_game.effects->pause();
   m_game.engine.physics().pause();
   if (m_game.ts) m_game.ts->setPaused(true);
 }
@@ -146,6 +161,12 @@ void Level::resumeLevel() {
   if (!m_running) return;
   if (!m_game.parallax.empty()) startParallaxScroll();
   m_game.game_paused = false;
+  if (m_game.console) {
+    m_game.console->active = true;
+    if (m_game.console->elapsedTimer) m_game.console->elapsedTimer->resume();
+  }
+  if (m_game.music) m_game.music->resume();
+  if (m_game.effects) m_game.effects->resume();
   if (m_game.ts) m_game.ts->setPaused(false);
   m_game.engine.physics().start();
 }
@@ -176,9 +197,12 @@ void Level::unload_level() {
   m_game.timerStash.cancelAll();
   m_game.transitionStash.cancelAll();
   stopParallaxScroll();
+  destroyWeather(m_game);
   detachTaggedHandlers(m_game);
   removeWorld();
+  destroyMusic(m_game);
   engine.audio().stopAll();
+  destroyConsole(m_game);
   m_layers.remove();
 }
 

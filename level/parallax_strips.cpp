@@ -3,7 +3,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
 #include "level/drawing_order.h"
-#include "level/level_images.h"
+#include "ui/images.h"
 
 namespace zumbo {
 
@@ -13,8 +13,7 @@ constexpr std::size_t kWaterStrip = 2;  // counted from 1, as the level table li
 constexpr std::string_view kRight = "right";
 
 engine::DisplayObjectPtr stripImage(Game& game, const ParallaxStrip& record, double x) {
-  auto image = newLevelImage(game.engine.display(), game.levelGroup.get(), record.image,
-                             record.width, record.height);
+  auto image = newImage(game, game.levelGroup.get(), record.image, record.width, record.height);
   if (!image) return nullptr;
   image->setReferencePoint(engine::ReferencePoint::BottomLeft);
   image->x = x;

@@ -3,8 +3,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
 #include "level/attached_handler.h"
-#include "level/level_images.h"
 #include "loader/ts_sprite.h"
+#include "ui/images.h"
 
 namespace zumbo {
 
@@ -27,7 +27,7 @@ engine::FixtureDef plateFixture() {
 }
 
 engine::DisplayObjectPtr buildPlate(Game& game, const engine::DisplayObject& spring) {
-  auto plate = newLevelImage(game.engine.display(), game.levelGroup.get(), "pixel.png", 1, 1);
+  auto plate = newImage(game, game.levelGroup.get(), "pixel.png", 1, 1);
   if (!plate) return nullptr;
   plate->name = "virtualSpring";
   plate->rotation = spring.rotation;

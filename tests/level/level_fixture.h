@@ -96,6 +96,7 @@ inline constexpr zumbo::LevelRecord kTable[] = {
      .gravity = 0,
      .bg_effects = kNoEffects,
      .bg_images = kLayers},
+    taggedWorld({.on_load_title = "Power-ups", .sticky_cnt = 2, .bomb_cnt = 1}),
 };
 inline constexpr int kStoryLevel = 1;
 inline constexpr int kNoStrips = 2;
@@ -103,6 +104,7 @@ inline constexpr int kEmptyStrips = 3;
 inline constexpr int kTwoStrips = 5;
 inline constexpr int kThreeStrips = 6;
 inline constexpr int kSprings = 7;
+inline constexpr int kPowerUps = 8;
 
 /// A game on a headless engine over the fixture resources, with its sounds loaded, and a level
 /// of the fixture table whose hooks record what they were asked.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sound_table.h"
+#include "effects/effects.h"
 #include "level/springs.h"
 #include "level_fixture.h"
 
@@ -43,7 +44,9 @@ TEST_F(LevelLifecycle, UnloadTakesDownEverythingTheLoadBuilt) {
   EXPECT_FALSE(engine.physics().isRunning());
   EXPECT_EQ(game.timerStash.size(), 0u);
   EXPECT_EQ(game.transitionStash.size(), 0u);
-  EXPECT_EQ(engine.frameListeners().size(), listenersBefore);
+  // The weather's advance stays for the whole run.
+  EXPECT_EQ(engine.frameListeners().size(), listenersBefore + 1);
+  EXPECT_TRUE(game.effects->isAdvanceRegistered());
   for (int channel = 1; channel <= engine::Audio::kChannels; ++channel)
     EXPECT_NE(engine.audio().channelInfo(channel).state, engine::ChannelState::Playing) << channel;
   // What the result board and "retry" read stays.

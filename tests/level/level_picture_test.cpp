@@ -39,7 +39,7 @@ TEST_F(LevelPicture, TheSkyLiesBehindTheWorldAndTheFrameBeyondIt) {
   level.move_backgrounds();
   std::string corner = picture("level_corner.png");
   ASSERT_TRUE(runtime.screenshot(corner));
-  SDL_Color frame = engine::pngPixel(corner, 20, 20);
+  SDL_Color frame = engine::pngPixel(corner, 20, 100);  // below the toolbar
   EXPECT_EQ(frame.r + frame.g + frame.b, 0) << "the black frame past the corner";
   SDL_Color inside = engine::pngPixel(corner, 240, 60);
   EXPECT_GT(inside.b, 100) << "the world's sky inside the frame";
