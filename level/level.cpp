@@ -6,11 +6,14 @@
 #include "app/event_log.h"
 #include "app/sound_table.h"
 #include "audio/music.h"
+#include "ball/player.h"
+#include "ball/teleport.h"
 #include "console/console.h"
 #include "effects/effects.h"
 #include "engine/system/print_debug.h"
 #include "level/black_frame.h"
 #include "level/companions.h"
+#include "level/drawing_order.h"
 #include "level/parallax_strips.h"
 #include "level/tagged_objects.h"
 
@@ -28,7 +31,7 @@ void trace(const std::string& message) {
 }  // namespace
 
 Level::Level(Game& game, LevelHooks hooks, std::span<const LevelRecord> table)
-    : m_game(game), m_hooks(std::move(hooks)), m_table(table) {}
+    : m_game(game), m_hooks(std::move(hooks)), m_table(table), m_camera(game, m_layers) {}
 
 Level::~Level() {
   unload_level();
@@ -71,8 +74,11 @@ bool Level::load_level(int n) {
   m_game.levelGroup->toFront();
   engine.physics().setGravity({0, record.gravity});
   m_game.lives = record.lives;
+  makeBall(record);
+  handOverTeleport();
   startWeather(m_game, record);
-  placeInitialView(record);
+  placeInitialView();
+  m_camera.start();
   makeConsole(m_game, record, [this] {
     if (m_hooks.show_pause_menu) m_hooks.show_pause_menu();
   });
@@ -106,11 +112,39 @@ void Level::readWorldSize() {
   m_game.world_H = world->size.height;
 }
 
-void Level::placeInitialView(const LevelRecord& record) {
-  // The screen-sized page of the world that holds the ball's start.
+void Level::makeBall(const LevelRecord& record) {
+  PlayerParts parts = Player::create(m_game, record, [this] { endLevel(); });
+  m_game.player = parts.player;
+  m_game.playerStatic = parts.playerStatic;
+  m_smokeTrail = parts.smokeTrail;
   engine::Group& group = *m_game.levelGroup;
-  group.y = -std::floor(record.starty / m_game.H) * m_game.H;
-  group.x = -std::floor(record.startx / m_game.W) * m_game.W;
+  group.insert(drawing_order::kSmokeTrail, m_smokeTrail);
+  group.insert(drawing_order::kBall, m_game.player->ball());
+  group.insert(m_game.playerStatic);
+}
+
+void Level::handOverTeleport() {
+  m_teleport = std::make_shared<Teleport>(m_game);
+  m_game.teleport = m_teleport;
+  m_teleport->setTeleport([this] { endLevel(); }, m_game.ts->spriteWithUniqueName("teleport"));
+}
+
+void Level::endLevel() {
+  if (m_hooks.on_level_ended) m_hooks.on_level_ended();
+}
+
+void Level::placeInitialView() {
+  // The screen-sized page of the world that holds the ball's start; the camera takes over from
+  // the next frame.
+  engine::Group& group = *m_game.levelGroup;
+  Player& player = *m_game.player;
+  const engine::Group& ball = *player.ball();
+  group.y = -std::floor(ball.y / m_game.H) * m_game.H;
+  group.x = -std::floor(ball.x / m_game.W) * m_game.W;
+  player.moving_x_offset = group.x + ball.x;
+  player.moving_y_offset = group.y + ball.y;
+  player.level_group_x = group.x;
+  player.level_group_y = group.y;
   move_backgrounds();
 }
 
@@ -149,10 +183,13 @@ void Level::pauseLevel() {
     m_game.console->active = false;
     if (m_game.console->elapsedTimer) m_game.console->elapsedTimer->pause();
   }
+  if (m_game.player && m_game.player->check_player_timer)
+    m_game.player->check_player_timer->pause();
   stopParallaxScroll();
   m_game.game_paused = true;
   if (m_game.music) m_game.music->pause();
   if (m_game.effects) m_game.effects->pause();
+  if (m_game.player) m_game.player->setPause(true);
   m_game.engine.physics().pause();
   if (m_game.ts) m_game.ts->setPaused(true);
 }
@@ -168,7 +205,11 @@ void Level::resumeLevel() {
   if (m_game.music) m_game.music->resume();
   if (m_game.effects) m_game.effects->resume();
   if (m_game.ts) m_game.ts->setPaused(false);
+  if (m_game.player) m_game.player->setPause(false);
+  m_camera.clearDragOwner();
   m_game.engine.physics().start();
+  if (m_game.player && m_game.player->check_player_timer)
+    m_game.player->check_player_timer->resume();
 }
 
 void Level::move_backgrounds() {
@@ -197,13 +238,31 @@ void Level::unload_level() {
   m_game.timerStash.cancelAll();
   m_game.transitionStash.cancelAll();
   stopParallaxScroll();
+  m_camera.stop();
+  destroyBall();
   destroyWeather(m_game);
   detachTaggedHandlers(m_game);
   removeWorld();
+  m_game.teleport.reset();
+  m_teleport.reset();
   destroyMusic(m_game);
   engine.audio().stopAll();
   destroyConsole(m_game);
   m_layers.remove();
+}
+
+void Level::destroyBall() {
+  if (m_game.player) {
+    if (m_game.ts && m_game.ts->isSpriteWithUniqueNameInLevel("player"))
+      m_game.ts->removeSpriteWithUniqueName("player");
+    m_game.player->destroy();
+    m_game.player.reset();
+    m_game.playerStatic.reset();
+  }
+  if (m_smokeTrail) {
+    m_smokeTrail->removeSelf();
+    m_smokeTrail.reset();
+  }
 }
 
 void Level::removeWorld() {

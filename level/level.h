@@ -6,8 +6,11 @@
 #include "app/game.h"
 #include "app/levels.h"
 #include "level/background_layers.h"
+#include "level/camera.h"
 
 namespace zumbo {
+
+class Teleport;
 
 /// What the shell lends a level: the level's end, the pause menu, the story dialog and the
 /// loading indicator. Any of them may be empty.
@@ -55,6 +58,8 @@ class Level {
   const BackgroundLayers& backgroundLayers() const { return m_layers; }
   /// The per-frame strip scroll is registered.
   bool isScrollingStrips() const { return m_parallaxListener != 0; }
+  /// The view of the running level.
+  Camera& camera() { return m_camera; }
   /// The record of the running (or last) level, or null.
   const LevelRecord* record() const { return m_record; }
 
@@ -62,7 +67,11 @@ class Level {
   void buildWorld(const LevelRecord& record);
   void prepareTaggedObjects();
   void readWorldSize();
-  void placeInitialView(const LevelRecord& record);
+  void makeBall(const LevelRecord& record);
+  void handOverTeleport();
+  void endLevel();
+  void placeInitialView();
+  void destroyBall();
   void startLevel(int n, const LevelRecord& record);
   void openStory(const LevelRecord& record);
   void showTitles(const LevelRecord& record);
@@ -76,6 +85,9 @@ class Level {
   std::span<const LevelRecord> m_table;
   const LevelRecord* m_record = nullptr;
   BackgroundLayers m_layers;
+  Camera m_camera;
+  engine::GroupPtr m_smokeTrail;
+  std::shared_ptr<Teleport> m_teleport;
   engine::ListenerId m_parallaxListener = 0;
   bool m_running = false;
   // Lives as long as one load: a story dialog closed after its level is gone does nothing.

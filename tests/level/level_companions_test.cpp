@@ -26,7 +26,7 @@ TEST_F(LevelCompanions, TheConsoleShowsTheRecordsBallsPowerUpsAndTime) {
     int slot, remaining;
     const char* label;
   };
-  for (const Slot s : {Slot{1, 2, "2"}, Slot{2, 0, "0"}, Slot{3, 0, "0"}, Slot{4, 1, "1"}}) {
+  for (const Slot s : {Slot{1, 2, "2"}, Slot{2, 1, "1"}, Slot{3, 0, "0"}, Slot{4, 1, "1"}}) {
     EXPECT_EQ(console.powerUps[s.slot].remaining, s.remaining) << s.slot;
     EXPECT_EQ(console.powerUps[s.slot].label->text(), s.label) << s.slot;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "app/fonts.h"
 #include "app/game.h"
 #include "app/levels.h"
+#include "ball/player.h"
 #include "engine/physics/body.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_runtime.h"
@@ -96,7 +99,19 @@ inline constexpr zumbo::LevelRecord kTable[] = {
      .gravity = 0,
      .bg_effects = kNoEffects,
      .bg_images = kLayers},
-    taggedWorld({.on_load_title = "Power-ups", .sticky_cnt = 2, .bomb_cnt = 1}),
+    taggedWorld({.on_load_title = "Power-ups", .sticky_cnt = 2, .stop_cnt = 1, .bomb_cnt = 1}),
+    {.name = "screen_world",
+     .title = "SCREEN",
+     .on_load_title = "One screen",
+     .lives = 3,
+     .startx = 100,
+     .starty = 200,
+     .gravity = 9.8,
+     .density = 1,
+     .bounce = 0.3,
+     .friction = 0.8,
+     .bg_effects = kNoEffects,
+     .bg_images = kLayers},
 };
 inline constexpr int kStoryLevel = 1;
 inline constexpr int kNoStrips = 2;
@@ -105,11 +120,13 @@ inline constexpr int kTwoStrips = 5;
 inline constexpr int kThreeStrips = 6;
 inline constexpr int kSprings = 7;
 inline constexpr int kPowerUps = 8;
+inline constexpr int kScreenWorld = 9;
 
 /// A game on a headless engine over the fixture resources, with its sounds loaded, and a level
-/// of the fixture table whose hooks record what they were asked.
+/// of the fixture table whose hooks record what they were asked. Its members are public, so
+/// that tables of steps can reach them.
 class LevelTest : public ::testing::Test {
- protected:
+ public:
   explicit LevelTest(engine::RenderMode mode = engine::RenderMode::None)
       : runtime({.mode = mode, .resourceDir = fixtureResources(resources)}),
         game(runtime.engine()),
@@ -139,6 +156,39 @@ class LevelTest : public ::testing::Test {
     return object ? object->attachment<engine::Body>() : nullptr;
   }
   int plays(int channel) { return runtime.engine().audio().channelInfo(channel).plays; }
+
+  /// The ball's centre on the screen.
+  engine::Point ballOnScreen() const {
+    const auto& ball = *game.player->ball();
+    return {game.levelGroup->x + ball.x, game.levelGroup->y + ball.y};
+  }
+  /// Puts the ball at a world point, at rest.
+  void placeBall(double x, double y) {
+    auto& ball = *game.player->ball();
+    ball.x = x;
+    ball.y = y;
+    if (auto* b = game.player->body()) {
+      b->setLinearVelocity({0, 0});
+      b->setAngularVelocity(0);
+    }
+  }
+  /// A finger's way from `from` by (dx, dy) in steps of at most 10 points, one tick each; it
+  /// lets go there unless `hold`.
+  void stroke(engine::Point from, double dx, double dy, int id = 0, bool hold = false) {
+    runtime.touch(engine::TouchPhase::Began, from.x, from.y, id);
+    runtime.ticks(1);
+    int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / 10)));
+    for (int i = 1; i <= steps; ++i) {
+      double k = static_cast<double>(i) / steps;
+      runtime.touch(engine::TouchPhase::Moved, from.x + dx * k, from.y + dy * k, id);
+      runtime.ticks(1);
+    }
+    if (hold) return;
+    runtime.touch(engine::TouchPhase::Ended, from.x + dx, from.y + dy, id);
+    runtime.ticks(1);
+  }
+  /// A shot: a stroke that begins on the ball.
+  void shoot(double dx, double dy) { stroke(ballOnScreen(), dx, dy); }
 
   engine::TempDir resources;
   engine::TestRuntime runtime;

@@ -74,11 +74,12 @@ TEST_F(LevelLoad, BuildsTheWorldWithItsRulesInOrder) {
 TEST_F(LevelLoad, TheBlackFrameLiesInFrontAroundTheWorld) {
   ASSERT_TRUE(level.load_level(kTwoStrips));
   const auto& children = game.levelGroup->children();
-  ASSERT_GE(children.size(), 4u);
+  ASSERT_GE(children.size(), 5u);
+  EXPECT_EQ(children.back(), game.playerStatic) << "only the aiming overlay lies in front";
   std::vector<engine::Bounds> bands;
-  for (auto it = children.end() - 4; it != children.end(); ++it) {
+  for (auto it = children.end() - 5; it != children.end() - 1; ++it) {
     auto rect = std::dynamic_pointer_cast<engine::RectShape>(*it);
-    ASSERT_NE(rect, nullptr) << "the four frontmost children are the frame";
+    ASSERT_NE(rect, nullptr) << "the frame lies in front of the world";
     EXPECT_EQ(rect->fillColor.r, 0);
     EXPECT_EQ(rect->fillColor.a, 1);
     bands.push_back(boundsInGroup(*rect));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/fonts.h"
 #include "engine/testing/test_images.h"
 #include "level_fixture.h"
 
@@ -46,3 +47,30 @@ TEST_F(LevelPicture, TheSkyLiesBehindTheWorldAndTheFrameBeyondIt) {
 }
 
 }  // namespace
+
+// The game's own first levels, from its level table and level files, as a player first sees
+// them: the world in front of the sky, the ball at its start, the console on top.
+TEST(GameLevelPicture, TheGamesLevelsLoadAndShowTheBallOverTheSky) {
+  engine::TestRuntime runtime({.mode = engine::RenderMode::Offscreen});
+  Game game(runtime.engine());
+  registerGameFonts(runtime.engine().display().fonts(), runtime.engine().display().resources());
+  Level level(game, {});
+  engine::TempDir dir;
+  const char* keep = std::getenv("ZUMBO_LEVEL_PICTURES");
+  for (int n = 1; n <= levels::count(); ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(level.load_level(n));
+    runtime.advanceMs(1000);
+    EXPECT_GT(game.ts->loadedSprites().size(), 4u);
+    std::string path =
+        (keep ? std::string(keep) : dir.path()) + "/level" + std::to_string(n) + ".png";
+    ASSERT_TRUE(runtime.screenshot(path));
+    const auto& ball = *game.player->ball();
+    SDL_Color centre = engine::pngPixel(path, static_cast<int>(game.levelGroup->x + ball.x),
+                                        static_cast<int>(game.levelGroup->y + ball.y) - 8);
+    SDL_Color sky = engine::pngPixel(path, 240, 60);
+    EXPECT_GT(sky.b, sky.r) << "the sky";
+    EXPECT_NE(centre.b, sky.b) << "the ball, not the sky, where the ball is";
+    level.unload_level();
+  }
+}

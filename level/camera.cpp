@@ -1,0 +1,124 @@
+#include "level/camera.h"
+
+#include "ball/player.h"
+#include "console/console.h"
+#include "level/camera_rules.h"
+
+namespace zumbo {
+
+Camera::Camera(Game& game, const BackgroundLayers& layers) : m_game(game), m_layers(layers) {}
+
+Camera::~Camera() {
+  stop();
+}
+
+void Camera::start() {
+  auto& engine = m_game.engine;
+  if (m_frameListener == 0)
+    m_frameListener =
+        engine.frameListeners().add([this](const engine::FrameEvent&) { move_camera(); });
+  m_dragTouchId.reset();
+  if (m_touchListener == 0)
+    m_touchListener = engine.input().addTouchListener(
+        [this](const engine::TouchEvent& event) { return drag_level(event); });
+}
+
+void Camera::stop() {
+  auto& engine = m_game.engine;
+  if (m_frameListener) engine.frameListeners().remove(m_frameListener);
+  if (m_touchListener) engine.input().removeTouchListener(m_touchListener);
+  m_frameListener = m_touchListener = 0;
+  m_dragTouchId.reset();
+}
+
+void Camera::move_camera() {
+  Player* player = m_game.player.get();
+  engine::Group* group = m_game.levelGroup.get();
+  if (!player || !group || player->movingAroundLevel || !player->ball()->isVisible) return;
+  std::optional<engine::Point> target;
+  if (player->followObject == "bomb") {
+    if (player->bomb) target = engine::Point{player->bomb->x, player->bomb->y};
+  } else if (player->followObject == "player") {
+    target = engine::Point{player->ball()->x, player->ball()->y};
+    player->moving_x_offset = m_game.W / 2;
+    player->moving_y_offset = m_game.H / 2;
+  }
+  if (target) {
+    group->x = cameraAxis(player->moving_x_offset, target->x, m_game.world_W, m_game.W);
+    player->moving_x_offset = m_game.W / 2;
+    group->y = cameraAxis(player->moving_y_offset, target->y, m_game.world_H, m_game.H);
+    player->moving_y_offset = m_game.H / 2;
+    player->level_group_x = group->x;
+    player->level_group_y = group->y;
+  }
+  placeBackgrounds();
+}
+
+bool Camera::drag_level(const engine::TouchEvent& event) {
+  if (!canDrag()) return false;
+  Player& player = *m_game.player;
+  bool owner = m_dragTouchId == event.id;
+  switch (event.phase) {
+    case engine::TouchPhase::Began:
+      if (!player.movingAroundLevel && (!m_dragTouchId || owner)) beginDrag(event);
+      break;
+    case engine::TouchPhase::Moved:
+      if (player.movingAroundLevel && owner) moveDrag(event);
+      break;
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Cancelled:
+      if (player.movingAroundLevel && owner) endDrag();
+      break;
+  }
+  return false;
+}
+
+bool Camera::canDrag() const {
+  const Player* player = m_game.player.get();
+  if (!player || !m_game.levelGroup || m_game.game_paused) return false;
+  if (const Console* console = m_game.console.get())
+    if (console->level_finished || console->canSetPause) return false;
+  // A finger aiming the ball is not dragging the view.
+  return !(player->arrow && player->arrow->isVisible);
+}
+
+void Camera::beginDrag(const engine::TouchEvent& event) {
+  Player& player = *m_game.player;
+  player.disablePlayerTouch();
+  if (m_game.console) m_game.console->removePauseListener();
+  player.movingAroundLevel = true;
+  m_dragTouchId = event.id;
+  m_touchStart = {event.x, event.y};
+  m_groupStart = {m_game.levelGroup->x, m_game.levelGroup->y};
+}
+
+void Camera::moveDrag(const engine::TouchEvent& event) {
+  engine::Group& group = *m_game.levelGroup;
+  group.y = dragAxis(m_groupStart.y, m_touchStart.y - event.y, m_game.world_H, m_game.H);
+  group.x = dragAxis(m_groupStart.x, m_touchStart.x - event.x, m_game.world_W, m_game.W);
+  placeBackgrounds();
+}
+
+void Camera::endDrag() {
+  Player& player = *m_game.player;
+  engine::Group& group = *m_game.levelGroup;
+  player.movingAroundLevel = false;
+  player.enablePlayerTouch();
+  if (m_game.console) m_game.console->addPauseListener();
+  m_dragTouchId.reset();
+  player.level_group_x = group.x;
+  player.level_group_y = group.y;
+  player.moving_x_offset = group.x + player.ball()->x;
+  player.moving_y_offset = group.y + player.ball()->y;
+}
+
+void Camera::clearDragOwner() {
+  if (m_dragTouchId && m_game.console) m_game.console->addPauseListener();
+  m_dragTouchId.reset();
+}
+
+void Camera::placeBackgrounds() const {
+  if (m_game.levelGroup) m_layers.move_backgrounds(m_game.levelGroup->x, m_game.levelGroup->y);
+}
+
+}  // namespace zumbo

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "level/camera_rules.h"
+#include "level_fixture.h"
+
+using namespace zumbo;
+using namespace level_test;
+
+namespace {
+
+// The springs' world has no gravity: the ball stays where it is put.
+class LevelCamera : public LevelTest {
+ protected:
+  void loadStill() {
+    ASSERT_TRUE(level.load_level(kSprings));
+    runtime.ticks(1);
+  }
+  engine::Point view() const { return {game.levelGroup->x, game.levelGroup->y}; }
+  void touch(engine::TouchPhase phase, double x, double y, int id) {
+    runtime.touch(phase, x, y, id);
+    runtime.ticks(1);
+  }
+  bool pauseButtonListens() const { return game.console->button1->hasTouchListeners(); }
+};
+
+TEST_F(LevelCamera, TheFirstFrameCentresTheBallWithinTheWorld) {
+  ASSERT_TRUE(level.load_level(kSprings));  // the ball starts at (600, 400)
+  EXPECT_EQ(game.levelGroup->x, -480) << "the page view of the load";
+  EXPECT_EQ(game.player->moving_x_offset, 120);
+  EXPECT_EQ(game.player->moving_y_offset, 80);
+  runtime.ticks(1);
+  EXPECT_EQ(view().x, -360);
+  EXPECT_EQ(view().y, -240);
+  EXPECT_EQ(game.player->level_group_x, -360);
+  EXPECT_EQ(game.player->level_group_y, -240);
+  EXPECT_EQ(level.backgroundLayers().groups()[0]->x, -360) << "the layers follow";
+}
+
+TEST_F(LevelCamera, TheViewStopsAtTheWorldsEdges) {
+  loadStill();
+  struct Case {
+    double x, y, viewX, viewY;
+  };
+  for (const Case c :
+       {Case{40, 600, 0, -320}, Case{940, 20, -480, 0}, Case{480, 320, -240, -160}}) {
+    placeBall(c.x, c.y);
+    runtime.ticks(1);
+    EXPECT_EQ(view().x, c.viewX) << c.x << ", " << c.y;
+    EXPECT_EQ(view().y, c.viewY) << c.x << ", " << c.y;
+  }
+}
+
+TEST_F(LevelCamera, ADragMovesTheViewThreeTimesTheFingerThenTheBallIsFollowedAgain) {
+  loadStill();  // the view at (-360, -240), the ball in mid-screen
+  touch(engine::TouchPhase::Began, 100, 100, 1);
+  EXPECT_TRUE(game.player->movingAroundLevel);
+  EXPECT_EQ(level.camera().dragTouchId(), 1);
+  EXPECT_FALSE(pauseButtonListens()) << "the pause button rests during a drag";
+  // The world follows the finger, three times as far.
+  touch(engine::TouchPhase::Moved, 90, 110, 1);
+  EXPECT_EQ(view().x, -390);
+  EXPECT_EQ(view().y, -210);
+  EXPECT_EQ(level.backgroundLayers().groups()[0]->y, -210);
+  touch(engine::TouchPhase::Moved, 300, 40, 1);
+  EXPECT_EQ(view().x, 48) << "up to 48 points past the left edge";
+  EXPECT_EQ(view().y, -368) << "and past the bottom edge";
+  runtime.ticks(5);
+  EXPECT_EQ(view().x, 48) << "the camera waits while the view is dragged";
+
+  touch(engine::TouchPhase::Ended, 300, 40, 1);
+  EXPECT_FALSE(game.player->movingAroundLevel);
+  EXPECT_FALSE(level.camera().dragTouchId());
+  EXPECT_TRUE(pauseButtonListens());
+  // The frame of the release already follows the ball again.
+  EXPECT_NEAR(view().x, -360, 1e-3);
+  EXPECT_NEAR(view().y, -240, 1e-3);
+}
+
+TEST_F(LevelCamera, ASecondFingerNeitherMovesNorEndsTheDrag) {
+  loadStill();
+  touch(engine::TouchPhase::Began, 100, 100, 1);
+  touch(engine::TouchPhase::Began, 400, 250, 2);
+  EXPECT_EQ(level.camera().dragTouchId(), 1);
+  touch(engine::TouchPhase::Moved, 300, 200, 2);
+  EXPECT_EQ(view().x, -360);
+  touch(engine::TouchPhase::Ended, 300, 200, 2);
+  EXPECT_TRUE(game.player->movingAroundLevel);
+  touch(engine::TouchPhase::Moved, 110, 100, 1);
+  EXPECT_EQ(view().x, -330);
+}
+
+TEST_F(LevelCamera, ATouchOnTheBallAimsAndNoDragStartsWhileTheArrowShows) {
+  loadStill();
+  stroke(ballOnScreen(), 40, 0, 0, true);
+  EXPECT_TRUE(game.player->isAiming());
+  EXPECT_TRUE(game.player->arrow->isVisible);
+  EXPECT_FALSE(game.player->movingAroundLevel);
+  touch(engine::TouchPhase::Began, 100, 100, 2);
+  touch(engine::TouchPhase::Moved, 50, 100, 2);
+  EXPECT_FALSE(level.camera().dragTouchId());
+  EXPECT_EQ(view().x, -360);
+}
+
+TEST_F(LevelCamera, AWorldTheSizeOfTheScreenNeverScrollsAndADragSpringsBack) {
+  ASSERT_TRUE(level.load_level(kScreenWorld));
+  runtime.ticks(30);
+  EXPECT_EQ(view().x, 0);
+  EXPECT_EQ(view().y, 0);
+  touch(engine::TouchPhase::Began, 300, 100, 1);
+  touch(engine::TouchPhase::Moved, 200, 50, 1);
+  EXPECT_EQ(view().x, -48);
+  EXPECT_EQ(view().y, -48);
+  touch(engine::TouchPhase::Moved, 320, 110, 1);
+  EXPECT_EQ(view().x, 48);
+  EXPECT_EQ(view().y, 30);
+  touch(engine::TouchPhase::Ended, 320, 110, 1);
+  EXPECT_EQ(view().x, 0);
+  EXPECT_EQ(view().y, 0);
+}
+
+TEST_F(LevelCamera, WhileTheBallIsLostTheViewStandsStill) {
+  loadStill();
+  game.player->ball()->isVisible = false;
+  placeBall(900, 600);
+  runtime.ticks(3);
+  EXPECT_EQ(view().x, -360);
+  EXPECT_EQ(view().y, -240);
+  game.player->ball()->isVisible = true;
+  runtime.ticks(1);
+  EXPECT_EQ(view().x, -480);
+}
+
+TEST_F(LevelCamera, TheViewFollowsABombAndHoldsStillAfterItsBlast) {
+  ASSERT_TRUE(level.load_level(kPowerUps));
+  runtime.advanceMs(2000);  // the ball has landed on the floor
+  game.player->mode = "bomb";
+  shoot(60, -60);
+  ASSERT_EQ(game.player->followObject, "bomb");
+  ASSERT_NE(game.player->bomb, nullptr);
+  runtime.ticks(1);  // the bomb's first frame stands where the shot left it on screen
+  for (int i = 0; i < 60 && game.player->followObject == "bomb"; ++i) {
+    // The camera runs before the physics step: it centres where the bomb was.
+    engine::Point bomb{game.player->bomb->x, game.player->bomb->y};
+    runtime.ticks(1);
+    if (game.player->followObject != "bomb") break;
+    EXPECT_EQ(view().x, cameraAxis(240, bomb.x, 960, 480));
+    EXPECT_EQ(view().y, cameraAxis(160, bomb.y, 640, 320));
+  }
+  ASSERT_EQ(game.player->followObject, "dontfollowanything") << "the bomb went off";
+  engine::Point held = view();
+  runtime.advanceMs(600);
+  EXPECT_EQ(view().x, held.x);
+  EXPECT_EQ(view().y, held.y);
+  runtime.advanceMs(300);
+  EXPECT_EQ(game.player->followObject, "player");
+}
+
+TEST_F(LevelCamera, APauseInTheMiddleOfADragEndsItOnResume) {
+  loadStill();
+  touch(engine::TouchPhase::Began, 100, 100, 1);
+  touch(engine::TouchPhase::Moved, 90, 100, 1);
+  level.pauseLevel();
+  touch(engine::TouchPhase::Moved, 50, 100, 1);
+  EXPECT_EQ(view().x, -390) << "no drag while paused";
+  level.resumeLevel();
+  EXPECT_FALSE(level.camera().dragTouchId());
+  EXPECT_FALSE(game.player->movingAroundLevel);
+  EXPECT_TRUE(pauseButtonListens()) << "the pause button works again";
+  runtime.ticks(1);
+  EXPECT_EQ(view().x, -360);
+  touch(engine::TouchPhase::Ended, 50, 100, 1);
+  EXPECT_TRUE(pauseButtonListens());
+}
+
+}  // namespace
