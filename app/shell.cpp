@@ -36,8 +36,8 @@ Shell::Shell(Game& game, ShellOptions options)
       m_level(game, {.on_level_ended = [this] { on_level_ended(); },
                      .show_pause_menu = [this] { show_pause_menu(); },
                      .openStoryDialog =
-                         [&game](std::function<void()> onClosed) {
-                           IntroDialog::open(game, std::move(onClosed));
+                         [this](std::function<void()> onClosed) {
+                           m_storyDialog = IntroDialog::open(m_game, std::move(onClosed));
                          },
                      .setLoadingText =
                          [this](int stage) {
@@ -61,6 +61,7 @@ Shell::~Shell() {
   m_game.engine.input().removeKeyListener(m_keyListener);
   m_timers.cancelAll();
   if (m_exitAlert) m_game.engine.system().cancelAlert(m_exitAlert);
+  if (auto dialog = m_storyDialog.lock()) dialog->dismiss();
   m_level.unload_level();
   for (auto& weak : m_screens)
     if (auto screen = weak.lock()) screen->destroy();

@@ -19,6 +19,7 @@ namespace zumbo {
 
 class AdvertisingBridge;
 class Game;
+class IntroDialog;
 
 struct ShellOptions {
   /// The native advertising bridge of a phone build; a desktop build has none.
@@ -95,6 +96,7 @@ class Shell {
   bool m_soundsLoaded = false;
   std::vector<std::shared_ptr<engine::Image>> m_splash;
   std::vector<std::weak_ptr<Screen>> m_screens;  // every screen made, to take down at the end
+  std::weak_ptr<IntroDialog> m_storyDialog;
   engine::TimerStash m_timers;
   engine::ListenerId m_keyListener = 0;
   bool m_levelSwitchPending = false;

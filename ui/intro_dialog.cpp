@@ -20,11 +20,11 @@ struct DialogHold {
 
 }  // namespace
 
-bool IntroDialog::open(Game& game, std::function<void()> onClosed) {
+std::shared_ptr<IntroDialog> IntroDialog::open(Game& game, std::function<void()> onClosed) {
   auto dialog = std::make_shared<IntroDialog>(game, std::move(onClosed));
   dialog->build();
   dialog->group->data<DialogHold>().dialog = dialog;
-  return true;
+  return dialog;
 }
 
 IntroDialog::IntroDialog(Game& game, std::function<void()> onClosed)
@@ -57,21 +57,34 @@ void IntroDialog::dimLevel(bool dimmed) {
   if (m_game.console && m_game.console->bg_overlay) m_game.console->bg_overlay->isVisible = dimmed;
 }
 
-void IntroDialog::close() {
-  if (m_closed) return;
-  auto keep = shared_from_this();  // removing the group lets go of the dialog's hold
-  m_closed = true;
+void IntroDialog::removeParts() {
   m_transitions.cancelAll();
   for (auto part :
        std::initializer_list<engine::DisplayObjectPtr>{noads, buttonClose, logo, board, title})
     if (part) part->removeSelf();
   for (auto& line : lines) line->removeSelf();
+}
+
+void IntroDialog::close() {
+  if (m_closed) return;
+  auto keep = shared_from_this();  // removing the group lets go of the dialog's hold
+  m_closed = true;
+  removeParts();
   m_game.previous_scene = kSceneName;
   m_game.current_scene = "game";
   dimLevel(false);
   auto onClosed = std::move(m_onClosed);
   group->removeSelf();
   if (onClosed) onClosed();
+}
+
+void IntroDialog::dismiss() {
+  if (m_closed) return;
+  auto keep = shared_from_this();
+  m_closed = true;
+  removeParts();
+  m_onClosed = nullptr;
+  group->removeSelf();
 }
 
 }  // namespace zumbo

@@ -28,8 +28,8 @@ class IntroDialog : public std::enable_shared_from_this<IntroDialog> {
       "and become a hero!",
   };
 
-  /// Shows the dialog; it lives until it is closed. Returns true.
-  static bool open(Game& game, std::function<void()> onClosed);
+  /// Shows the dialog; it lives until it is closed or dismissed. Returns it (never null).
+  static std::shared_ptr<IntroDialog> open(Game& game, std::function<void()> onClosed);
   /// Use `open`.
   IntroDialog(Game& game, std::function<void()> onClosed);
   IntroDialog(const IntroDialog&) = delete;
@@ -37,6 +37,9 @@ class IntroDialog : public std::enable_shared_from_this<IntroDialog> {
 
   /// Removes the dialog as its close button does, then calls the callback; only once.
   void close();
+  /// Removes the dialog without calling the callback (the game is going away); only once.
+  void dismiss();
+  bool isClosed() const { return m_closed; }
 
   engine::GroupPtr group;
   ButtonPtr noads;
@@ -49,6 +52,7 @@ class IntroDialog : public std::enable_shared_from_this<IntroDialog> {
  private:
   void build();
   void dimLevel(bool dimmed);
+  void removeParts();
 
   Game& m_game;
   std::function<void()> m_onClosed;

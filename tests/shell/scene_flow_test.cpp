@@ -145,6 +145,7 @@ TEST_F(SceneFlowTest, TheMainMenuFromThePauseMenuLeavesTheLevelAndBringsTheTheme
   EXPECT_EQ(scene(), "main_menu");
   if (m_rt.engine().audio().isAvailable()) {
     EXPECT_EQ(m_rt.engine().audio().channelInfo(1).state, engine::ChannelState::Playing);
+    EXPECT_TRUE(m_game.sounds.play("player_shot")) << "the effects outlive the level";
   }
 }
 

@@ -127,10 +127,11 @@ class IntroDialogTest : public ::testing::Test, public MenuFixture {
 
 TEST_F(IntroDialogTest, ShowsAtOnceOverTheDimmedLevelAndClosesIntoTheGame) {
   int closed = 0;
-  EXPECT_TRUE(IntroDialog::open(game, [&] {
+  auto opened = IntroDialog::open(game, [&] {
     ++closed;
     EXPECT_EQ(game.current_scene, "game") << "the scene is back before the level goes on";
-  }));
+  });
+  EXPECT_TRUE(opened);
   EXPECT_EQ(game.current_scene, "Intro_dialog");
   EXPECT_EQ(game.previous_scene, "game");
   EXPECT_TRUE(game.console->bg_overlay->isVisible);
@@ -153,6 +154,17 @@ TEST_F(IntroDialogTest, ShowsAtOnceOverTheDimmedLevelAndClosesIntoTheGame) {
   EXPECT_FALSE(game.console->bg_overlay->isVisible);
   EXPECT_TRUE(dialog->isRemoved());
   EXPECT_EQ(stage.numChildren(), before - 2) << "the dialog and its logo are gone";
+}
+
+TEST_F(IntroDialogTest, DismissedItGoesWithoutLettingTheLevelOn) {
+  int closed = 0;
+  std::weak_ptr<IntroDialog> dialog = IntroDialog::open(game, [&] { ++closed; });
+  auto stageBefore = rt.engine().stage().numChildren();
+  dialog.lock()->dismiss();
+  EXPECT_TRUE(dialog.expired());
+  EXPECT_EQ(rt.engine().stage().numChildren(), stageBefore - 2);
+  rt.tap(414, 34);
+  EXPECT_EQ(closed, 0);
 }
 
 TEST_F(IntroDialogTest, TheAdFreeDropStopsWithTheDialog) {
