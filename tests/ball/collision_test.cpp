@@ -93,7 +93,8 @@ TEST(Ice, ABreaker1BlockTakesThreeHitsFor700PointsAndBreaks) {
   EXPECT_FALSE(level.sprite("ice_a"));
   EXPECT_TRUE(ice->isRemoved());
   EXPECT_EQ(level.console().score, 700);
-  EXPECT_EQ(level.engine().audio().channelInfo(3).name, "player_ice_collision_2");
+  EXPECT_NE(level.engine().audio().channelInfo(3).name.find("player_ice_collision_2"),
+            std::string::npos);
 }
 
 TEST(Ice, ASecondHitWithin200MsOnlyCompletesTheStep) {

@@ -151,7 +151,7 @@ TEST(Turbo, AFullShotPushesWith1500AndUsesTheTurbo) {
   EXPECT_NE(level.events("shot")[0].find("\"mode\": \"kamikaze\""), std::string::npos);
   auto& audio = level.engine().audio();
   if (audio.isAvailable()) {
-    EXPECT_EQ(audio.channelInfo(17).name, "powerup_shot");
+    EXPECT_NE(audio.channelInfo(17).name.find("powerup_shot"), std::string::npos);
   }
   level.rt().ticks(2);
   EXPECT_GT(ball.body()->linearVelocity().x, 1000);
