@@ -5,7 +5,7 @@
 
 namespace zumbo {
 
-/// The name the game's texts use for its display font.
+/// The name the game's texts use for its display font; every text of the game names it so.
 inline constexpr const char* kDisplayFont = "GROBOLD";
 
 /// Makes "GROBOLD" stand for the display font: the copy in the resources' fonts/ folder, else

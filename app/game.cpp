@@ -1,7 +1,5 @@
 #include "app/game.h"
 
-#include <cmath>
-
 #include "app/event_log.h"
 #include "app/levels.h"
 
@@ -24,18 +22,8 @@ Game::Game(engine::Engine& engine, GameOptions options)
   store.onSave([this](const std::string& file) {
     if (events) events->write("save", {{"file", file}});
   });
-  if (isHighDensity()) {
-    suffix = "-hd";
-    sizeMultiply = 0.5;
-  }
 }
 
 Game::~Game() = default;
-
-bool Game::isHighDensity() const {
-  // The scale formatted with one decimal and read back: 1.74 reads 1.7, 1.75 reads 1.8.
-  double rounded = std::round(engine.contentScale() * 10) / 10;
-  return rounded >= 1.75;
-}
 
 }  // namespace zumbo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/sound_table.h"
+#include "engine/assets/density.h"
 #include "engine/runtime/engine.h"
 #include "engine/system/random.h"
 #include "loader/tessaro_loader.h"
@@ -74,10 +75,8 @@ class Game {
   std::shared_ptr<EventLog> events;
 
   std::string app_version{kAppVersion};
-  double W = 480;           ///< content width in points
-  double H = 320;           ///< content height in points
-  std::string suffix;       ///< "" or "-hd": density of the sheets loaded by name
-  double sizeMultiply = 1;  ///< 1, or 0.5 with "-hd"
+  double W = 480;  ///< content width in points
+  double H = 320;  ///< content height in points
 
   int curr_level = 1;        ///< level being played or last played, from 1
   int curr_levels_page = 0;  ///< level selector page, from 0
@@ -111,8 +110,14 @@ class Game {
 
   /// Wall-clock seconds (the engine's clock of the system, which tests set).
   double now() const { return engine.system().wallClockSeconds(); }
-  /// True when the content scale calls for "-hd" images (1.75 or more after rounding).
-  bool isHighDensity() const;
+  /// True when the content scale calls for "-hd" images (1.75 or more after rounding); asks
+  /// the engine, so it follows a resized window.
+  bool isHighDensity() const { return engine.assets().isHighDensity(); }
+  /// "" or "-hd": the density of the sheet data loaded by name, as the engine's lookup picks
+  /// the sheet images.
+  std::string suffix() const { return isHighDensity() ? ::engine::kHdSuffix : ""; }
+  /// 1, or 0.5 with "-hd": what sprites of sheets loaded by name are scaled by.
+  double sizeMultiply() const { return isHighDensity() ? 0.5 : 1; }
 };
 
 }  // namespace zumbo

@@ -1,30 +1,26 @@
 #include "app/game_run.h"
 
-#include <cstdlib>
-
 #include "app/event_log.h"
+#include "app/fonts.h"
 #include "app/replay_hash.h"
 #include "app/replay_runner.h"
 
 namespace zumbo {
 
 GameRun::GameRun(GameRunOptions options) {
-  if (options.mode == engine::RenderMode::None) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
   if (options.documents.empty()) {
     m_documents = std::make_unique<engine::TempDir>();
     options.documents = m_documents->path();
   }
   engine::EngineOptions engineOptions;
   engineOptions.mode = options.mode;
+  engineOptions.audio = options.audio;
   engineOptions.resourceDir = options.resources;
   engineOptions.documentsDir = options.documents;
   engineOptions.windowTitle = "Zumbo";
-  engineOptions.audioDevice = options.audio;
   m_engine = std::make_unique<engine::Engine>(engineOptions);
   if (options.replaying) m_engine->system().setInteractive(false);
+  registerGameFonts(m_engine->display().fonts(), m_engine->system().resources());
   m_game = std::make_unique<Game>(*m_engine, GameOptions{.seed = options.seed});
   if (options.eventSink)
     m_game->events = std::make_shared<EventLog>([this] { return m_tick; }, options.eventSink);
@@ -67,11 +63,11 @@ std::string GameRun::refusal(const Replay& replay) const {
 HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resources,
                                   const std::function<bool(GameRun&)>& stop) {
   HeadlessReplay result;
-  GameRun run({.resources = resources,
+  GameRun run({.audio = engine::AudioOutput::None,
+               .resources = resources,
                .seed = replay.seed,
                .level = replay.level,
                .replaying = true,
-               .audio = false,
                .eventSink = [&result](const std::string& line) { result.events.push_back(line); }});
   result.refused = run.refusal(replay);
   if (!result.refused.empty()) return result;

@@ -16,15 +16,16 @@
 namespace zumbo {
 
 struct GameRunOptions {
-  engine::RenderMode mode = engine::RenderMode::None;  ///< None runs on SDL's dummy drivers
+  engine::RenderMode mode = engine::RenderMode::None;  ///< None draws nothing and opens no window
+  /// Silent plays every sound on SDL's dummy driver, unheard; None opens no device (headless
+  /// replays, searches); the program asks for the device.
+  engine::AudioOutput audio = engine::AudioOutput::Silent;
   std::string resources;
   std::string documents;  ///< empty: a store of its own in a temporary directory
   std::uint64_t seed = 1;
   std::optional<int> level;  ///< none: the game from its launch
   /// Alerts wait for a replay's answers and links are only recorded.
   bool replaying = false;
-  /// False: no audio device, the game runs silent (headless replays, searches).
-  bool audio = true;
   /// Receives each line of the event log; empty: no event log.
   std::function<void(const std::string&)> eventSink;
   /// Where the shell's two start-up lines go; null drops them.

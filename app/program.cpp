@@ -1,6 +1,5 @@
 #include "app/program.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -90,6 +89,13 @@ engine::RenderMode renderMode(const CommandLine& c) {
   return engine::RenderMode::Window;
 }
 
+// Headless runs open no audio device at all; pictures need no speakers, so their sounds play
+// unheard.
+engine::AudioOutput audioOutput(const CommandLine& c) {
+  if (c.headless) return engine::AudioOutput::None;
+  return c.screenshot.empty() ? engine::AudioOutput::Device : engine::AudioOutput::Silent;
+}
+
 // One run of the program, from the checks before it to the end of its last tick.
 class Program {
  public:
@@ -118,17 +124,15 @@ class Program {
   std::optional<int> level() const { return m_replay ? m_replay->level : m_command.level; }
 
   GameRunOptions runOptions() {
-    if (!m_command.screenshot.empty() && !m_command.headless)
-      setenv("SDL_AUDIODRIVER", "dummy", 0);  // a picture needs no speakers
     engine::DirectoryChoice dirs = directories(m_command);
     m_seed = m_replay ? m_replay->seed : freshSeed();
     GameRunOptions options{.mode = renderMode(m_command),
+                           .audio = audioOutput(m_command),
                            .resources = dirs.resources,
                            .documents = dirs.documents,
                            .seed = m_seed,
                            .level = level(),
-                           .replaying = m_replay.has_value(),
-                           .audio = !m_command.headless};
+                           .replaying = m_replay.has_value()};
     // A replay starts from a store of its own, never from (or over) the player's progress.
     if (m_replay && m_command.documents.empty()) options.documents.clear();
     if (m_eventOutput)

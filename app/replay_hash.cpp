@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/levels.h"
-#include "loader/ts_resource_paths.h"
+#include "loader/load_scene_file.h"
 
 namespace zumbo {
 
@@ -56,13 +56,11 @@ std::optional<std::string> levelFilePath(const engine::Directory& resources,
                                          const loader::TessaroSettings& config, int n) {
   const LevelRecord* record = levels::record(n);
   if (!record) return std::nullopt;
-  std::string name = std::string(record->name) + ".ptss";
-  // The loader's own order: the levels folder first, then the resource directory itself.
-  if (config.levelsSubfolder &&
-      loader::ts_fileExists(resources, *config.levelsSubfolder + "/" + name))
-    return resources.path(*config.levelsSubfolder + "/" + name);
-  if (loader::ts_fileExists(resources, name)) return resources.path(name);
-  return std::nullopt;
+  // The very file the loader will read.
+  auto found =
+      loader::locateTessaroSceneFile(std::string(record->name) + ".ptss", resources, config);
+  if (!found) return std::nullopt;
+  return resources.path(*found);
 }
 
 }  // namespace zumbo

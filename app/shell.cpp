@@ -43,7 +43,7 @@ Shell::Shell(Game& game, ShellOptions options)
                          [this](int stage) {
                            if (m_menuBackground) m_menuBackground->setLoadingText(stage);
                          }}) {
-  registerGameFonts(game.engine.display().fonts(), game.engine.display().resources());
+  registerGameFonts(game.engine.display().fonts(), game.engine.system().resources());
   if (m_options.deviceLog) writeStartupLog(game, *m_options.deviceLog);
   m_splash = showSplash(game, nullptr);
   if (!game.store.create()) engine::print_debug::print_d("shell: the store could not be created");

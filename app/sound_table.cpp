@@ -20,7 +20,7 @@ void SoundTable::load() {
   if (m_loaded) return;
   m_loaded = true;
   for (std::size_t i = 0; i < kSoundEffects.size(); ++i)
-    m_sounds[i] = m_audio.loadSound("sounds/" + std::string(kSoundEffects[i].name) + ".mp3");
+    m_sounds[i] = m_audio.loadSound(std::string(kSoundEffects[i].name));
 }
 
 engine::Sound SoundTable::sound(std::string_view name) const {

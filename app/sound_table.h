@@ -9,7 +9,7 @@ namespace zumbo {
 
 /// One sound effect of the game and the channel it always plays on.
 struct SoundEffect {
-  std::string_view name;  ///< also the file name without ".mp3"
+  std::string_view name;  ///< also the sound's name for the engine's lookup (sounds/NAME.mp3)
   int channel;
 };
 

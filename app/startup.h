@@ -12,7 +12,7 @@ namespace zumbo {
 class Game;
 
 /// The menu theme, opened once as a stream and played on channel 1 from then on.
-inline constexpr const char* kMenuMusicFile = "music/defaultmusic.mp3";
+inline constexpr const char* kMenuMusicFile = "defaultmusic.mp3";
 inline constexpr int kMenuMusicFadeInMs = 1000;
 /// When the first menu comes and when the splash goes, counted from launch.
 inline constexpr double kFirstMenuMs = 750;

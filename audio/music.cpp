@@ -11,10 +11,6 @@ namespace {
 constexpr double kRepeatsUntilStopped = -1;
 constexpr double kNever = -1;
 
-std::string loopFile(std::string_view filename) {
-  return "music/" + std::string(filename);
-}
-
 }  // namespace
 
 Music::Music(Game& game, int level) : Music(game, loops::mix(level)) {}
@@ -22,7 +18,7 @@ Music::Music(Game& game, int level) : Music(game, loops::mix(level)) {}
 Music::Music(Game& game, const MusicMix* mix) : m_game(game), m_mix(mix) {
   if (!m_mix) return;
   for (const MusicTrack& track : m_mix->traxxxs)
-    m_sounds.push_back(m_game.engine.audio().loadSound(loopFile(track.filename)));
+    m_sounds.push_back(m_game.engine.audio().loadSound(std::string(track.filename)));
   // Every entry and exit is timed from now; destroy cancels them before this object goes.
   for (std::size_t i = 0; i < m_mix->traxxxs.size(); ++i) schedule(i);
 }

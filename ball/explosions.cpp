@@ -84,13 +84,12 @@ engine::ParticleType water(std::string image) {
 
 }  // namespace
 
-void defineTypes(engine::ParticleFacility& particles,
-                 const std::function<std::string(std::string_view)>& imageFile) {
-  particles.defineType(kBomb, bomb(imageFile("explosion_bomb.png")));
-  particles.defineType(kPlayer, burst(imageFile("explosion_player.png"), 128));
-  particles.defineType(kBreaker, burst(imageFile("explosion_breaker.png"), 128));
-  particles.defineType(kStar, burst(imageFile("explosion_star.png"), 86));
-  particles.defineType(kWater, water(imageFile("explosion_water.png")));
+void defineTypes(engine::ParticleFacility& particles) {
+  particles.defineType(kBomb, bomb("explosion_bomb.png"));
+  particles.defineType(kPlayer, burst("explosion_player.png", 128));
+  particles.defineType(kBreaker, burst("explosion_breaker.png", 128));
+  particles.defineType(kStar, burst("explosion_star.png", 86));
+  particles.defineType(kWater, water("explosion_water.png"));
 }
 
 void start(engine::ParticleFacility& particles, engine::Group& group,

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "engine/display/group.h"
 #include "engine/particles/particle_facility.h"
@@ -15,9 +13,8 @@ inline constexpr const char* kBreaker = "explosion_breaker";
 inline constexpr const char* kStar = "explosion_star";
 inline constexpr const char* kWater = "explosion_water";
 
-/// Defines the five explosion particle types; `imageFile` turns an image name into its file.
-void defineTypes(engine::ParticleFacility& particles,
-                 const std::function<std::string(std::string_view)>& imageFile);
+/// Defines the five explosion particle types, their images found by name.
+void defineTypes(engine::ParticleFacility& particles);
 
 /// One explosion: a one-shot, undrawn emitter named `emitterName` at (x, y) in `group`, which
 /// sends one burst of `type` and goes when it has finished.

@@ -50,8 +50,7 @@ Player::~Player() {
 }
 
 void Player::build() {
-  explosions::defineTypes(m_game.engine.particles(),
-                          [this](std::string_view image) { return imageFile(m_game, image); });
+  explosions::defineTypes(m_game.engine.particles());
   buildGroups();
   buildBody();
   buildSpriteSets();
@@ -116,8 +115,8 @@ void Player::buildSpriteSets() {
   auto& display = m_game.engine.display();
   auto makeSet = [&](const std::string& module, const std::string& image,
                      const FaceSequence& sequence) -> engine::FrameSetPtr {
-    auto data = getSpriteSheetData(module + m_game.suffix);
-    auto sheet = engine::ImageSheet::load(display, imageFile(m_game, image), data.frames);
+    auto data = getSpriteSheetData(module + m_game.suffix());
+    auto sheet = engine::ImageSheet::load(display, image, data.frames);
     if (!sheet) return nullptr;
     m_sheets.push_back(sheet);
     int count = sheet->frameCount();

@@ -31,7 +31,7 @@ void Player::playFaceAnimation(std::string request) {
   if (face_half_open) face_half_open->isVisible = false;
   auto sprite = m_game.engine.sprites().newSprite(m_ball.get(), found->second);
   sprite->prepare(sequence);
-  sprite->xScale = sprite->yScale = m_game.sizeMultiply;
+  sprite->xScale = sprite->yScale = m_game.sizeMultiply();
   sprite->x = face ? face->x : 0;
   sprite->y = face ? face->y : 0;
   std::weak_ptr<engine::Sprite> weakSprite = sprite;
@@ -69,7 +69,7 @@ void Player::spawnSmokePuff() {
   if (!m_smokeSet || !m_smokeTrail || m_smokeTrail->isRemoved()) return;
   auto puff = m_game.engine.sprites().newSprite(m_smokeTrail.get(), m_smokeSet);
   puff->prepare("smoke_trail");
-  puff->xScale = puff->yScale = m_game.sizeMultiply;
+  puff->xScale = puff->yScale = m_game.sizeMultiply();
   puff->x = m_ball->x;
   puff->y = m_ball->y;
   std::weak_ptr<engine::Sprite> weakPuff = puff;

@@ -50,7 +50,9 @@ void engineWorld(benchmark::State& state) {
   std::unique_ptr<engine::Engine> owner;
   for (auto _ : state) {
     state.PauseTiming();
-    owner = std::make_unique<engine::Engine>(engine::EngineOptions{});
+    // No sound card is wanted, nor an audio thread competing with the timed steps.
+    owner =
+        std::make_unique<engine::Engine>(engine::EngineOptions{.audio = engine::AudioOutput::None});
     engine::Engine& engine = *owner;
     engine::PhysicsWorld& physics = engine.physics();
     engine::GroupPtr level = engine.display().newGroup();
@@ -138,9 +140,6 @@ class OverheadReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // No sound card is wanted, nor an audio thread competing with the timed steps.
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
   for (auto* run : {benchmark::RegisterBenchmark("EngineWorld", engineWorld),
                     benchmark::RegisterBenchmark("BareBox2D", bareBox2D)})
     run->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

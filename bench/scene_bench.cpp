@@ -25,9 +25,9 @@ struct BusyScene {
   std::vector<std::shared_ptr<engine::Image>> images;
 
   explicit BusyScene(engine::RenderMode mode) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::EngineOptions options;
     options.mode = mode;
+    options.audio = engine::AudioOutput::None;
     options.resourceDir = writeSprite();
     engine = std::make_unique<engine::Engine>(options);
     auto& display = engine->display();

@@ -5,7 +5,6 @@
 #include "app/game.h"
 #include "effects/weather.h"
 #include "engine/system/print_debug.h"
-#include "ui/images.h"
 
 namespace zumbo {
 
@@ -35,7 +34,7 @@ void Effects::setEffects(std::string_view name) {
   // At the top of the world and inside the level group, so it scrolls with the world.
   m_game.levelGroup->insert(
       particles.newEmitter(emitter, m_game.world_W * 0.5, 0, kPointingDown, true, false, true));
-  particles.defineType(type, w->type(imageFile(m_game, w->image), m_game.world_W));
+  particles.defineType(type, w->type(std::string(w->image), m_game.world_W));
   particles.attach(emitter, type, w->rate, kDuration, 0);
   particles.start(emitter, engine::EmissionMode::Continuous);
 }

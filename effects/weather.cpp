@@ -7,9 +7,9 @@ namespace zumbo {
 namespace {
 
 // Every weather is born along a line across the whole world's top and lives off screen too.
-engine::ParticleType acrossTheWorld(const std::string& imageFile, double worldWidth) {
+engine::ParticleType acrossTheWorld(const std::string& image, double worldWidth) {
   engine::ParticleType t;
-  t.image = imageFile;
+  t.image = image;
   t.alphaStart = 0;
   t.emissionShape = engine::EmissionShape::Line;
   t.emissionRadius = worldWidth / 2;
@@ -17,8 +17,8 @@ engine::ParticleType acrossTheWorld(const std::string& imageFile, double worldWi
   return t;
 }
 
-engine::ParticleType snow(const std::string& imageFile, double worldWidth) {
-  engine::ParticleType t = acrossTheWorld(imageFile, worldWidth);
+engine::ParticleType snow(const std::string& image, double worldWidth) {
+  engine::ParticleType t = acrossTheWorld(image, worldWidth);
   t.imageWidth = t.imageHeight = 128;
   t.velocityStart = 75;
   t.velocityVariation = 100;
@@ -37,8 +37,8 @@ engine::ParticleType snow(const std::string& imageFile, double worldWidth) {
   return t;
 }
 
-engine::ParticleType smoke(const std::string& imageFile, double worldWidth) {
-  engine::ParticleType t = acrossTheWorld(imageFile, worldWidth);
+engine::ParticleType smoke(const std::string& image, double worldWidth) {
+  engine::ParticleType t = acrossTheWorld(image, worldWidth);
   t.imageWidth = t.imageHeight = 128;
   t.velocityStart = 25;
   t.velocityVariation = 25;
@@ -55,8 +55,8 @@ engine::ParticleType smoke(const std::string& imageFile, double worldWidth) {
   return t;
 }
 
-engine::ParticleType clouds(const std::string& imageFile, double worldWidth) {
-  engine::ParticleType t = acrossTheWorld(imageFile, worldWidth);
+engine::ParticleType clouds(const std::string& image, double worldWidth) {
+  engine::ParticleType t = acrossTheWorld(image, worldWidth);
   t.imageWidth = t.imageHeight = 256;
   t.velocityStart = 0;
   t.fadeInSpeed = 0.2;

@@ -13,8 +13,8 @@ struct Weather {
   std::string_view emitterName;
   std::string_view typeName;
   double rate;
-  /// The particle type for a world `worldWidth` wide; `imageFile` is the type's image file.
-  engine::ParticleType (*type)(const std::string& imageFile, double worldWidth);
+  /// The particle type for a world `worldWidth` wide; `image` is the type's image name.
+  engine::ParticleType (*type)(const std::string& image, double worldWidth);
   std::string_view image;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/system/print_debug.h"
 #include "loader/ts_resource_paths.h"
 #include "loader/ts_scene_reader.h"
@@ -14,16 +15,6 @@ namespace loader {
 namespace {
 
 using engine::print_debug::print_d;
-
-std::optional<std::string> locate(const std::string& fileName, const engine::Directory& directory,
-                                  const TessaroSettings& config) {
-  if (config.levelsSubfolder) {
-    std::string inFolder = *config.levelsSubfolder + "/" + fileName;
-    if (ts_fileExists(directory, inFolder)) return inFolder;
-  }
-  if (ts_fileExists(directory, fileName)) return fileName;
-  return std::nullopt;
-}
 
 // Feeds the file to the reader in pieces of whole lines, so memory stays small and fixed.
 bool readFile(const std::string& path, TSSceneReader& reader) {
@@ -61,6 +52,19 @@ void storeDesignSize(TSSettingsShared& settings, const std::string& safeFrameTex
 
 }  // namespace
 
+// The configured levels folder first, then where the engine keeps levels.
+std::optional<std::string> locateTessaroSceneFile(const std::string& fileName,
+                                                  const engine::Directory& directory,
+                                                  const TessaroSettings& config) {
+  if (config.levelsSubfolder) {
+    std::string inFolder = *config.levelsSubfolder + "/" + fileName;
+    if (ts_fileExists(directory, inFolder)) return inFolder;
+  }
+  auto found = engine::findAsset(directory, engine::AssetKind::Level, fileName, false);
+  if (found) return found->file;
+  return std::nullopt;
+}
+
 TSLevelRecords loadTessaroSceneFile(const std::string& fileName, const engine::Directory& directory,
                                     const TessaroSettings* config, TSSettingsShared& settings) {
   if (!config) {
@@ -68,7 +72,7 @@ TSLevelRecords loadTessaroSceneFile(const std::string& fileName, const engine::D
     return {};
   }
   if (fileName.empty()) print_d("level file: the file name is empty");
-  auto found = locate(fileName, directory, *config);
+  auto found = locateTessaroSceneFile(fileName, directory, *config);
   if (!found) {
     print_d("level file " + fileName + " not found in " + directory.root());
     return {};

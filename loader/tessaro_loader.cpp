@@ -35,7 +35,7 @@ TessaroLoader::TessaroLoader(const TSLoaderContext& context)
 std::shared_ptr<TessaroLoader> TessaroLoader::initWithContentOfFile(const TSLoaderContext& context,
                                                                     const std::string& fileName) {
   std::shared_ptr<TessaroLoader> loader(new TessaroLoader(context));
-  loader->m_records = loadTessaroSceneFile(fileName, context.engine.display().resources(),
+  loader->m_records = loadTessaroSceneFile(fileName, context.engine.system().resources(),
                                            context.application, loader->m_settings);
   return loader;
 }
@@ -211,7 +211,7 @@ void TessaroLoader::addToDirectorGroup(const engine::DisplayObjectPtr& object) c
 }
 
 ImageResolver TessaroLoader::imageResolver() const {
-  return ImageResolver(m_engine.display().resources(),
+  return ImageResolver(m_engine.system().resources(),
                        m_application ? m_application->imagesSubfolder : std::nullopt,
                        deviceInfoOf(m_engine.system()));
 }

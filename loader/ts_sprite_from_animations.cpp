@@ -34,7 +34,9 @@ const std::set<std::string>* extraAnimations(const Record& record, const TSAnima
 engine::ImageSheetPtr animationSheet(const TSAnimationNode& node,
                                      std::vector<engine::ImageSheetPtr>& sheets,
                                      const TSSpriteSources& sources) {
-  auto sheet = engine::ImageSheet::load(sources.display, node.nodeImagePath, node.sheetData);
+  // The node's file is resolved already and its frames scaled for it: loaded as it is.
+  auto sheet = engine::ImageSheet::load(sources.display, engine::FoundAsset{node.nodeImagePath},
+                                        node.sheetData);
   if (!sheet) {
     print_d("animation " + node.uniqueName + ": no image sheet, not shown");
     return nullptr;
@@ -121,8 +123,9 @@ TSSpritePtr spriteFromAnimationsNodesAndSpriteInfo(const std::vector<TSAnimation
     return nullptr;
   }
   Size size = ts_size(record, "Size");
+  engine::FoundAsset file{resolved->file, 1 / resolved->scale, resolved->scale != 1};
   auto own = engine::ImageSheet::load(
-      sources.display, resolved->file,
+      sources.display, file,
       tsAnimationNodeSheetDataForSprite(uniqueName, ts_rect(record, "UV"), size, resolved->scale));
   if (!own) {
     print_d("sprite " + uniqueName + ": no image sheet from " + resolved->file + ", not built");

@@ -9,7 +9,7 @@ engine::GroupPtr displayText(engine::Display& display, const std::string& text, 
                              double boxWidth, double boxHeight) {
   auto group = std::make_shared<engine::Group>();
   engine::AnchoredTextSpec form{.text = text,
-                                .font = kTextFont,
+                                .font = kDisplayFont,
                                 .size = size,
                                 .color = {0, 0, 0, 1},
                                 .align = align,

@@ -68,7 +68,7 @@ void LevelSelector::addLevel(int level, const std::vector<int>& levelsInfo) {
   options.x = at.x;
   options.y = at.y;
   options.text = std::to_string(level);
-  options.font = kTextFont;
+  options.font = kDisplayFont;
   options.size = kCaptionSize;
   options.offset = kCaptionOffset;
   if (open) options.onRelease = whileShown([this, level] { send(level); });

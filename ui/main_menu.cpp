@@ -44,7 +44,7 @@ ButtonPtr MainMenu::addLink(const char* image, const char* page, double y) {
 ButtonPtr MainMenu::addWideButton(const char* caption, int code, double y) {
   auto o = imageButton("menu_button_1-1.png", "menu_button_1-2.png", 294, 35);
   o.text = caption;
-  o.font = kTextFont;
+  o.font = kDisplayFont;
   o.size = 20;
   o.x = m_game.W / 2;
   o.y = y;

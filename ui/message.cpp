@@ -55,7 +55,7 @@ void Message::show(Line& line, const std::string& text, double dy) {
   engine::AnchoredTextSpec form{.text = text,
                                 .x = m_contentWidth / 2 + 1,
                                 .y = m_contentHeight / 2 + dy + 1,
-                                .font = kTextFont,
+                                .font = kDisplayFont,
                                 .size = kMessageSize,
                                 .color = {0, 0, 0, 1}};
   line.shadow = engine::newAnchoredText(m_display, form);

@@ -101,7 +101,7 @@ void Options::applyMusic(double volume) {
 void Options::addClearButton() {
   auto options = imageButton("menu_button_1-1.png", "menu_button_1-2.png", kWideWidth, kWideHeight);
   options.text = "Clear all levels";
-  options.font = kTextFont;
+  options.font = kDisplayFont;
   options.multiClick = true;
   options.x = m_game.W / 2;
   options.y = kClearY;

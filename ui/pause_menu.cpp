@@ -61,7 +61,7 @@ void PauseMenu::addBottomRow() {
 void PauseMenu::addResumeButton() {
   auto options = imageButton("menu_button_1-1.png", "menu_button_1-2.png", kWideWidth, kWideHeight);
   options.text = "RESUME PLAYING";
-  options.font = kTextFont;
+  options.font = kDisplayFont;
   options.size = 20;
   options.x = m_game.W / 2;
   options.y = m_game.H / 2 - 10;

@@ -11,7 +11,7 @@ namespace zumbo {
 
 namespace {
 
-constexpr const char* kLevelFile = "levels/engine_preview.ptss";
+constexpr const char* kLevelFile = "engine_preview.ptss";
 constexpr double kBallRadius = 16;
 constexpr engine::Point kBallStart{70, 240};
 constexpr double kPushPerPoint = 0.012;  // newton-seconds per point between ball and touch
@@ -21,7 +21,7 @@ constexpr int kMusicChannel = 1;
 // The snow of the weather effects, falling from above the screen.
 engine::ParticleType snow() {
   engine::ParticleType t;
-  t.image = "images/effect_snow.png";
+  t.image = "effect_snow.png";
   t.imageWidth = t.imageHeight = 128;
   t.velocityStart = 75;
   t.velocityVariation = 100;
@@ -88,11 +88,10 @@ EnginePreview::~EnginePreview() {
 
 void EnginePreview::buildLevel() {
   auto& display = m_engine.display();
-  auto sky = display.newImage(m_root.get(), "images/bg_fill_blue_02.png", 480, 320);
+  auto sky = display.newImage(m_root.get(), "bg_fill_blue_02.png", 480, 320);
   if (sky) sky->x = 240, sky->y = 160;
   m_levelGroup = display.newGroup(m_root.get());
   m_config.directorGroup = m_levelGroup;
-  m_config.imagesSubfolder = "images";
   m_level =
       loader::TessaroLoader::initWithContentOfFile({m_engine, &m_config, nullptr}, kLevelFile);
   if (m_level->hasPhysicBoundaries()) m_level->createPhysicBoundaries(m_engine.physics());
@@ -103,8 +102,8 @@ void EnginePreview::buildLevel() {
 void EnginePreview::addBall() {
   auto& display = m_engine.display();
   m_ball = display.newGroup(m_levelGroup.get());
-  display.newImage(m_ball.get(), "images/ball.png", 96, 96);
-  display.newImage(m_ball.get(), "images/ball_face.png", 32, 32);
+  display.newImage(m_ball.get(), "ball.png", 96, 96);
+  display.newImage(m_ball.get(), "ball_face.png", 32, 32);
   m_ball->x = kBallStart.x;
   m_ball->y = kBallStart.y;
   engine::FixtureDef circle{engine::CircleShape{kBallRadius}};
@@ -136,7 +135,7 @@ void EnginePreview::addTexts() {
 }
 
 void EnginePreview::playMusic() {
-  m_music = m_engine.audio().loadStream("music/defaultmusic.mp3");
+  m_music = m_engine.audio().loadStream("defaultmusic.mp3");
   m_engine.audio().setVolume(kMusicChannel, 0.6);
   m_engine.audio().play(kMusicChannel, m_music, {.forever = true, .fadeInMs = 2000});
 }

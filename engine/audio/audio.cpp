@@ -44,8 +44,7 @@ int checkedMs(int ms, const char* what) {
 
 }  // namespace
 
-Audio::Audio(Directory resources, bool withDevice)
-    : m_device(withDevice), m_resources(std::move(resources)) {}
+Audio::Audio(const AssetLookup& assets, AudioOutput output) : m_device(output), m_assets(assets) {}
 
 Audio::~Audio() {
   for (int channel = 1; channel <= kChannels; ++channel)
@@ -53,13 +52,13 @@ Audio::~Audio() {
 }
 
 Sound Audio::loadSound(const std::string& name) {
-  if (!canLoad(name)) return {};
-  return m_sounds.loadWhole(m_resources.path(name), name);
+  auto path = loadablePath(name);
+  return path ? m_sounds.loadWhole(*path, name) : Sound{};
 }
 
 Sound Audio::loadStream(const std::string& name) {
-  if (!canLoad(name)) return {};
-  return m_sounds.openStream(m_resources.path(name), name);
+  auto path = loadablePath(name);
+  return path ? m_sounds.openStream(*path, name) : Sound{};
 }
 
 void Audio::release(Sound sound) {
@@ -219,14 +218,15 @@ bool Audio::isValid(int channel, const char* operation) const {
 }
 
 // Without a device the decoders are not set up, and their errors would only mislead.
-bool Audio::canLoad(const std::string& name) const {
+std::optional<std::string> Audio::loadablePath(const std::string& name) const {
   if (!isAvailable()) {
     trace("no audio device, so \"" + name + "\" is not loaded");
-    return false;
+    return std::nullopt;
   }
-  if (m_resources.exists(name)) return true;
-  trace("no sound file \"" + m_resources.path(name) + "\"");
-  return false;
+  auto found = m_assets.sound(name);
+  if (found) return m_assets.path(*found);
+  trace("no sound file \"" + name + "\" in " + m_assets.resources().root());
+  return std::nullopt;
 }
 
 ChannelState Audio::chunkState(int channel) const {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/channel_info.h"
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_bank.h"
-#include "engine/system/directories.h"
 
 namespace engine {
 
@@ -28,9 +29,8 @@ class Audio {
  public:
   static constexpr int kChannels = AudioDevice::kChannels;
 
-  /// Sound names are file names in `resources` (an absolute path also serves); without
-  /// `withDevice` no device is opened and the game runs silent.
-  explicit Audio(Directory resources, bool withDevice = true);
+  /// Sounds are found by `assets` from their names ("player_shot", "defaultmusic.mp3").
+  Audio(const AssetLookup& assets, AudioOutput output);
   /// Stops what its sounds play and frees them.
   ~Audio();
   Audio(const Audio&) = delete;
@@ -40,7 +40,8 @@ class Audio {
   /// (SDL_mixer's channel calls crash once its device has closed, so none is made then.)
   bool isAvailable() const { return m_device.isOpen(); }
 
-  /// Decodes a sound file whole; the empty handle, with a trace, when it cannot.
+  /// Decodes a sound file whole; the empty handle, with a trace, when it cannot. The channels
+  /// that play it report `name` as given.
   Sound loadSound(const std::string& name);
   /// Opens a sound file to be decoded as it plays (long music); empty when it cannot.
   Sound loadStream(const std::string& name);
@@ -73,7 +74,8 @@ class Audio {
 
  private:
   bool isValid(int channel, const char* operation) const;
-  bool canLoad(const std::string& name) const;
+  /// The full path of a sound that can be loaded now, or nothing (traced).
+  std::optional<std::string> loadablePath(const std::string& name) const;
   ChannelInfo& record(int channel) { return m_channels[channel - 1]; }
   const ChannelInfo& record(int channel) const { return m_channels[channel - 1]; }
   bool holdsStream(int channel) const { return channel == m_streamChannel; }
@@ -84,7 +86,7 @@ class Audio {
 
   // Declared first so that it closes last, after the sounds are freed.
   AudioDevice m_device;
-  Directory m_resources;
+  const AssetLookup& m_assets;
   SoundBank m_sounds;
   std::array<ChannelInfo, kChannels> m_channels{};
   int m_streamChannel = 0;

@@ -13,14 +13,21 @@ namespace {
 
 constexpr int kChunkFrames = 1024;
 
+// Starts SDL's audio; a silent output takes the dummy driver whatever the environment names.
+bool startAudioSystem(AudioOutput output) {
+  if (output == AudioOutput::Silent)
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!started) print_debug::print_d(std::string("audio: no audio system: ") + SDL_GetError());
+  if (output == AudioOutput::Silent) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  return started;
+}
+
 }  // namespace
 
-AudioDevice::AudioDevice(bool open) {
-  if (!open) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    print_debug::print_d(std::string("audio: no audio system: ") + SDL_GetError());
-    return;
-  }
+AudioDevice::AudioDevice(AudioOutput output) {
+  if (output == AudioOutput::None) return;
+  if (!startAudioSystem(output)) return;
   m_audioSystem = true;
   if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
     print_debug::print_d(std::string("audio: no MP3 decoder: ") + Mix_GetError());

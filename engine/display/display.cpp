@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Display::Display(GroupPtr stage, Directory resources, double pixelScale)
-    : m_stage(std::move(stage)), m_resources(std::move(resources)), m_fonts(pixelScale) {}
+Display::Display(GroupPtr stage, const AssetLookup& assets, std::function<double()> textPixelScale)
+    : m_stage(std::move(stage)), m_assets(assets), m_fonts(std::move(textPixelScale)) {}
 
 GroupPtr Display::newGroup(Group* parent) {
   auto group = std::make_shared<Group>();
@@ -13,21 +13,30 @@ GroupPtr Display::newGroup(Group* parent) {
   return group;
 }
 
-BitmapPtr Display::loadBitmap(const std::string& file) {
-  std::string path = m_resources.path(file);
-  if (auto cached = m_bitmaps[path].lock()) return cached;
-  if (!m_resources.exists(file)) {
-    print_debug::print_d("image file missing: " + path);
+BitmapPtr Display::loadBitmap(const std::string& name) {
+  auto found = m_assets.image(name);
+  if (!found) {
+    print_debug::print_d("image file missing: " + name + " in " + m_assets.resources().root());
     return nullptr;
   }
+  return loadBitmap(*found);
+}
+
+BitmapPtr Display::loadBitmap(const FoundAsset& file) {
+  if (!isSafeRelativePath(file.file)) {
+    print_debug::print_d("refused an image that leaves the resource directory: " + file.file);
+    return nullptr;
+  }
+  std::string path = m_assets.path(file);
+  if (auto cached = m_bitmaps[path].lock()) return cached;
   auto bitmap = Bitmap::load(path);
   if (bitmap) m_bitmaps[path] = bitmap;
   return bitmap;
 }
 
-std::shared_ptr<Image> Display::newImage(Group* parent, const std::string& file, double width,
+std::shared_ptr<Image> Display::newImage(Group* parent, const std::string& name, double width,
                                          double height) {
-  auto bitmap = loadBitmap(file);
+  auto bitmap = loadBitmap(name);
   if (!bitmap) return nullptr;
   auto image = std::make_shared<Image>(bitmap, width, height);
   into(parent).insert(image);

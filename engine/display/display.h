@@ -4,26 +4,27 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/font_library.h"
-#include "engine/system/directories.h"
 
 namespace engine {
 
 /// Makes display objects. An object is put into `parent`, or on the stage when it is null.
 class Display {
  public:
-  /// `pixelScale` is the pixels per point text is rendered at.
-  Display(GroupPtr stage, Directory resources, double pixelScale);
+  /// Images are found by `assets`; `textPixelScale` tells the pixels per point text is
+  /// rendered at.
+  Display(GroupPtr stage, const AssetLookup& assets, std::function<double()> textPixelScale);
 
   GroupPtr newGroup(Group* parent = nullptr);
-  /// An image of `width` × `height` points centred at (0, 0); null and a trace when the
-  /// file is missing. `file` is relative to the resource directory.
-  std::shared_ptr<Image> newImage(Group* parent, const std::string& file, double width,
+  /// An image of `width` × `height` points centred at (0, 0), from the file the lookup finds
+  /// for `name` (its "-hd" twin on a dense screen); null and a trace when there is none.
+  std::shared_ptr<Image> newImage(Group* parent, const std::string& name, double width,
                                   double height);
   /// A rectangle whose top-left corner is at (left, top).
   std::shared_ptr<RectShape> newRect(Group* parent, double left, double top, double width,
@@ -38,18 +39,23 @@ class Display {
                                 double boxWidth, double boxHeight, const std::string& font,
                                 double size, TextAlign align);
 
-  /// A bitmap from the resource directory, shared while anyone holds it; null when missing.
-  BitmapPtr loadBitmap(const std::string& file);
+  /// The bitmap the lookup finds for an image name, shared while anyone holds it; null (traced)
+  /// when there is none.
+  BitmapPtr loadBitmap(const std::string& name);
+  /// The bitmap of exactly that file, as found before.
+  BitmapPtr loadBitmap(const FoundAsset& file);
 
   FontLibrary& fonts() { return m_fonts; }
   const GroupPtr& stage() const { return m_stage; }
-  const Directory& resources() const { return m_resources; }
+  const AssetLookup& assets() const { return m_assets; }
+  /// The resource directory, as the asset lookup has it.
+  const Directory& resources() const { return m_assets.resources(); }
 
  private:
   Group& into(Group* parent) { return parent ? *parent : *m_stage; }
 
   GroupPtr m_stage;
-  Directory m_resources;
+  const AssetLookup& m_assets;
   FontLibrary m_fonts;
   std::map<std::string, std::weak_ptr<Bitmap>> m_bitmaps;
 };

@@ -21,7 +21,7 @@ enum class EmissionShape {
 struct ParticleType {
   static constexpr double kNever = std::numeric_limits<double>::infinity();
 
-  std::string image;       ///< file in the resource directory
+  std::string image;       ///< image name, found by the asset lookup ("effect_snow.png")
   double imageWidth = 32;  ///< points, before the particle's scale
   double imageHeight = 32;
   double velocityStart = 0;  ///< points per second

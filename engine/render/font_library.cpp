@@ -32,7 +32,8 @@ std::shared_ptr<void> ttfSession() {
 
 }  // namespace
 
-FontLibrary::FontLibrary(double pixelScale) : m_pixelScale(pixelScale), m_session(ttfSession()) {
+FontLibrary::FontLibrary(std::function<double()> pixelScale)
+    : m_pixelScale(std::move(pixelScale)), m_session(ttfSession()) {
   const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
   m_files[kSystem] = dejavu + "DejaVuSans.ttf";
   m_files[kSystemBold] = dejavu + "DejaVuSans-Bold.ttf";
@@ -54,15 +55,16 @@ std::string FontLibrary::fileFor(const std::string& name) const {
 FontPtr FontLibrary::open(const std::string& name, double pointSize) {
   if (!m_session) return nullptr;
   std::string file = fileFor(name);
-  int pixels = std::max(1, static_cast<int>(std::lround(pointSize * m_pixelScale)));
-  auto key = std::make_pair(file, pixels);
+  double scale = m_pixelScale();
+  int pixels = std::max(1, static_cast<int>(std::lround(pointSize * scale)));
+  auto key = std::make_tuple(file, pixels, scale);
   if (auto open = m_open[key].lock()) return open;
   TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixels);
   if (!ttf) {
     print_debug::print_d("font not opened: " + file + " (" + TTF_GetError() + ")");
     return nullptr;
   }
-  auto font = std::make_shared<Font>(ttf, m_pixelScale, m_session);
+  auto font = std::make_shared<Font>(ttf, scale, m_session);
   m_open[key] = font;
   return font;
 }

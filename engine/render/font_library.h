@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -36,9 +38,9 @@ class FontLibrary {
   static constexpr const char* kSystem = "system";
   static constexpr const char* kSystemBold = "systemBold";
 
-  /// `pixelScale` is the pixels per point that text is rendered at, for sharp text on dense
-  /// screens.
-  explicit FontLibrary(double pixelScale = 1);
+  /// `pixelScale` tells, at each open, the pixels per point that text is rendered at, for sharp
+  /// text on dense screens.
+  explicit FontLibrary(std::function<double()> pixelScale = [] { return 1.0; });
   ~FontLibrary();
 
   /// Makes `name` stand for the font file at `path`.
@@ -49,10 +51,10 @@ class FontLibrary {
   FontPtr open(const std::string& name, double pointSize);
 
  private:
-  double m_pixelScale;
+  std::function<double()> m_pixelScale;
   std::shared_ptr<void> m_session;
   std::map<std::string, std::string> m_files;
-  std::map<std::pair<std::string, int>, std::weak_ptr<Font>> m_open;
+  std::map<std::tuple<std::string, int, double>, std::weak_ptr<Font>> m_open;
 };
 
 }  // namespace engine

@@ -22,26 +22,29 @@ GroupPtr makeStage() {
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : m_options(std::move(options)),
+    : m_mode(options.mode),
+      m_contentWidth(options.contentWidth),
+      m_contentHeight(options.contentHeight),
       m_clock(std::make_shared<Clock>()),
       m_stage(makeStage()),
       m_timers(m_clock),
       m_transitions(m_clock),
       m_sprites(m_clock, m_stage),
       m_input(m_stage) {
-  m_sdlSystems = subsystemsFor(m_options.mode);
+  m_sdlSystems = subsystemsFor(m_mode);
   if (SDL_InitSubSystem(m_sdlSystems) != 0) {
     print_debug::print_d(std::string("SDL did not start: ") + SDL_GetError());
     m_sdlSystems = 0;
   }
-  if (m_options.mode == RenderMode::Window) openWindow();
-  if (m_options.mode == RenderMode::Offscreen) openOffscreen();
   m_system = std::make_unique<SystemServices>(
-      m_options.mode == RenderMode::Window, Directory(m_options.resourceDir),
-      Directory(m_options.documentsDir), m_options.contentScale);
-  m_audio = std::make_unique<Audio>(Directory(m_options.resourceDir), m_options.audioDevice);
-  m_display = std::make_unique<Display>(m_stage, Directory(m_options.resourceDir),
-                                        std::max(1.0, m_options.contentScale));
+      m_mode == RenderMode::Window, Directory(std::move(options.resourceDir)),
+      Directory(std::move(options.documentsDir)), options.contentScale);
+  m_assets = std::make_unique<AssetLookup>(*m_system);
+  if (m_mode == RenderMode::Window) openWindow(options.windowTitle);
+  if (m_mode == RenderMode::Offscreen) openOffscreen();
+  m_audio = std::make_unique<Audio>(*m_assets, options.audio);
+  m_display = std::make_unique<Display>(m_stage, *m_assets,
+                                        [this] { return std::max(1.0, contentScale()); });
   m_particles = std::make_unique<ParticleFacility>(
       m_clock, *m_display, Bounds{0, 0, 1.0 * contentWidth(), 1.0 * contentHeight()});
 }
@@ -58,11 +61,10 @@ Engine::~Engine() {
   if (m_sdlSystems) SDL_QuitSubSystem(m_sdlSystems);
 }
 
-void Engine::openWindow() {
-  int w = m_options.contentWidth, h = m_options.contentHeight;
-  m_window = SDL_CreateWindow(m_options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, w * 2, h * 2,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+void Engine::openWindow(const std::string& title) {
+  int w = m_contentWidth, h = m_contentHeight;
+  m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * 2,
+                              h * 2, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!m_window) {
     print_debug::print_d(std::string("no window: ") + SDL_GetError());
     return;
@@ -72,16 +74,22 @@ void Engine::openWindow() {
   if (!m_renderer) return;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_RenderSetLogicalSize(m_renderer, w, h);
-  int drawableH = 0;
-  SDL_GetRendererOutputSize(m_renderer, nullptr, &drawableH);
-  m_options.contentScale = static_cast<double>(drawableH) / h;
+  followWindowSize();
   m_canvas = std::make_unique<Canvas>(m_renderer);
 }
 
+void Engine::followWindowSize() {
+  if (!m_window || !m_renderer) return;
+  int drawableW = 0, drawableH = 0;
+  if (SDL_GetRendererOutputSize(m_renderer, &drawableW, &drawableH) != 0) return;
+  // Letterboxed, the content keeps its aspect: the tighter side sets the scale.
+  m_system->setContentScale(std::min(static_cast<double>(drawableW) / m_contentWidth,
+                                     static_cast<double>(drawableH) / m_contentHeight));
+}
+
 void Engine::openOffscreen() {
-  double s = m_options.contentScale;
-  int w = static_cast<int>(m_options.contentWidth * s),
-      h = static_cast<int>(m_options.contentHeight * s);
+  double s = contentScale();
+  int w = static_cast<int>(m_contentWidth * s), h = static_cast<int>(m_contentHeight * s);
   m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!m_surface) return;
   m_renderer = SDL_CreateSoftwareRenderer(m_surface);
@@ -121,11 +129,10 @@ void Engine::draw() {
 }
 
 bool Engine::screenshot(const std::string& path) {
-  if (m_options.mode != RenderMode::Offscreen) {
+  if (m_mode != RenderMode::Offscreen) {
     // Render through a throwaway offscreen engine view of the same stage.
-    double s = std::max(1.0, m_options.contentScale);
-    int w = static_cast<int>(m_options.contentWidth * s),
-        h = static_cast<int>(m_options.contentHeight * s);
+    double s = std::max(1.0, contentScale());
+    int w = static_cast<int>(m_contentWidth * s), h = static_cast<int>(m_contentHeight * s);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

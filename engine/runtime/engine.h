@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/audio/audio.h"
 #include "engine/display/display.h"
 #include "engine/input/input.h"
@@ -29,17 +30,18 @@ enum class RenderMode {
   Window,     ///< a real window
 };
 
+/// How an engine starts. The engine's system services hold the resource directory and the
+/// content scale from then on.
 struct EngineOptions {
   RenderMode mode = RenderMode::None;
+  AudioOutput audio = AudioOutput::Device;
   int contentWidth = 480;
   int contentHeight = 320;
-  /// Device pixels per content point; a window measures its own.
+  /// Device pixels per content point at the start; a window measures its own.
   double contentScale = 1;
   std::string resourceDir = ".";
   std::string documentsDir = ".";
   std::string windowTitle = "Engine";
-  /// False: no audio device is opened and the game runs silent (headless runs).
-  bool audioDevice = true;
 };
 
 /// One running game platform: stage, clock, timers, transitions, input, services, renderer.
@@ -79,11 +81,16 @@ class Engine {
   Input& input() { return m_input; }
   PhysicsWorld& physics() { return m_physics; }
   SystemServices& system() { return *m_system; }
+  /// Finds images, sheets, sounds and levels by name, at the content scale of now.
+  const AssetLookup& assets() const { return *m_assets; }
   Audio& audio() { return *m_audio; }
-  const EngineOptions& options() const { return m_options; }
-  double contentScale() const { return m_options.contentScale; }
-  int contentWidth() const { return m_options.contentWidth; }
-  int contentHeight() const { return m_options.contentHeight; }
+  /// Device pixels per content point (the system services' value).
+  double contentScale() const { return m_system->contentScale(); }
+  int contentWidth() const { return m_contentWidth; }
+  int contentHeight() const { return m_contentHeight; }
+  /// Measures the window's device pixels per content point into the content scale; the window
+  /// runner calls it when the window's size changes. Nothing without a window.
+  void followWindowSize();
 
   /// Called with each key event that no listener handled.
   void onUnhandledKey(std::function<void(const KeyEvent&)> handler) {
@@ -95,15 +102,18 @@ class Engine {
   Color backgroundColor{0, 0, 0, 1};
 
  private:
-  void openWindow();
+  void openWindow(const std::string& title);
   void openOffscreen();
   void render(Canvas& canvas);
 
-  EngineOptions m_options;
+  RenderMode m_mode;
+  int m_contentWidth;
+  int m_contentHeight;
   std::uint32_t m_sdlSystems = 0;
   std::shared_ptr<Clock> m_clock;
   GroupPtr m_stage;
   std::unique_ptr<SystemServices> m_system;
+  std::unique_ptr<AssetLookup> m_assets;
   std::unique_ptr<Audio> m_audio;
   std::unique_ptr<Display> m_display;
   std::unique_ptr<ParticleFacility> m_particles;

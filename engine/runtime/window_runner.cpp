@@ -8,6 +8,10 @@ namespace engine {
 
 namespace {
 
+bool resized(const SDL_Event& e) {
+  return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 // The window's SDL events to the engine's input.
 class EventPump {
  public:
@@ -20,6 +24,7 @@ class EventPump {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
+      if (resized(e)) m_engine.followWindowSize();
       if (m_playerInput) m_input.translate(e);
     }
     return true;

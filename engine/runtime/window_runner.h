@@ -9,7 +9,8 @@
 namespace engine {
 
 /// Runs a windowed engine at 30 ticks a second until the window closes or exit is requested.
-/// Its events reach the engine's input through WindowInput.
+/// Its events reach the engine's input through WindowInput; a resized window measures the
+/// content scale anew.
 /// `beforeUpdate`, when given, runs before each tick's update; false from it ends the loop.
 /// Without `playerInput` the window's touches and keys are dropped (a replay being shown).
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate = {},

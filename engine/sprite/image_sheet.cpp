@@ -28,19 +28,29 @@ void traceOddFrames(const std::string& file, const std::vector<FrameDescription>
 
 }  // namespace
 
-ImageSheet::ImageSheet(BitmapPtr bitmap, std::vector<FrameDescription> frames)
-    : m_bitmap(std::move(bitmap)), m_frames(std::move(frames)) {}
+ImageSheet::ImageSheet(BitmapPtr bitmap, std::vector<FrameDescription> frames, double scale)
+    : m_bitmap(std::move(bitmap)), m_frames(std::move(frames)), m_scale(scale) {}
 
-std::shared_ptr<ImageSheet> ImageSheet::load(Display& display, const std::string& file,
+std::shared_ptr<ImageSheet> ImageSheet::load(Display& display, const std::string& name,
+                                             std::vector<FrameDescription> frames) {
+  auto found = display.assets().image(name);
+  if (!found) {
+    print_debug::print_d("image sheet " + name + ": no image file");
+    return nullptr;
+  }
+  return load(display, *found, std::move(frames));
+}
+
+std::shared_ptr<ImageSheet> ImageSheet::load(Display& display, const FoundAsset& file,
                                              std::vector<FrameDescription> frames) {
   if (frames.empty()) {
-    print_debug::print_d("image sheet " + file + ": no frames");
+    print_debug::print_d("image sheet " + file.file + ": no frames");
     return nullptr;
   }
   BitmapPtr bitmap = display.loadBitmap(file);
   if (!bitmap) return nullptr;  // loadBitmap has traced it
-  traceOddFrames(file, frames, *bitmap);
-  return std::make_shared<ImageSheet>(std::move(bitmap), std::move(frames));
+  traceOddFrames(file.file, frames, *bitmap);
+  return std::make_shared<ImageSheet>(std::move(bitmap), std::move(frames), file.scale);
 }
 
 const FrameDescription* ImageSheet::frame(int index) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/display/geometry.h"
 #include "engine/render/bitmap.h"
 
@@ -33,18 +34,26 @@ struct FrameDescription {
 /// An image file with the description of its frames.
 class ImageSheet {
  public:
-  ImageSheet(BitmapPtr bitmap, std::vector<FrameDescription> frames);
+  /// `scale` is what the sheet's pixel sizes are multiplied by to show at standard size.
+  ImageSheet(BitmapPtr bitmap, std::vector<FrameDescription> frames, double scale = 1);
   ImageSheet(const ImageSheet&) = delete;
   ImageSheet& operator=(const ImageSheet&) = delete;
 
-  /// Loads `file` from the resource directory; null and a trace when the file is missing or
+  /// Loads the image the lookup finds for `name` ("spr_ball_ani_face": its "-hd" twin on a
+  /// dense screen, whose frames the caller gives); null and a trace when the file is missing or
   /// no frame is given. Frames reaching outside the image are kept, with a trace.
-  static std::shared_ptr<ImageSheet> load(Display& display, const std::string& file,
+  static std::shared_ptr<ImageSheet> load(Display& display, const std::string& name,
+                                          std::vector<FrameDescription> frames);
+  /// The same from exactly that file, as found before.
+  static std::shared_ptr<ImageSheet> load(Display& display, const FoundAsset& file,
                                           std::vector<FrameDescription> frames);
 
   /// The pixels; null once released.
   const BitmapPtr& bitmap() const { return m_bitmap; }
   const std::vector<FrameDescription>& frames() const { return m_frames; }
+  /// What the frames' pixel sizes are multiplied by to show at standard size: 0.5 for a sheet
+  /// from an "-hd" twin.
+  double scale() const { return m_scale; }
   int frameCount() const { return static_cast<int>(m_frames.size()); }
   /// Frame `index` (0-based), or null when out of range.
   const FrameDescription* frame(int index) const;
@@ -56,6 +65,7 @@ class ImageSheet {
  private:
   BitmapPtr m_bitmap;
   std::vector<FrameDescription> m_frames;
+  double m_scale;
 };
 
 using ImageSheetPtr = std::shared_ptr<ImageSheet>;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,11 +34,25 @@ std::optional<std::vector<std::string>> Directory::readLines(const std::string& 
   return lines;
 }
 
+bool isSafeRelativePath(std::string_view path) {
+  if (!path.empty() && path.front() == '/') return false;
+  if (path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 namespace {
 
-std::optional<std::string> flagValue(int argc, char** argv, const std::string& flag) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (argv[i] == flag) return std::string(argv[i + 1]);
+std::optional<std::string> flagValue(const std::vector<std::string>& args,
+                                     const std::string& flag) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == flag) return args[i + 1];
   return std::nullopt;
 }
 
@@ -71,13 +86,18 @@ std::string defaultDocuments(const std::string& organisation, const std::string&
 
 }  // namespace
 
+std::string chooseResources(const std::vector<std::string>& args) {
+  auto resources = flagValue(args, "--resources");
+  if (!resources) resources = envValue("ZUMBO_RESOURCES");
+  return resources ? *resources : defaultResources();
+}
+
 DirectoryChoice chooseDirectories(int argc, char** argv, const std::string& organisation,
                                   const std::string& application) {
+  std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   DirectoryChoice choice;
-  auto resources = flagValue(argc, argv, "--resources");
-  if (!resources) resources = envValue("ZUMBO_RESOURCES");
-  choice.resources = resources ? *resources : defaultResources();
-  auto documents = flagValue(argc, argv, "--documents");
+  choice.resources = chooseResources(args);
+  auto documents = flagValue(args, "--documents");
   if (!documents) documents = envValue("ZUMBO_DOCUMENTS");
   choice.documents = documents ? *documents : defaultDocuments(organisation, application);
   std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,10 @@ class Directory {
   std::string m_root;
 };
 
+/// True when `path` stays inside the directory it is relative to: not absolute, no ".." segment,
+/// no backslash, no NUL. Names from files, configuration and callers pass through this.
+bool isSafeRelativePath(std::string_view path);
+
 /// Where the resources and the documents are, from (strongest first) a command-line flag,
 /// an environment variable, then the default place.
 struct DirectoryChoice {
@@ -33,5 +38,7 @@ struct DirectoryChoice {
 /// Reads the flags from argv; `organisation` and `application` name the preference path.
 DirectoryChoice chooseDirectories(int argc, char** argv, const std::string& organisation,
                                   const std::string& application);
+/// The resources alone, chosen the same way from a program's arguments (tools that save nothing).
+std::string chooseResources(const std::vector<std::string>& args);
 
 }  // namespace engine

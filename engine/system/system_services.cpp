@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -16,8 +17,17 @@ SystemServices::SystemServices(bool interactive, Directory resources, Directory 
     : m_interactive(interactive),
       m_resources(std::move(resources)),
       m_documents(std::move(documents)),
-      m_contentScale(contentScale),
-      m_reachability([] { return hasNetworkRoute(); }) {}
+      m_reachability([] { return hasNetworkRoute(); }) {
+  setContentScale(contentScale);
+}
+
+void SystemServices::setContentScale(double devicePixelsPerPoint) {
+  if (!(devicePixelsPerPoint > 0) || !std::isfinite(devicePixelsPerPoint)) {
+    print_debug::print_d("content scale " + std::to_string(devicePixelsPerPoint) + " refused");
+    return;
+  }
+  m_contentScale = devicePixelsPerPoint;
+}
 
 int SystemServices::showAlert(const std::string& title, const std::string& message,
                               std::vector<std::string> buttons, AlertCallback callback) {

@@ -25,6 +25,8 @@ struct PendingAlert {
 };
 
 /// The platform's services: native alerts, links, exit, device facts, directories, network.
+/// They hold the resource directory and the content scale for the whole engine: the asset
+/// lookup, the display and the audio ask them.
 /// Interactive services show SDL message boxes and open links; otherwise both are recorded,
 /// for tests to read and answer.
 class SystemServices {
@@ -63,6 +65,8 @@ class SystemServices {
   std::string hardwareId() const;
   /// Device pixels per content point.
   double contentScale() const { return m_contentScale; }
+  /// Sets it (a resized window measures it anew); a scale that is not positive is refused.
+  void setContentScale(double devicePixelsPerPoint);
   /// Wall-clock seconds since the epoch (the set clock, when one is set).
   double wallClockSeconds() const;
   /// Replaces the wall clock (tests and replays fix the date); an empty one restores the system's.
@@ -79,7 +83,7 @@ class SystemServices {
   bool m_interactive;
   Directory m_resources;
   Directory m_documents;
-  double m_contentScale;
+  double m_contentScale = 1;
   int m_nextAlert = 1;
   std::vector<PendingAlert> m_alertInfo;
   std::vector<AlertCallback> m_alertCallbacks;

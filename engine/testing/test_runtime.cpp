@@ -1,7 +1,6 @@
 #include "engine/testing/test_runtime.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace engine {
 
@@ -14,8 +13,6 @@ std::string TestRuntime::repositoryAssets() {
 }
 
 TestRuntime::TestRuntime(TestRuntimeOptions options) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   m_documents = options.documentsDir;
   if (m_documents.empty()) {
     m_ownDocuments = std::make_unique<TempDir>();
@@ -23,6 +20,7 @@ TestRuntime::TestRuntime(TestRuntimeOptions options) {
   }
   EngineOptions engineOptions;
   engineOptions.mode = options.mode;
+  engineOptions.audio = options.audio;
   engineOptions.contentScale = options.contentScale;
   engineOptions.resourceDir =
       options.resourceDir.empty() ? repositoryAssets() : options.resourceDir;

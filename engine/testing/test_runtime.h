@@ -11,6 +11,8 @@ namespace engine {
 
 struct TestRuntimeOptions {
   RenderMode mode = RenderMode::None;
+  /// A real mixer on SDL's dummy driver unless a test asks for none.
+  AudioOutput audio = AudioOutput::Silent;
   double contentScale = 1;
   /// Resources for the game; the repository's assets/ by default.
   std::string resourceDir;
@@ -18,8 +20,9 @@ struct TestRuntimeOptions {
   std::string documentsDir;
 };
 
-/// Boots an engine on SDL's dummy video and audio drivers, on a virtual clock that moves only
-/// when the test ticks. Tests inject touches and keys, answer alerts and take screenshots.
+/// Boots a windowless engine with silent audio (SDL's dummy driver), on a virtual clock that
+/// moves only when the test ticks. Tests inject touches and keys, answer alerts and take
+/// screenshots.
 class TestRuntime {
  public:
   explicit TestRuntime(TestRuntimeOptions options = {});

@@ -14,7 +14,7 @@ TEST(EnginePreview, BuildsTheLevelPlaysTheThemeAndTheBallGoesWhereItIsPushed) {
     zumbo::EnginePreview preview(rt.engine());
     EXPECT_GT(physics.bodyCount(), 15u);  // the level's sprites, its boundaries and the ball
     if (audio.isAvailable()) {
-      EXPECT_EQ(audio.channelInfo(1).name, "music/defaultmusic.mp3");
+      EXPECT_EQ(audio.channelInfo(1).name, "defaultmusic.mp3");
       EXPECT_TRUE(audio.channelInfo(1).forever);
     }
     rt.ticks(30);  // the ball settles on the floor

@@ -9,7 +9,7 @@ using namespace zumbo;
 TEST(GameFonts, DisplayFontNameOpensTheShippedFont) {
   engine::TestRuntime rt;
   auto& fonts = rt.engine().display().fonts();
-  registerGameFonts(fonts, rt.engine().display().resources());
+  registerGameFonts(fonts, rt.engine().system().resources());
   EXPECT_NE(fonts.fileFor(kDisplayFont), fonts.fileFor(engine::FontLibrary::kSystem));
   EXPECT_NE(fonts.open(kDisplayFont, 20), nullptr);
 }

@@ -50,13 +50,27 @@ TEST(Game, DensityChoiceRoundsTheScaleToOneDecimal) {
     const char* suffix;
     double sizeMultiply;
   };
-  for (const auto& c : {Case{1, "", 1}, Case{1.74, "", 1}, Case{1.75, "-hd", 0.5},
-                        Case{2, "-hd", 0.5}}) {
+  for (const auto& c :
+       {Case{1, "", 1}, Case{1.74, "", 1}, Case{1.75, "-hd", 0.5}, Case{2, "-hd", 0.5}}) {
     engine::TestRuntime rt({.contentScale = c.scale});
     Game game(rt.engine());
-    EXPECT_EQ(game.suffix, c.suffix) << c.scale;
-    EXPECT_EQ(game.sizeMultiply, c.sizeMultiply) << c.scale;
+    EXPECT_EQ(game.suffix(), c.suffix) << c.scale;
+    EXPECT_EQ(game.sizeMultiply(), c.sizeMultiply) << c.scale;
   }
+}
+
+TEST(Game, DensityFollowsTheEnginesContentScaleAsTheSheetImagesDo) {
+  engine::TestRuntime rt;
+  Game game(rt.engine());
+  EXPECT_FALSE(game.isHighDensity());
+  rt.engine().system().setContentScale(2);  // the window was made larger
+  EXPECT_TRUE(game.isHighDensity());
+  EXPECT_EQ(game.suffix(), "-hd");
+  EXPECT_EQ(game.sizeMultiply(), 0.5);
+  auto sheet = rt.engine().assets().image("spr_ball_ani_face");
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->suffix(), game.suffix());
+  EXPECT_EQ(sheet->scale, game.sizeMultiply());
 }
 
 TEST(Game, TheWallClockIsTheEnginesWhichTestsSet) {
@@ -79,8 +93,12 @@ TEST(SoundTable, EveryEffectHasItsChannelAndUnknownNamesNone) {
   engine::TestRuntime rt;
   Game game(rt.engine());
   game.sounds.load();
-  for (const auto& effect : kSoundEffects) EXPECT_TRUE(game.sounds.sound(effect.name)) << effect.name;
+  for (const auto& effect : kSoundEffects)
+    EXPECT_TRUE(game.sounds.sound(effect.name)) << effect.name;
   EXPECT_FALSE(game.sounds.play("nope"));
+  // The table names its sounds as the game does; the engine finds their files.
+  ASSERT_TRUE(game.sounds.play("player_shot"));
+  EXPECT_EQ(rt.engine().audio().channelInfo(19).name, "player_shot");
 }
 
 TEST(EventLog, WritesOneJsonObjectALineWithTickAndEventFirst) {
@@ -89,15 +107,18 @@ TEST(EventLog, WritesOneJsonObjectALineWithTickAndEventFirst) {
   EventLog log([&] { return tick; }, [&](const std::string& line) { sunk.push_back(line); });
   log.write("shot", {{"power", 95LL}, {"angle", -45.5}, {"mode", std::string("normal")}});
   tick = 13;
-  log.write("scene", {{"name", std::string("Main\"menu\n")},
-                      {"buttons", EventLog::Raw{"[]"}},
-                      {"won", true}});
-  log.write("odd", {{"text", std::string("\xff" "a")}, {"n", std::numeric_limits<double>::infinity()}});
+  log.write(
+      "scene",
+      {{"name", std::string("Main\"menu\n")}, {"buttons", EventLog::Raw{"[]"}}, {"won", true}});
+  log.write("odd", {{"text", std::string("\xff"
+                                         "a")},
+                    {"n", std::numeric_limits<double>::infinity()}});
   ASSERT_EQ(sunk.size(), 3u);
   EXPECT_EQ(sunk[0],
             R"({"tick": 12, "event": "shot", "power": 95, "angle": -45.5, "mode": "normal"})");
-  EXPECT_EQ(sunk[1],
-            R"({"tick": 13, "event": "scene", "name": "Main\"menu\n", "buttons": [], "won": true})");
+  EXPECT_EQ(
+      sunk[1],
+      R"({"tick": 13, "event": "scene", "name": "Main\"menu\n", "buttons": [], "won": true})");
   EXPECT_EQ(sunk[2], R"({"tick": 13, "event": "odd", "text": "\ufffda", "n": null})");
   EXPECT_EQ(log.linesOf("shot").size(), 1u);
   EXPECT_TRUE(log.linesOf("sho").empty());

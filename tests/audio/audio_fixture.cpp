@@ -43,13 +43,9 @@ void writeTone(const std::string& path, int ms) {
   }
 }
 
-AudioTest::AudioTest() {
+AudioTest::AudioTest() : m_runtime({.resourceDir = m_resources.path()}) {
   writeTone(path("short.wav"), kShortMs);
   writeTone(path("long.wav"), 1000);
-}
-
-std::string AudioTest::path(const std::string& name) const {
-  return m_runtime.documentsDir() + "/" + name;
 }
 
 }  // namespace audio_testing

@@ -85,7 +85,7 @@ TEST_F(AudioTest, PlayRecordsWhatPlaysOnTheChannel) {
     ChannelInfo info = audio().channelInfo(4);
     EXPECT_EQ(info.plays, ++plays);
     EXPECT_EQ(info.sound, sound);
-    EXPECT_EQ(info.name, path("long.wav"));
+    EXPECT_EQ(info.name, "long.wav");
     EXPECT_FALSE(info.stream);
     EXPECT_EQ(info.forever, c.options.forever);
     EXPECT_EQ(info.fadeInMs, std::max(0, c.options.fadeInMs));

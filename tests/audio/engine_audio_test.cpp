@@ -28,11 +28,12 @@ TEST(EngineAudio, OpensAt22050HzInEveryMode) {
 }
 
 TEST(EngineAudio, TwoEnginesShareTheDeviceUntilTheLastCloses) {
-  auto first = std::make_unique<TestRuntime>();
-  TestRuntime second;
+  TempDir resources;
+  writeTone(resources.file("tone.wav"), 1000);
+  auto first = std::make_unique<TestRuntime>(TestRuntimeOptions{.resourceDir = resources.path()});
+  TestRuntime second({.resourceDir = resources.path()});
   MixerSteps mixer;
-  std::string tone = second.documentsDir() + "/tone.wav";
-  writeTone(tone, 1000);
+  std::string tone = "tone.wav";
   Audio& audio = second.engine().audio();
   Sound sound = audio.loadSound(tone);
   ASSERT_TRUE(first->engine().audio().play(3, first->engine().audio().loadSound(tone)));
@@ -46,9 +47,10 @@ TEST(EngineAudio, TwoEnginesShareTheDeviceUntilTheLastCloses) {
 }
 
 TEST(EngineAudio, AnEngineGoingAwayWhilePlayingIsSafe) {
-  TestRuntime runtime;
-  std::string tone = runtime.documentsDir() + "/tone.wav";
-  writeTone(tone, 1000);
+  TempDir resources;
+  writeTone(resources.file("tone.wav"), 1000);
+  TestRuntime runtime({.resourceDir = resources.path()});
+  std::string tone = "tone.wav";
   Audio& audio = runtime.engine().audio();
   audio.play(1, audio.loadStream(tone), {.forever = true, .fadeInMs = 1000});
   audio.play(2, audio.loadSound(tone), {.forever = true});
@@ -58,14 +60,26 @@ TEST(EngineAudio, AnEngineGoingAwayWhilePlayingIsSafe) {
   runtime.ticks(3);
 }
 
-TEST(EngineAudio, WithoutAnAudioDeviceTheEngineRunsSilent) {
+TEST(EngineAudio, TheOutputIsAnOptionOfTheEngineNotOfTheEnvironment) {
+  // The environment of the tests names the dummy driver; no output is still none.
+  Engine none(EngineOptions{.audio = AudioOutput::None, .resourceDir = AUDIO_TEST_DATA});
+  EXPECT_FALSE(none.audio().isAvailable());
+  // And a silent output plays on the dummy driver whatever driver the environment names.
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  Engine engine(EngineOptions{});
+  {
+    Engine silent(EngineOptions{.audio = AudioOutput::Silent, .resourceDir = AUDIO_TEST_DATA});
+    EXPECT_TRUE(silent.audio().isAvailable());
+    EXPECT_TRUE(silent.audio().play(2, silent.audio().loadSound("tone")));
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(EngineAudio, WithoutAnAudioDeviceTheEngineRunsSilent) {
+  Engine engine(EngineOptions{.audio = AudioOutput::None, .resourceDir = AUDIO_TEST_DATA});
   Audio& audio = engine.audio();
   EXPECT_FALSE(audio.isAvailable());
   testing::internal::CaptureStderr();
-  Sound sound = audio.loadSound(std::string(AUDIO_TEST_DATA) + "/tone.mp3");
+  Sound sound = audio.loadSound("tone.mp3");
   std::string trace = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(sound);
 #ifndef NDEBUG

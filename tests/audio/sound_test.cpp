@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "audio_fixture.h"
@@ -27,8 +28,10 @@ TEST_F(AudioTest, AMissingFileGivesNoSoundAndPlayingNothingIsSafe) {
 }
 
 TEST_F(AudioTest, Mp3FilesDecodeWholeAndAsAStream) {
-  std::string mp3 = std::string(AUDIO_TEST_DATA) + "/tone.mp3";
-  Sound effect = audio().loadSound(mp3), music = audio().loadStream(mp3);
+  std::filesystem::create_directories(path("music"));
+  std::filesystem::copy_file(std::string(AUDIO_TEST_DATA) + "/tone.mp3", path("music/tone.mp3"));
+  // Found in music/ by the bare name; ".mp3" is what a name without an extension gets.
+  Sound effect = audio().loadSound("tone"), music = audio().loadStream("tone.mp3");
   ASSERT_TRUE(effect);
   ASSERT_TRUE(music);
   EXPECT_TRUE(audio().play(2, effect, {.forever = true}));

@@ -38,7 +38,7 @@ TEST(Face, ARunningAnimationIsNeverInterruptedAndTheFaceComesBack) {
 
 TEST(Face, DenseScreensUseTheHdSheetsAtHalfScale) {
   BallLevel level({.contentScale = 2});
-  EXPECT_EQ(level.game().suffix, "-hd");
+  EXPECT_EQ(level.game().suffix(), "-hd");
   level.ball().playFaceAnimation("look_right");
   auto sprite = faceSprite(level);
   ASSERT_TRUE(sprite);

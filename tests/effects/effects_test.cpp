@@ -34,9 +34,9 @@ TEST_F(EffectsTest, EachWeatherHasItsEmitterAcrossTheTopOfTheWorld) {
     double rate;
   };
   const Case cases[] = {
-      {"snow", "SnowEmmiter", "Snow", "images/effect_snow.png", 128, 4000, 15},
-      {"smoke", "SmokeEmmiter", "Smoke", "images/effect_smoke.png", 128, 20000, 2},
-      {"clouds", "CloudsEmmiter", "Clouds", "images/effect_clouds.png", 256, 20000, 2},
+      {"snow", "SnowEmmiter", "Snow", "effect_snow.png", 128, 4000, 15},
+      {"smoke", "SmokeEmmiter", "Smoke", "effect_smoke.png", 128, 20000, 2},
+      {"clouds", "CloudsEmmiter", "Clouds", "effect_clouds.png", 256, 20000, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -48,7 +48,7 @@ TEST(AnchoredText, WrapsInsideItsBox) {
 TEST(Text, NamedFontFallsBackToTheSystemFont) {
   TestRuntime rt;
   auto& fonts = rt.engine().display().fonts();
-  fonts.registerFont("GROBOLD", "/nonexistent/font.ttf");
-  auto text = rt.engine().display().newText(nullptr, "Hello", 0, 0, "GROBOLD", 20);
+  fonts.registerFont("Display", "/nonexistent/font.ttf");
+  auto text = rt.engine().display().newText(nullptr, "Hello", 0, 0, "Display", 20);
   EXPECT_GT(text->width(), 10);
 }

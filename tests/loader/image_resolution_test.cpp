@@ -2,7 +2,6 @@
 
 #include "engine/testing/temp_dir.h"
 #include "loader/image_resolution.h"
-#include "loader/ts_resource_paths.h"
 
 using namespace loader;
 using engine::TempDir;
@@ -70,11 +69,4 @@ TEST_F(ImageResolution, RefusesNamesAndFoldersThatLeaveTheResourceDirectory) {
   EXPECT_FALSE(resolve("ball.png", true, {}, "/img"));
   EXPECT_TRUE(resolve("img/./box.png"));
   EXPECT_TRUE(resolve("a..b.png")) << "two dots inside a name are no parent folder";
-}
-
-TEST(ImageDensity, HdImagesFromOnePointEightUp) {
-  EXPECT_FALSE(isHighDensity(1));
-  EXPECT_FALSE(isHighDensity(1.74));
-  EXPECT_TRUE(isHighDensity(1.75));
-  EXPECT_TRUE(isHighDensity(2));
 }

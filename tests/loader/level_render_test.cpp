@@ -22,9 +22,11 @@ class LevelRender : public ::testing::Test {
   std::string level() const { return dir.file("render_drop.ptss"); }
   std::string shot() const { return dir.file("shot.png"); }
 
-  int run(const std::string& arguments) const {
-    int status =
-        std::system((std::string(ZUMBO_TOOL) + " " + arguments + " >/dev/null 2>&1").c_str());
+  int run(const std::string& arguments) const { return run("", arguments); }
+  /// The tool with `environment` ("NAME=value ") before it.
+  int run(const std::string& environment, const std::string& arguments) const {
+    int status = std::system(
+        (environment + std::string(ZUMBO_TOOL) + " " + arguments + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
@@ -65,6 +67,20 @@ TEST_F(LevelRender, ALevelInAFolderOfTheResourceDirectoryFindsTheImagesThere) {
   EXPECT_EQ(run("level-render " + dir.file("levels/drop.ptss") + " " + shot() + " --resources " +
                 dir.file("images")),
             1);
+}
+
+TEST_F(LevelRender, ALevelOfTheGamesResourcesIsBuiltWithTheirImagesWithoutBeingToldWhere) {
+  std::filesystem::create_directory(dir.file("levels"));
+  std::filesystem::rename(level(), dir.file("levels/drop.ptss"));
+  // The game's resources, found as the game finds them; a level elsewhere keeps its own folder.
+  std::string game = "ZUMBO_RESOURCES=" + dir.path() + " ";
+  ASSERT_EQ(run(game, "level-render " + dir.file("levels/drop.ptss") + " " + shot()), 0);
+  EXPECT_TRUE(isRed(240, 60));
+  engine::TempDir elsewhere;
+  ASSERT_EQ(run("ZUMBO_RESOURCES=" + elsewhere.path() + " ",
+                "level-render " + dir.file("levels/drop.ptss") + " " + shot()),
+            0);
+  EXPECT_FALSE(isRed(240, 60)) << "its own folder holds no images";
 }
 
 TEST_F(LevelRender, BadArgumentsAndMissingFilesFail) {

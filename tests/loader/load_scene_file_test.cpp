@@ -23,18 +23,22 @@ double designWidthAfterReading(const TempDir& dir, const std::string& name,
 
 }  // namespace
 
-TEST(LoadSceneFile, LooksInTheLevelsFolderFirstThenTheResourceDirectory) {
+TEST(LoadSceneFile, LooksInTheConfiguredFolderThenLevelsThenTheResourceDirectory) {
   TempDir dir;
   dir.write("level1.ptss", levelWithSafeFrame("{100, 1}"));
   dir.write("levels/level1.ptss", levelWithSafeFrame("{200, 1}"));
+  dir.write("custom/level1.ptss", levelWithSafeFrame("{300, 1}"));
+  dir.write("top.ptss", levelWithSafeFrame("{400, 1}"));
   TessaroSettings plain;
   TessaroSettings inFolder;
-  inFolder.levelsSubfolder = "levels";
+  inFolder.levelsSubfolder = "custom";
   TessaroSettings missingFolder;
   missingFolder.levelsSubfolder = "nowhere";
-  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", &plain), 100);
-  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", &inFolder), 200);
-  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", &missingFolder), 100);
+  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", &plain), 200);
+  EXPECT_EQ(designWidthAfterReading(dir, "level1", &plain), 200) << "the extension is implied";
+  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", &inFolder), 300);
+  EXPECT_EQ(designWidthAfterReading(dir, "level1.ptss", &missingFolder), 200);
+  EXPECT_EQ(designWidthAfterReading(dir, "top.ptss", &plain), 400);
 }
 
 TEST(LoadSceneFile, NothingIsReadOrCreatedWithoutConfigurationOrFile) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/display/shapes.h"
 #include "world_fixture.h"
@@ -318,6 +319,42 @@ TEST_F(WorldTest, HighResolutionImagesDoubleTheRectangleAndHalveTheScale) {
     EXPECT_DOUBLE_EQ(texture.width, c.textureWidth) << c.enableRetina;
     EXPECT_DOUBLE_EQ(sharp->xScale, c.scale) << c.enableRetina;
     EXPECT_DOUBLE_EQ(sharp->frameSet()->frame(1)->description()->sourceWidth, 30);
+  }
+}
+
+// The game's layout: the level in levels/, its images in images/, named bare in the file and
+// by the game; no folders configured. The retina setting decides, whatever the screen.
+TEST(WorldLayout, ALevelAndItsImagesAreFoundInTheGamesFoldersByTheirBareNames) {
+  engine::TempDir resources;
+  std::filesystem::create_directories(resources.file("levels"));
+  std::filesystem::create_directories(resources.file("images"));
+  std::filesystem::copy_file(std::string(LOADER_FIXTURES) + "/world_retina.ptss",
+                             resources.file("levels/world_retina.ptss"));
+  engine::writeTestPng(resources.file("images/sharp.png"), 64, 64, {{0, 0, 64, 64, 50, 50, 200}});
+  engine::writeTestPng(resources.file("images/sharp-hd.png"), 128, 128,
+                       {{0, 0, 128, 128, 50, 50, 200}});
+  struct Case {
+    double contentScale;
+    bool enableRetina;
+    int bitmapWidth;
+    double textureWidth, scale;
+  };
+  for (Case c : {Case{1, true, 128, 60, 0.5}, Case{1, false, 64, 30, 1},
+                 Case{2, true, 128, 60, 0.5}, Case{2, false, 64, 30, 1}}) {
+    std::string what = std::to_string(c.contentScale) + (c.enableRetina ? " retina" : " plain");
+    engine::TestRuntime rt({.contentScale = c.contentScale, .resourceDir = resources.path()});
+    TessaroSettings config;
+    config.directorGroup = rt.engine().display().newGroup();
+    auto ts =
+        TessaroLoader::initWithContentOfFile({rt.engine(), &config, nullptr}, "world_retina.ptss");
+    ts->settings().enableRetina = c.enableRetina;
+    ts->instantiateSprites();
+    auto sharp = TSSprite::of(ts->spriteWithUniqueName("sharp"));
+    ASSERT_NE(sharp, nullptr) << what;
+    const auto* frame = sharp->frameSet()->frame(1);
+    EXPECT_EQ(frame->sheet->bitmap()->width(), c.bitmapWidth) << what;
+    EXPECT_DOUBLE_EQ(frame->description()->textureRect.width, c.textureWidth) << what;
+    EXPECT_DOUBLE_EQ(sharp->xScale, c.scale) << what;
   }
 }
 

@@ -63,7 +63,7 @@ TEST_F(MusicTest, LoopsEnterAtTheirTimesWithTheirVolumes) {
   playTo(100);
   EXPECT_EQ(state(24), ChannelState::Playing);
   EXPECT_EQ(state(26), ChannelState::Playing);
-  EXPECT_EQ(channel(24).name, "music/snd_drum_zu_slow_half.mp3");
+  EXPECT_EQ(channel(24).name, "snd_drum_zu_slow_half.mp3");
   EXPECT_TRUE(channel(24).forever);
   EXPECT_EQ(channel(24).fadeInMs, 10);
   EXPECT_DOUBLE_EQ(channel(24).volume, 0.6);
@@ -73,7 +73,7 @@ TEST_F(MusicTest, LoopsEnterAtTheirTimesWithTheirVolumes) {
   EXPECT_EQ(state(25), ChannelState::Stopped);
   playTo(7750);
   EXPECT_EQ(state(25), ChannelState::Playing);
-  EXPECT_EQ(channel(25).name, "music/snd_acoustic_guit1_half.mp3");
+  EXPECT_EQ(channel(25).name, "snd_acoustic_guit1_half.mp3");
   EXPECT_DOUBLE_EQ(channel(25).volume, 0.6 * 0.7);
   EXPECT_EQ(channel(25).fadeInMs, 0);
   EXPECT_EQ(state(27), ChannelState::Playing);
@@ -99,7 +99,7 @@ TEST_F(MusicTest, PauseDelaysTheLoopsStillToCome) {
   EXPECT_EQ(state(25), ChannelState::Stopped);
   playTo(17750);
   EXPECT_EQ(state(25), ChannelState::Playing);
-  EXPECT_EQ(channel(25).name, "music/snd_tema_zu_vibes_half.mp3");
+  EXPECT_EQ(channel(25).name, "snd_tema_zu_vibes_half.mp3");
 }
 
 TEST_F(MusicTest, ALoopThatEntersAfterAVolumeChangeTakesTheNewVolume) {

@@ -63,3 +63,14 @@ TEST(DisplayText, RightAlignedLayersEndAtTheirX) {
 }
 
 }  // namespace
+
+TEST(DisplayText, TextsDrawInTheDisplayFontTheGameRegisters) {
+  engine::TestRuntime rt;
+  auto& display = rt.engine().display();
+  registerGameFonts(display.fonts(), rt.engine().system().resources());
+  auto text = layers(*displayText(display, "PAUSE", 100, 50, 20)).front();
+  auto inDisplayFont = display.newText(nullptr, "PAUSE", 0, 0, kDisplayFont, 20);
+  auto inSystemFont = display.newText(nullptr, "PAUSE", 0, 0, engine::FontLibrary::kSystem, 20);
+  EXPECT_EQ(text->width(), inDisplayFont->width());
+  EXPECT_NE(text->width(), inSystemFont->width());
+}

@@ -41,7 +41,7 @@ class TestScreen : public BoardScreen {
 class SceneTest : public ::testing::Test {
  protected:
   SceneTest() {
-    registerGameFonts(m_rt.engine().display().fonts(), m_rt.engine().display().resources());
+    registerGameFonts(m_rt.engine().display().fonts(), m_rt.engine().system().resources());
     m_game.events = std::make_shared<EventLog>([] { return 0LL; });
   }
   std::shared_ptr<TestScreen> open(const std::string& name = "credit") {

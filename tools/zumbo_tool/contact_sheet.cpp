@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/engine.h"
+#include "engine/system/directories.h"
 
 namespace zumbo_tool {
 
@@ -23,8 +23,7 @@ constexpr int kGap = 4;
 constexpr int kThinWidth = 40;
 
 struct Cell {
-  std::string file;  // relative to the resource directory
-  std::string name;
+  std::string name;  // in images/, as the game names images
   int width = 0;
   int height = 0;
   double scale = 1;
@@ -49,7 +48,6 @@ std::vector<Cell> findImages(const std::string& resources) {
     if (entry.path().extension() != ".png") continue;
     Cell cell;
     cell.name = entry.path().filename().string();
-    cell.file = "images/" + cell.name;
     auto bitmap = engine::Bitmap::load(entry.path().string());
     if (!bitmap) continue;
     cell.width = bitmap->width();
@@ -85,7 +83,7 @@ void drawCell(engine::Display& display, const Cell& cell) {
   double h = std::max(1.0, cell.height * cell.scale);
   auto back = display.newRect(nullptr, cell.x, cell.y, kCellWidth, h + kLabelHeight);
   back->fillColor = {0.42f, 0.48f, 0.56f, 1};
-  auto image = display.newImage(nullptr, cell.file, w, h);
+  auto image = display.newImage(nullptr, cell.name, w, h);
   if (image) {
     image->x = cell.x + kCellWidth / 2.0;
     image->y = cell.y + h / 2;
@@ -96,13 +94,6 @@ void drawCell(engine::Display& display, const Cell& cell) {
   display.newText(nullptr, size, centre, cell.y + h + 22, engine::FontLibrary::kSystem, 9);
 }
 
-std::string resourcesFrom(const Args& args) {
-  for (size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == "--resources") return args[i + 1];
-  const char* env = std::getenv("ZUMBO_RESOURCES");
-  return env && *env ? env : "assets";
-}
-
 }  // namespace
 
 int contactSheet(const Args& args) {
@@ -110,11 +101,10 @@ int contactSheet(const Args& args) {
     std::fprintf(stderr, "usage: zumbo-tool contact-sheet OUT.png [--resources DIR]\n");
     return 2;
   }
-  // A review page needs neither a display nor a sound card.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::EngineOptions options;
-  options.resourceDir = resourcesFrom(args);
+  options.audio = engine::AudioOutput::None;  // a review page is silent
+  // Where the game finds them: --resources, ZUMBO_RESOURCES, else the built assets beside us.
+  options.resourceDir = engine::chooseResources(args);
   std::vector<Cell> cells = findImages(options.resourceDir);
   if (cells.empty()) {
     std::fprintf(stderr, "no images in %s/images\n", options.resourceDir.c_str());

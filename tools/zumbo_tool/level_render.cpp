@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/engine.h"
+#include "engine/system/directories.h"
 #include "loader/load_scene_file.h"
 #include "loader/tessaro_loader.h"
 
@@ -23,8 +24,8 @@ constexpr const char* kUsage =
     "usage: zumbo-tool level-render LEVEL.ptss OUT.png [--ticks N] [--whole] [--resources DIR]\n"
     "                               [--images FOLDER]\n"
     "  runs the level N ticks (default 0) and writes the 480 x 320 screen, or with --whole the\n"
-    "  whole game world; the level lies in DIR (default: its own folder), the images in FOLDER\n"
-    "  inside DIR (default images)\n";
+    "  whole game world; the level lies in DIR (default: the game's resources when it lies in\n"
+    "  them, else its own folder), the images in FOLDER inside DIR (default images)\n";
 
 constexpr int kLargestSide = 8192;  // points; a whole-world picture beyond it would not fit memory
 
@@ -33,7 +34,7 @@ struct RenderRequest {
   std::string out;
   int ticks = 0;
   bool whole = false;
-  fs::path resources;  // empty: the level's own folder
+  fs::path resources;  // empty: the game's resources when the level lies in them, else its folder
   std::string images = "images";
 };
 
@@ -64,6 +65,21 @@ std::optional<RenderRequest> parse(const Args& args) {
     }
   }
   return request;
+}
+
+// True when `file` lies somewhere inside `folder`.
+bool liesIn(const fs::path& file, const fs::path& folder) {
+  std::error_code ec;
+  fs::path inside = fs::relative(fs::weakly_canonical(file, ec), fs::weakly_canonical(folder, ec));
+  return !inside.empty() && *inside.begin() != "..";
+}
+
+// Without --resources a level of the game's own resources, found as the game finds them, is
+// built with them; any other level with its own folder.
+void chooseResources(RenderRequest& request) {
+  if (!request.resources.empty()) return;
+  fs::path game = engine::chooseResources({});
+  if (liesIn(request.level, game)) request.resources = game;
 }
 
 // The game's resource directory: given, or the level's own folder.
@@ -102,6 +118,7 @@ int render(const RenderRequest& request) {
   auto world = worldFrame(request);
   engine::EngineOptions options;
   options.mode = engine::RenderMode::Offscreen;
+  options.audio = engine::AudioOutput::None;  // a picture is silent
   options.resourceDir = resourceDir(request);
   if (world) {
     options.contentWidth = static_cast<int>(world->size.width);
@@ -144,14 +161,12 @@ int runLevelRender(const Args& args) {
     std::fprintf(stderr, "cannot open %s\n", request->level.c_str());
     return 1;
   }
+  chooseResources(*request);
   if (levelName(*request).starts_with("..")) {
     std::fprintf(stderr, "%s is not inside %s\n", request->level.c_str(),
                  request->resources.c_str());
     return 1;
   }
-  // Pictures need neither a display nor a sound card.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   return render(*request);
 }
 
