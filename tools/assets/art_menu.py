@@ -81,20 +81,22 @@ def board(w, h):
 
 
 def logo(w, h):
-    """ZUMBO in the display font; the O is the ball."""
+    """ZUMBO in the display font; the O is the ball. Its right sixth stays clear: the ad-free
+    button of the menus drops out from under the board there, below the logo."""
     svg = Svg(w, h)
     fill = svg.linear([(0, "#fff5a8"), (0.5, "#ffd420"), (1, "#ff8a1e")])
-    svg.add(f'<text x="95" y="{fmt(h * 0.76)}" font-family="Cherry Bomb" '
-            f'font-size="60" text-anchor="middle" fill="{fill}" stroke="{OUTLINE}" stroke-width="7" '
+    svg.add(f'<text x="82" y="{fmt(h * 0.74)}" font-family="Cherry Bomb" '
+            f'font-size="50" text-anchor="middle" fill="{fill}" stroke="{OUTLINE}" stroke-width="7" '
             f'stroke-linejoin="round" paint-order="stroke">ZUMB</text>')
-    bx, by, r = 207, h * 0.54, 28
+    bx, by, r = 178, h * 0.53, 24
+    k = r / 28  # the face was drawn for a ball of radius 28
     circle(svg, bx, by, r, ball_shade(svg, "orange"), sw=3.5)
-    shine(svg, bx - 11, by - 13, 7, 4, 0.75)
+    shine(svg, bx - 11 * k, by - 13 * k, 7 * k, 4 * k, 0.75)
     for side in (-1, 1):
-        ellipse(svg, bx + side * 7.5, by - 4, 5.5, 7, WHITE, OUTLINE, 2)
-        circle(svg, bx + side * 7.5 + 1.5, by - 3, 2.8, OUTLINE, None, 0)
-    path(svg, f"M{fmt(bx - 8)},{fmt(by + 8)} Q{fmt(bx)},{fmt(by + 16)} {fmt(bx + 8)},{fmt(by + 8)}",
-         "none", sw=2.6)
+        ellipse(svg, bx + side * 7.5 * k, by - 4 * k, 5.5 * k, 7 * k, WHITE, OUTLINE, 2)
+        circle(svg, bx + (side * 7.5 + 1.5) * k, by - 3 * k, 2.8 * k, OUTLINE, None, 0)
+    path(svg, f"M{fmt(bx - 8 * k)},{fmt(by + 8 * k)} Q{fmt(bx)},{fmt(by + 16 * k)} "
+         f"{fmt(bx + 8 * k)},{fmt(by + 8 * k)}", "none", sw=2.6)
     return svg
 
 
