@@ -55,7 +55,6 @@ bool Level::load_level(int n) {
   engine.physics().start();
   m_game.game_paused = false;
   m_game.curr_level = n;
-  m_record = &record;
   m_running = true;
   m_loadToken = std::make_shared<int>(n);
 

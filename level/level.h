@@ -60,12 +60,9 @@ class Level {
   bool isScrollingStrips() const { return m_parallaxListener != 0; }
   /// The view of the running level.
   Camera& camera() { return m_camera; }
-  /// The record of the running (or last) level, or null.
-  const LevelRecord* record() const { return m_record; }
 
  private:
   void buildWorld(const LevelRecord& record);
-  void prepareTaggedObjects();
   void readWorldSize();
   void makeBall(const LevelRecord& record);
   void handOverTeleport();
@@ -83,7 +80,6 @@ class Level {
   Game& m_game;
   LevelHooks m_hooks;
   std::span<const LevelRecord> m_table;
-  const LevelRecord* m_record = nullptr;
   BackgroundLayers m_layers;
   Camera m_camera;
   engine::GroupPtr m_smokeTrail;
