@@ -67,23 +67,24 @@ def explosion_water(w, h):
 
 
 def snow(w, h):
-    """A soft snowflake in the middle of the image: the particles are shown at up to one and a
-    quarter times the image's size, so the flake keeps to its centre."""
+    """A small soft snowflake in the middle of the image. The particles are shown at up to one and
+    a quarter times the image's size and added onto the level, so the flake keeps small (about a
+    tenth of the image) and its glow faint."""
     svg = Svg(w, h)
     c = w / 2
-    circle(svg, c, c, c * 0.7, svg.radial([(0, WHITE, 0.9), (0.5, WHITE, 0.35), (1, WHITE, 0)]), None, 0)
+    circle(svg, c, c, 13, svg.radial([(0, WHITE, 0.55), (0.5, WHITE, 0.18), (1, WHITE, 0)]), None, 0)
     arms = []
     for i in range(6):
         a = math.pi * i / 3
-        x, y = c + 24 * math.cos(a), c + 24 * math.sin(a)
+        x, y = c + 7 * math.cos(a), c + 7 * math.sin(a)
         arms.append(f"M{fmt(c)},{fmt(c)} L{fmt(x)},{fmt(y)}")
         for side in (-1, 1):
             b = a + side * 0.6
-            mx, my = c + 15 * math.cos(a), c + 15 * math.sin(a)
-            arms.append(f"M{fmt(mx)},{fmt(my)} L{fmt(mx + 7 * math.cos(b))},{fmt(my + 7 * math.sin(b))}")
+            mx, my = c + 4.5 * math.cos(a), c + 4.5 * math.sin(a)
+            arms.append(f"M{fmt(mx)},{fmt(my)} L{fmt(mx + 2.2 * math.cos(b))},{fmt(my + 2.2 * math.sin(b))}")
     d = " ".join(arms)
-    svg.add(f'<path d="{d}" stroke="#9fd6ff" stroke-width="7" stroke-linecap="round" fill="none"/>')
-    svg.add(f'<path d="{d}" stroke="{WHITE}" stroke-width="3.6" stroke-linecap="round" fill="none"/>')
+    svg.add(f'<path d="{d}" stroke="#9fd6ff" stroke-width="2.6" stroke-linecap="round" fill="none"/>')
+    svg.add(f'<path d="{d}" stroke="{WHITE}" stroke-width="1.3" stroke-linecap="round" fill="none"/>')
     return svg
 
 
