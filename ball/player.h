@@ -173,6 +173,7 @@ class Player : public std::enable_shared_from_this<Player> {
   void beginAim(const engine::TouchEvent& event, double d, double a);
   void moveAim(double d, double a);
   void endAim(const engine::TouchEvent& event, double d, double a);
+  void abandonAim(const engine::TouchEvent& event);
   void showAim(double d, double a);
   void fire(double d, double a);
   void applyShot();

@@ -36,7 +36,12 @@ bool Player::onTouch(const engine::TouchEvent& event) {
     return true;
   }
   bool active = m_game.console && m_game.console->active;
-  if (m_game.lives <= 0 || !active || !m_ball->isVisible || movingAroundLevel) return true;
+  if (m_game.lives <= 0 || !active || !m_ball->isVisible || movingAroundLevel) {
+    bool ends =
+        event.phase == engine::TouchPhase::Ended || event.phase == engine::TouchPhase::Cancelled;
+    if (m_aiming && ends) abandonAim(event);
+    return true;
+  }
   engine::Point ball = screenPosition();
   double dx = event.x - ball.x;
   double dy = event.y - ball.y;
@@ -98,6 +103,16 @@ void Player::endAim(const engine::TouchEvent& event, double d, double a) {
   strength.reset();
   m_game.message.displayMessage("", 0);
   if (d > shot::kFireThreshold) fire(d, a);
+}
+
+// A gesture the ball may no longer act on (lost, game over, taken by the teleport) still lets
+// go of its touch: held on, it would take every later touch away from the view and the buttons.
+void Player::abandonAim(const engine::TouchEvent& event) {
+  m_aiming = false;
+  strength.powerCapped = false;
+  strength.reset();
+  m_game.engine.input().setFocus(nullptr, event.id);
+  hideAim();
 }
 
 void Player::fire(double d, double a) {

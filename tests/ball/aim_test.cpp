@@ -114,6 +114,22 @@ TEST(Aiming, TheShotThatLeavesOneBallWarnsAboutIt) {
   EXPECT_TRUE(level.shows("This is your last ball!"));
 }
 
+TEST(Aiming, AGestureCutOffByTheEndOfPlayLetsGoOfItsTouch) {
+  BallLevel level;
+  level.aim(80, 0);
+  level.console().active = false;
+  level.release(80, 0);
+  EXPECT_FALSE(level.ball().isAiming());
+  EXPECT_FALSE(level.ball().arrow->isVisible);
+  EXPECT_FALSE(level.engine().input().focus(0));
+  EXPECT_TRUE(level.events("shot").empty());
+  // A later touch away from the ball is no aim.
+  level.console().active = true;
+  level.rt().touch(engine::TouchPhase::Began, 300, 100);
+  level.rt().ticks(1);
+  EXPECT_FALSE(level.ball().isAiming());
+}
+
 TEST(Aiming, ATouchBesideTheBallDoesNotAim) {
   BallLevel level;
   engine::Point ball = level.ballOnScreen();
