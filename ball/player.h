@@ -54,6 +54,8 @@ class Player : public std::enable_shared_from_this<Player> {
   const engine::GroupPtr& ball() const { return m_ball; }
   /// The ball's physics body, or null once it is gone.
   engine::Body* body() const;
+  /// Where the ball stands on the screen, in content points (where a finger would touch it).
+  engine::Point screenPosition() const;
 
   const std::string name = "player";
   /// "normal", "sticky", "stop", "kamikaze" (turbo) or "bomb"; set by the console.
@@ -178,7 +180,6 @@ class Player : public std::enable_shared_from_this<Player> {
   void fire(double d, double a);
   void applyShot();
   void hideAim();
-  engine::Point screenPosition() const;
 
   // The movement check.
   /// A position as the movement and stuck-ball tests compare it: times 10, rounded down.

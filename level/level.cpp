@@ -83,8 +83,16 @@ bool Level::load_level(int n) {
   });
   startLevel(n, record);
   m_game.music = std::make_shared<Music>(m_game, n);
-  if (m_game.events) m_game.events->write("level_start", {{"level", static_cast<long long>(n)}});
+  logStart(n);
   return true;
+}
+
+void Level::logStart(int n) {
+  if (!m_game.events) return;
+  engine::Point ball = m_game.player ? m_game.player->screenPosition() : engine::Point{};
+  m_game.events->write(
+      "level_start",
+      {{"level", static_cast<long long>(n)}, {"ball_x", ball.x}, {"ball_y", ball.y}});
 }
 
 void Level::buildWorld(const LevelRecord& record) {

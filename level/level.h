@@ -63,6 +63,8 @@ class Level {
 
  private:
   void buildWorld(const LevelRecord& record);
+  /// Writes `level_start` with where the ball stands.
+  void logStart(int n);
   void readWorldSize();
   void makeBall(const LevelRecord& record);
   void handOverTeleport();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/event_log.h"
 #include "app/sound_table.h"
 #include "engine/display/shapes.h"
 #include "level/drawing_order.h"
@@ -108,6 +109,15 @@ TEST_F(LevelLoad, TheFirstViewIsThePageThatHoldsTheStart) {
   EXPECT_EQ(layers[0]->y, -320);
   EXPECT_DOUBLE_EQ(layers[1]->x, -480 * 480 / 1040.0) << "a smaller layer moves more slowly";
   EXPECT_DOUBLE_EQ(layers[1]->y, -320 * 80 / 700.0);
+}
+
+TEST_F(LevelLoad, TheStartIsLoggedWithWhereTheBallStandsOnTheScreen) {
+  game.events = std::make_shared<zumbo::EventLog>([] { return 0LL; });
+  ASSERT_TRUE(level.load_level(kSprings));  // (600, 400) in the world, on page (1, 1)
+  auto starts = game.events->linesOf("level_start");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_NE(starts[0].find(R"("level": 7, "ball_x": 120, "ball_y": 80)"), std::string::npos)
+      << starts[0];
 }
 
 TEST_F(LevelLoad, StarsShowRandomFramesFromTheGamesSourceOnEveryLoad) {
