@@ -111,6 +111,29 @@ TEST_F(SceneFlowTest, PauseAndResumeByTheBackKey) {
   }
 }
 
+TEST_F(SceneFlowTest, TheLevelStaysPausedBehindTheOptionsOpenedFromThePauseMenu) {
+  launchToMainMenu();
+  playLevel(2);
+  ASSERT_TRUE(m_game.console);
+  back();
+  int seconds = m_game.console->elapsedTime;
+  m_shell->callback_pause_menu(PauseMenu::kOptions);
+  advanceMs(3000);
+  EXPECT_EQ(scene(), "options");
+  EXPECT_EQ(previous(), "pause_menu");
+  EXPECT_EQ(m_game.console->elapsedTime, seconds);
+  back();
+  EXPECT_EQ(scene(), "pause_menu");
+  EXPECT_TRUE(showing<PauseMenu>());
+  advanceMs(2000);
+  EXPECT_EQ(m_game.console->elapsedTime, seconds);
+  EXPECT_TRUE(m_game.console->bg_overlay->isVisible);
+  back();
+  EXPECT_EQ(scene(), "game");
+  advanceMs(2000);
+  EXPECT_EQ(m_game.console->elapsedTime, seconds - 2) << "the clock goes on where it stopped";
+}
+
 TEST_F(SceneFlowTest, RestartBuildsTheLevelAgainFromNothing) {
   launchToMainMenu();
   playLevel(2);
