@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/testing/temp_dir.h"
+
 namespace {
 
 std::string toolOutput(const std::string& arguments) {
@@ -35,7 +37,8 @@ TEST(LevelDump, PrintsTheRecordsAsJsonWithSortedKeysAndAbsentValuesLeftOut) {
 
 TEST(LevelDump, EscapesTextsForJson) {
   // Quotes, backslashes and control characters in a text must not break the JSON.
-  std::string path = testing::TempDir() + "/escapes.ptss";
+  engine::TempDir dir;  // a folder of its own: other runs of the suite may be going on
+  std::string path = dir.file("escapes.ptss");
   std::ofstream(path) << "<dict>\n\t<key>SPRITES_INFO</key>\n\t<array>\n\t\t<dict>\n"
                          "\t\t\t<key>UniqueName</key>\n\t\t\t<string>a\"b\\c\td</string>\n"
                          "\t\t</dict>\n\t</array>\n</dict>\n";
@@ -54,7 +57,8 @@ TEST(LevelDump, TextsThatAreNotUtf8StillGiveValidJson) {
       {"\xc0\xaf", "\\ufffd\\ufffd"},             // an overlong '/'
       {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},  // a surrogate half
   };
-  std::string path = testing::TempDir() + "/bytes.ptss";
+  engine::TempDir dir;
+  std::string path = dir.file("bytes.ptss");
   for (const auto& c : cases) {
     std::ofstream(path) << "<dict>\n\t<key>SPRITES_INFO</key>\n\t<array>\n\t\t<dict>\n"
                            "\t\t\t<key>UniqueName</key>\n\t\t\t<string>"
