@@ -7,6 +7,15 @@
 
 namespace zumbo {
 
+namespace {
+
+// The window opens as the player left it, so its store is read before the game that owns it.
+engine::WindowSettings storedWindow(const std::string& documents) {
+  return Database(documents, 0, 0).getWindow();
+}
+
+}  // namespace
+
 GameRun::GameRun(GameRunOptions options) {
   if (options.documents.empty()) {
     m_documents = std::make_unique<engine::TempDir>();
@@ -18,6 +27,8 @@ GameRun::GameRun(GameRunOptions options) {
   engineOptions.resourceDir = options.resources;
   engineOptions.documentsDir = options.documents;
   engineOptions.windowTitle = "Zumbo";
+  if (options.mode == engine::RenderMode::Window)
+    engineOptions.window = storedWindow(options.documents);
   m_engine = std::make_unique<engine::Engine>(engineOptions);
   if (options.replaying) m_engine->system().setInteractive(false);
   registerGameFonts(m_engine->display().fonts(), m_engine->system().resources());
@@ -29,6 +40,7 @@ GameRun::GameRun(GameRunOptions options) {
 }
 
 GameRun::~GameRun() {
+  if (auto* window = m_engine->desktopWindow()) m_game->store.setWindow(window->settings());
   // What the session tears down may still reach the game and the engine.
   m_session.reset();
   m_game.reset();

@@ -50,6 +50,10 @@ Shell::Shell(Game& game, ShellOptions options)
   m_menuMusic = game.engine.audio().loadStream(kMenuMusicFile);
   m_keyListener = game.engine.input().addKeyListener(
       [this](const engine::KeyEvent& event) { return on_key(event); });
+  // A player who turns to another window mid-level finds the level paused on return.
+  game.engine.onFocusLost([this] {
+    if (m_game.current_scene == "game") show_pause_menu();
+  });
   auto& timers = game.engine.timers();
   m_timers.store("first_menu", timers.performWithDelay(
                                    kFirstMenuMs, [this](const auto&) { onFirstMenuTimer(); }));
@@ -59,6 +63,7 @@ Shell::Shell(Game& game, ShellOptions options)
 
 Shell::~Shell() {
   m_game.engine.input().removeKeyListener(m_keyListener);
+  m_game.engine.onFocusLost({});
   m_timers.cancelAll();
   if (m_exitAlert) m_game.engine.system().cancelAlert(m_exitAlert);
   if (auto dialog = m_storyDialog.lock()) dialog->dismiss();

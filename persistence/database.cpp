@@ -7,6 +7,7 @@
 #include "engine/system/print_debug.h"
 #include "persistence/atomic_file.h"
 #include "persistence/load_save.h"
+#include "persistence/stored_window.h"
 
 namespace zumbo {
 
@@ -201,6 +202,16 @@ bool Database::setRateDialog(int choice, std::int64_t date) {
     o.rate_dialog_choice = choice;
     o.rate_dialog_first_show_date = date;
   });
+}
+
+engine::WindowSettings Database::getWindow() const {
+  return readStoredWindow(readOptionsFile().table);
+}
+
+bool Database::setWindow(const engine::WindowSettings& window) {
+  OptionsFile file = readOptionsFile();
+  writeStoredWindow(window, file.table);
+  return writeOptionsFile(file);
 }
 
 }  // namespace zumbo

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/desktop_window.h"
 #include "engine/system/directories.h"
 #include "persistence/level_progress.h"
 #include "persistence/stored_options.h"
@@ -73,6 +74,10 @@ class Database {
   bool getSetAdsCount();
   RateDialog getRateDialog() const;
   bool setRateDialog(int choice, std::int64_t date);
+  /// The desktop window as the player left it; the opening size when the file holds none.
+  engine::WindowSettings getWindow() const;
+  /// Remembers the window beside the settings, which stay as they are.
+  bool setWindow(const engine::WindowSettings& window);
 
   /// Tells `listener` the file name ("levels.data" or "options.data") after each save that
   /// was written; an empty function stops telling.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/system/print_debug.h"
 
@@ -35,6 +36,9 @@ void holdChannel(int mixed) {
     Mix_Pause(mixed);
   }
 }
+
+// Music that comes back with a device rises briefly rather than starting with a click.
+constexpr int kComebackFadeMs = 500;
 
 int checkedMs(int ms, const char* what) {
   if (ms >= 0) return ms;
@@ -76,6 +80,7 @@ void Audio::rewind(Sound sound) {
     trace("rewind: no such sound");
     return;
   }
+  if (!isAvailable()) return;  // what is kept for a lost device starts from its beginning
   // Every play starts at the beginning, so only a sound that plays now has a place to leave.
   if (loaded->stream) {
     if (m_streamChannel != 0 && record(m_streamChannel).sound == sound) Mix_RewindMusic();
@@ -99,10 +104,14 @@ bool Audio::play(int channel, Sound sound, PlayOptions options) {
     return false;
   }
   options.fadeInMs = checkedMs(options.fadeInMs, "fade-in");
-  stop(channel);
-  if (!start(channel, *loaded, options)) {
-    trace("cannot play \"" + loaded->name + "\" on channel " + std::to_string(channel) + ": " +
-          Mix_GetError());
+  if (isAvailable()) {
+    stop(channel);
+    if (!start(channel, *loaded, options)) {
+      trace("cannot play \"" + loaded->name + "\" on channel " + std::to_string(channel) + ": " +
+            Mix_GetError());
+      return false;
+    }
+  } else if (!keepWhileLost(channel, *loaded, options)) {
     return false;
   }
   ChannelInfo& info = record(channel);
@@ -113,6 +122,22 @@ bool Audio::play(int channel, Sound sound, PlayOptions options) {
   info.fadeInMs = options.fadeInMs;
   info.fadeOutMs = 0;
   ++info.plays;
+  return isAvailable();
+}
+
+// Without a device nothing plays; while it is lost, what plays without end waits for it (and
+// the channel's record follows the game's plays, as it would with a device).
+bool Audio::keepWhileLost(int channel, const LoadedSound& loaded, PlayOptions options) {
+  if (!m_lost) {
+    trace("no audio device: \"" + loaded.name + "\" not played");
+    return false;
+  }
+  // One stream player: a new stream takes it from the one kept elsewhere.
+  if (loaded.stream)
+    for (auto& kept : m_kept)
+      if (kept && kept->stream) kept.reset();
+  m_kept[channel - 1].reset();
+  if (options.forever) m_kept[channel - 1] = Kept{.stream = loaded.stream != nullptr};
   return true;
 }
 
@@ -157,7 +182,9 @@ double Audio::volume(int channel) const {
 }
 
 void Audio::pause(int channel) {
-  if (!isValid(channel, "pause") || !isAvailable()) return;
+  if (!isValid(channel, "pause")) return;
+  if (auto& kept = m_kept[channel - 1]) kept->paused = true;
+  if (!isAvailable()) return;
   if (holdsStream(channel))
     Mix_PauseMusic();
   else
@@ -165,7 +192,9 @@ void Audio::pause(int channel) {
 }
 
 void Audio::resume(int channel) {
-  if (!isValid(channel, "resume") || !isAvailable()) return;
+  if (!isValid(channel, "resume")) return;
+  if (auto& kept = m_kept[channel - 1]) kept->paused = false;
+  if (!isAvailable()) return;
   if (holdsStream(channel))
     Mix_ResumeMusic();
   else
@@ -173,7 +202,9 @@ void Audio::resume(int channel) {
 }
 
 void Audio::stop(int channel) {
-  if (!isValid(channel, "stop") || !isAvailable()) return;
+  if (!isValid(channel, "stop")) return;
+  m_kept[channel - 1].reset();
+  if (!isAvailable()) return;
   if (holdsStream(channel)) {
     Mix_HaltMusic();
     m_streamChannel = 0;
@@ -182,6 +213,7 @@ void Audio::stop(int channel) {
 }
 
 void Audio::stopAll() {
+  m_kept.fill(std::nullopt);
   if (!isAvailable()) return;
   Mix_HaltMusic();
   m_streamChannel = 0;
@@ -189,7 +221,9 @@ void Audio::stopAll() {
 }
 
 void Audio::fadeOut(int channel, int ms) {
-  if (!isValid(channel, "fade out") || !isAvailable()) return;
+  if (!isValid(channel, "fade out")) return;
+  m_kept[channel - 1].reset();  // it would be silent by the time a device comes back
+  if (!isAvailable()) return;
   ms = checkedMs(ms, "fade-out");
   if (ms == 0) {
     stop(channel);
@@ -205,9 +239,53 @@ void Audio::fadeOut(int channel, int ms) {
 ChannelInfo Audio::channelInfo(int channel) const {
   if (!isValid(channel, "read")) return {};
   ChannelInfo info = record(channel);
-  if (!isAvailable()) return info;
+  if (!isAvailable()) {
+    const auto& kept = m_kept[channel - 1];
+    if (kept) info.state = kept->paused ? ChannelState::Paused : ChannelState::Playing;
+    return info;
+  }
   info.state = holdsStream(channel) ? streamState() : chunkState(channel);
   return info;
+}
+
+void Audio::deviceLost() {
+  if (!isAvailable()) return;
+  for (int channel = 1; channel <= kChannels; ++channel) {
+    ChannelInfo info = channelInfo(channel);
+    m_kept[channel - 1].reset();
+    if (info.forever && info.state != ChannelState::Stopped)
+      m_kept[channel - 1] =
+          Kept{.stream = info.stream, .paused = info.state == ChannelState::Paused};
+  }
+  m_device.close();
+  m_streamChannel = 0;
+  m_lost = true;
+  trace("the audio device went away; the music waits for one to come back");
+}
+
+bool Audio::reopenDevice() {
+  if (isAvailable()) return true;
+  if (!m_device.reopen()) return false;
+  m_lost = false;
+  for (int channel = 1; channel <= kChannels; ++channel)
+    Mix_Volume(mixChannel(channel), mixVolume(record(channel).volume));
+  restoreKept();
+  return true;
+}
+
+void Audio::restoreKept() {
+  for (int channel = 1; channel <= kChannels; ++channel) {
+    auto kept = std::exchange(m_kept[channel - 1], std::nullopt);
+    const LoadedSound* loaded = kept ? m_sounds.find(record(channel).sound) : nullptr;
+    if (!loaded) continue;
+    // A paused loop is silent anyway; a rise held by the pause would be heard at its resume.
+    int fadeInMs = kept->paused ? 0 : kComebackFadeMs;
+    if (!start(channel, *loaded, {.forever = true, .fadeInMs = fadeInMs})) {
+      trace("\"" + loaded->name + "\" did not come back on channel " + std::to_string(channel));
+      continue;
+    }
+    if (kept->paused) pause(channel);
+  }
 }
 
 bool Audio::isValid(int channel, const char* operation) const {

@@ -40,6 +40,17 @@ class Audio {
   /// (SDL_mixer's channel calls crash once its device has closed, so none is made then.)
   bool isAvailable() const { return m_device.isOpen(); }
 
+  /// The device went away: everything stops at once. What plays without end (the music) is
+  /// kept, playing or paused, with every channel's volume; plays, pauses and stops asked for
+  /// meanwhile change what is kept.
+  void deviceLost();
+  /// True from a loss until a device opens again.
+  bool isDeviceLost() const { return m_lost; }
+  /// Opens the device again (or a first time, when none opened at the start): the channels get
+  /// their volumes back, and what was kept goes on from its start, paused where it was paused.
+  /// Sounds that failed to load without a device stay unloaded. False when none opens.
+  bool reopenDevice();
+
   /// Decodes a sound file whole; the empty handle, with a trace, when it cannot. The channels
   /// that play it report `name` as given.
   Sound loadSound(const std::string& name);
@@ -83,6 +94,14 @@ class Audio {
   ChannelState chunkState(int channel) const;
   ChannelState streamState() const;
   void stopUsersOf(Sound sound);
+  bool keepWhileLost(int channel, const LoadedSound& loaded, PlayOptions options);
+  void restoreKept();
+
+  // A play that waits for the device to come back.
+  struct Kept {
+    bool stream = false;
+    bool paused = false;
+  };
 
   // Declared first so that it closes last, after the sounds are freed.
   AudioDevice m_device;
@@ -90,6 +109,8 @@ class Audio {
   SoundBank m_sounds;
   std::array<ChannelInfo, kChannels> m_channels{};
   int m_streamChannel = 0;
+  bool m_lost = false;
+  std::array<std::optional<Kept>, kChannels> m_kept{};
 };
 
 }  // namespace engine

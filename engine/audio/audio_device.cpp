@@ -13,6 +13,17 @@ namespace {
 
 constexpr int kChunkFrames = 1024;
 
+// The one mixer device of the process and the engines that hold it.
+struct SharedMixer {
+  int holders = 0;
+  bool open = false;
+};
+
+SharedMixer& mixer() {
+  static SharedMixer shared;
+  return shared;
+}
+
 // Starts SDL's audio; a silent output takes the dummy driver whatever the environment names.
 bool startAudioSystem(AudioOutput output) {
   if (output == AudioOutput::Silent)
@@ -23,29 +34,62 @@ bool startAudioSystem(AudioOutput output) {
   return started;
 }
 
-}  // namespace
-
-AudioDevice::AudioDevice(AudioOutput output) {
-  if (output == AudioOutput::None) return;
-  if (!startAudioSystem(output)) return;
-  m_audioSystem = true;
+bool openMixer() {
   if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
     print_debug::print_d(std::string("audio: no MP3 decoder: ") + Mix_GetError());
   // No allowed changes: SDL converts for the hardware, so the mixer always runs at exactly this
-  // rate and format, and a second opening matches the first and only counts up.
-  if (Mix_OpenAudioDevice(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames, nullptr, 0) != 0) {
+  // rate and format, and sounds decoded for one opening play on the next.
+  if (Mix_OpenAudioDevice(AudioDevice::kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames, nullptr,
+                          0) != 0) {
     print_debug::print_d(std::string("audio: no audio device: ") + Mix_GetError());
-    return;
+    return false;
   }
-  m_open = true;
-  Mix_AllocateChannels(kChannels);
+  Mix_AllocateChannels(AudioDevice::kChannels);
+  return true;
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice(AudioOutput output) : m_output(output) {
+  if (output == AudioOutput::None) return;
+  join();
 }
 
 AudioDevice::~AudioDevice() {
   // No Mix_Quit: it would unload the decoders under every other holder of the device; they stay
   // loaded for the life of the process.
-  if (m_open) Mix_CloseAudio();
+  SharedMixer& shared = mixer();
+  if (m_holding && --shared.holders == 0 && shared.open) {
+    Mix_CloseAudio();
+    shared.open = false;
+  }
   if (m_audioSystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::isOpen() const {
+  return m_holding && mixer().open;
+}
+
+void AudioDevice::close() {
+  SharedMixer& shared = mixer();
+  if (!shared.open) return;
+  Mix_CloseAudio();
+  shared.open = false;
+}
+
+bool AudioDevice::reopen() {
+  if (m_output == AudioOutput::None) return false;
+  return join();
+}
+
+bool AudioDevice::join() {
+  if (!m_audioSystem) m_audioSystem = startAudioSystem(m_output);
+  if (!m_audioSystem) return false;
+  SharedMixer& shared = mixer();
+  if (!shared.open && !(shared.open = openMixer())) return false;
+  if (!m_holding) ++shared.holders;
+  m_holding = true;
+  return true;
 }
 
 }  // namespace engine

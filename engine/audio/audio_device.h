@@ -10,9 +10,9 @@ enum class AudioOutput {
 };
 
 /// Holds the process's one SDL_mixer device open (22050 Hz, stereo, 32 channels) while it lives.
-/// SDL_mixer counts its openings, so each engine holds one of these and the device closes with
-/// the last: engines in one process share the device and its 32 channels, on the driver of the
-/// first one opened.
+/// Engines in one process share the device and its 32 channels, on the driver of the first one
+/// opened: the first holder opens it, the last one closes it. A device that goes away (unplugged,
+/// its sound server gone) is closed for every holder until one opens it again.
 class AudioDevice {
  public:
   static constexpr int kFrequency = 22050;
@@ -25,11 +25,19 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  bool isOpen() const { return m_open; }
+  bool isOpen() const;
+  /// Lets go of a device that went away; whatever the mixer played is gone with it.
+  void close();
+  /// Opens the device again, or a first time when none opened at the start; false (traced)
+  /// when none opens, and always with AudioOutput::None.
+  bool reopen();
 
  private:
+  bool join();
+
+  AudioOutput m_output;
   bool m_audioSystem = false;
-  bool m_open = false;
+  bool m_holding = false;
 };
 
 }  // namespace engine

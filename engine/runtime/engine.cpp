@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "engine/system/print_debug.h"
 
 namespace engine {
@@ -17,6 +19,18 @@ std::uint32_t subsystemsFor(RenderMode mode) {
 // The stage's own transform is the identity; a fresh group serves.
 GroupPtr makeStage() {
   return std::make_shared<Group>();
+}
+
+bool softwareRendererAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// SDL would show a software renderer's pixels through an OpenGL texture: a whole GL driver
+// loaded (tens of megabytes; in software GL a second pass over every pixel) to copy a picture
+// the window system takes as it is. The player's own setting of the hint still wins.
+void drawIntoWindowSurface() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 }  // namespace
@@ -40,7 +54,7 @@ Engine::Engine(EngineOptions options)
       m_mode == RenderMode::Window, Directory(std::move(options.resourceDir)),
       Directory(std::move(options.documentsDir)), options.contentScale);
   m_assets = std::make_unique<AssetLookup>(*m_system);
-  if (m_mode == RenderMode::Window) openWindow(options.windowTitle);
+  if (m_mode == RenderMode::Window) openWindow(options.windowTitle, options.window);
   if (m_mode == RenderMode::Offscreen) openOffscreen();
   m_audio = std::make_unique<Audio>(*m_assets, options.audio);
   m_display = std::make_unique<Display>(m_stage, *m_assets,
@@ -57,23 +71,28 @@ Engine::~Engine() {
   m_canvas.reset();
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
   if (m_surface) SDL_FreeSurface(m_surface);
-  if (m_window) SDL_DestroyWindow(m_window);
+  m_desktopWindow.reset();
   if (m_sdlSystems) SDL_QuitSubSystem(m_sdlSystems);
 }
 
-void Engine::openWindow(const std::string& title) {
-  int w = m_contentWidth, h = m_contentHeight;
-  m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * 2,
-                              h * 2, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!m_window) {
-    print_debug::print_d(std::string("no window: ") + SDL_GetError());
+void Engine::openWindow(const std::string& title, const WindowSettings& settings) {
+  m_desktopWindow =
+      std::make_unique<DesktopWindow>(title, m_contentWidth, m_contentHeight, settings);
+  m_window = m_desktopWindow->window();
+  if (!m_window) return;
+  if (softwareRendererAsked()) drawIntoWindowSurface();
+  m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!m_renderer) {
+    drawIntoWindowSurface();
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!m_renderer) {
+    print_debug::print_d(std::string("no renderer: ") + SDL_GetError());
     return;
   }
-  m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-  if (!m_renderer) return;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_RenderSetLogicalSize(m_renderer, w, h);
+  // Letterboxed: the content keeps its aspect in any window, with bars on the longer side.
+  SDL_RenderSetLogicalSize(m_renderer, m_contentWidth, m_contentHeight);
   followWindowSize();
   m_canvas = std::make_unique<Canvas>(m_renderer);
 }
@@ -107,6 +126,7 @@ void Engine::update() {
   m_system->presentNativeAlerts(m_window);
   for (const KeyEvent& key : m_input.dispatchQueued(m_clock->ms()))
     if (m_unhandledKey) m_unhandledKey(key);
+  if (std::exchange(m_focusLostPending, false) && m_focusLost) m_focusLost();
   m_clock->advance(kTickMs);
   m_timers.fireDue();
   m_transitions.advance();

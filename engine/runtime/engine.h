@@ -11,6 +11,7 @@
 #include "engine/particles/particle_facility.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/canvas.h"
+#include "engine/runtime/desktop_window.h"
 #include "engine/sprite/sprite_animator.h"
 #include "engine/system/system_services.h"
 #include "engine/time/clock.h"
@@ -42,6 +43,8 @@ struct EngineOptions {
   std::string resourceDir = ".";
   std::string documentsDir = ".";
   std::string windowTitle = "Engine";
+  /// The window's size and full screen, as the player last left them.
+  WindowSettings window;
 };
 
 /// One running game platform: stage, clock, timers, transitions, input, services, renderer.
@@ -92,17 +95,25 @@ class Engine {
   /// runner calls it when the window's size changes. Nothing without a window.
   void followWindowSize();
 
+  /// Called when the window stops receiving the player's input (another window took it).
+  void onFocusLost(std::function<void()> handler) { m_focusLost = std::move(handler); }
+  /// The window runner's report that the window lost the input focus; the handler runs in the
+  /// next tick, after that tick's input (the touches the window let go, cancelled).
+  void focusLost() { m_focusLostPending = true; }
+
   /// Called with each key event that no listener handled.
   void onUnhandledKey(std::function<void(const KeyEvent&)> handler) {
     m_unhandledKey = std::move(handler);
   }
 
   SDL_Window* window() const { return m_window; }
+  /// The window's desktop side (size, full screen); null without a window.
+  DesktopWindow* desktopWindow() const { return m_desktopWindow.get(); }
   Canvas* canvas() const { return m_canvas.get(); }
   Color backgroundColor{0, 0, 0, 1};
 
  private:
-  void openWindow(const std::string& title);
+  void openWindow(const std::string& title, const WindowSettings& settings);
   void openOffscreen();
   void render(Canvas& canvas);
 
@@ -124,7 +135,10 @@ class Engine {
   Input m_input;
   PhysicsWorld m_physics;
   std::function<void(const KeyEvent&)> m_unhandledKey;
+  std::function<void()> m_focusLost;
+  bool m_focusLostPending = false;
 
+  std::unique_ptr<DesktopWindow> m_desktopWindow;
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   SDL_Surface* m_surface = nullptr;

@@ -30,9 +30,11 @@ std::string keyName(int sdlKeycode);
 
 /// Turns a window's SDL events into the engine's touches and keys. The mouse's left button is
 /// touch 0 (SDL gives its position in content points already), fingers are touches 1 and up
-/// (SDL gives them as fractions of the window). A touch the window can no longer follow is
-/// cancelled, so that whoever captured it lets it go: when the window loses focus, when the
-/// button comes up outside the window, and when a motion shows the button let go unseen.
+/// (SDL gives them as fractions of the window). What SDL makes of one for the other (mouse
+/// events from fingers, touches from the mouse) is dropped, so no press counts twice. A touch the
+/// window can no longer follow is cancelled, so that whoever captured it lets it go: when the
+/// window loses focus, when the button comes up outside the window, and when a motion shows the
+/// button let go unseen.
 class WindowInput {
  public:
   explicit WindowInput(Input& input) : m_input(input) {}

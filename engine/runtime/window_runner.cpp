@@ -8,29 +8,75 @@ namespace engine {
 
 namespace {
 
-bool resized(const SDL_Event& e) {
-  return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+// How often a lost audio device is looked for again when no new device was announced (a sound
+// server that restarts announces nothing).
+constexpr Uint64 kAudioRetryMs = 2000;
+
+bool isWindowEvent(const SDL_Event& e, SDL_WindowEventID what) {
+  return e.type == SDL_WINDOWEVENT && e.window.event == what;
 }
 
-// The window's SDL events to the engine's input.
+// The window's SDL events to the engine: input, size, focus, full screen and the audio device.
 class EventPump {
  public:
   EventPump(Engine& engine, bool playerInput)
       : m_engine(engine), m_playerInput(playerInput), m_input(engine.input()) {}
 
-  /// Feeds pending SDL events to the engine's input; false when the window closed.
+  /// Feeds pending SDL events to the engine; false when the window closed.
   bool pump() {
     m_input.setArea(windowArea());
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) return false;
-      if (resized(e)) m_engine.followWindowSize();
-      if (m_playerInput) m_input.translate(e);
+    while (SDL_PollEvent(&e))
+      if (!take(e)) return false;
+    retryLostAudio();
+    return true;
+  }
+
+  /// Minimised or hidden: sleeps on the event queue, drawing nothing, until the window is seen
+  /// again; false when it closed meanwhile.
+  bool sleepOutOfSight() {
+    DesktopWindow* window = m_engine.desktopWindow();
+    while (window && window->isOutOfSight()) {
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(kAudioRetryMs)) && !take(e)) return false;
+      retryLostAudio();
     }
     return true;
   }
 
  private:
+  bool take(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) return false;
+    if (DesktopWindow* window = m_engine.desktopWindow(); window && window->handle(e)) return true;
+    if (isWindowEvent(e, SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      m_engine.followWindowSize();
+      m_input.setArea(windowArea());
+    }
+    if (m_playerInput) m_input.translate(e);
+    if (isWindowEvent(e, SDL_WINDOWEVENT_FOCUS_LOST)) m_engine.focusLost();
+    audioDevice(e);
+    return true;
+  }
+
+  void audioDevice(const SDL_Event& e) {
+    Audio& audio = m_engine.audio();
+    // A removed device with a number is one that was open: the game's, the only one it opens.
+    if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture && e.adevice.which != 0) {
+      audio.deviceLost();
+      audio.reopenDevice();  // the system may have another output at hand
+    }
+    if (e.type == SDL_AUDIODEVICEADDED && !e.adevice.iscapture && audio.isDeviceLost())
+      audio.reopenDevice();
+  }
+
+  void retryLostAudio() {
+    Audio& audio = m_engine.audio();
+    Uint64 now = SDL_GetTicks64();
+    if (!audio.isDeviceLost() || now - m_lastAudioTry < kAudioRetryMs) return;
+    m_lastAudioTry = now;
+    audio.reopenDevice();
+  }
+
   // The window's corners in content points, as the renderer letterboxes the content.
   WindowArea windowArea() const {
     int w = 0, h = 0;
@@ -45,6 +91,7 @@ class EventPump {
   Engine& m_engine;
   bool m_playerInput;
   WindowInput m_input;
+  Uint64 m_lastAudioTry = 0;
 };
 
 }  // namespace
@@ -56,6 +103,11 @@ int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool pl
   double pending = 0;
   while (!engine.system().exitRequested()) {
     if (!pump.pump()) break;
+    if (engine.desktopWindow()->isOutOfSight()) {
+      if (!pump.sleepOutOfSight()) break;
+      last = SDL_GetTicks64();  // the time out of sight is not caught up
+      continue;
+    }
     Uint64 now = SDL_GetTicks64();
     pending += static_cast<double>(now - last);
     last = now;
@@ -69,7 +121,9 @@ int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool pl
       ticked = true;
     }
     if (ticked) engine.draw();
-    SDL_Delay(1);
+    // Asleep until the next tick is due; an event wakes the loop sooner.
+    int untilNextTick = static_cast<int>(Engine::kTickMs - pending);
+    SDL_WaitEventTimeout(nullptr, std::max(untilNextTick, 1));
   }
   return 0;
 }

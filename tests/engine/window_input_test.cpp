@@ -33,9 +33,10 @@ SDL_Event mouseMotion(int x, int y, bool held, Uint32 which = 0) {
   return e;
 }
 
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 1) {
   SDL_Event e{};
   e.type = type;
+  e.tfinger.touchId = touch;
   e.tfinger.fingerId = id;
   e.tfinger.x = x;
   e.tfinger.y = y;
@@ -101,8 +102,16 @@ TEST_F(WindowInputTest, TheMouseIsTouchZeroFromPressToRelease) {
   EXPECT_EQ(feed({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseMotion(30, 40, true),
                   mouseButton(SDL_MOUSEBUTTONUP, 30, 40), mouseMotion(50, 50, false)}),
             (Seen{"began 0 10,20", "moved 0 30,40", "ended 0 30,40"}));
-  EXPECT_EQ(feed({mouseButton(SDL_MOUSEBUTTONDOWN, 1, 2, SDL_TOUCH_MOUSEID)}), Seen{})
+  EXPECT_EQ(feed({mouseButton(SDL_MOUSEBUTTONDOWN, 1, 2, SDL_TOUCH_MOUSEID),
+                  mouseMotion(3, 4, true, SDL_TOUCH_MOUSEID)}),
+            Seen{})
       << "mouse events made from fingers are left to the fingers";
+  EXPECT_EQ(feed({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20),
+                  finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
+                  mouseButton(SDL_MOUSEBUTTONUP, 10, 20),
+                  finger(SDL_FINGERUP, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}),
+            (Seen{"began 0 10,20", "ended 0 10,20"}))
+      << "and touches made from the mouse to the mouse";
   EXPECT_EQ(
       feed({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseButton(SDL_MOUSEBUTTONDOWN, 50, 60),
             mouseButton(SDL_MOUSEBUTTONUP, 50, 60)}),

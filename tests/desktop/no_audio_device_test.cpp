@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/game.h"
+#include "app/shell.h"
+#include "engine/testing/temp_dir.h"
+#include "engine/testing/test_runtime.h"
+
+using namespace zumbo;
+
+namespace {
+
+// The game through its menus into a level and its pause, on the player's own sound output.
+void playAWhile(engine::TestRuntime& rt, Shell& shell, Game& game) {
+  rt.advanceMs(1000);
+  ASSERT_EQ(game.current_scene, "main_menu");
+  shell.switch_level(2);
+  rt.advanceMs(500);
+  ASSERT_EQ(game.current_scene, "game");
+  rt.touch(engine::TouchPhase::Began, 100, 200);
+  rt.touch(engine::TouchPhase::Moved, 40, 240);
+  rt.ticks(1);
+  rt.touch(engine::TouchPhase::Ended, 40, 240);
+  rt.advanceMs(3000);
+  rt.key("back", engine::KeyPhase::Down);
+  rt.advanceMs(400);
+  ASSERT_EQ(game.current_scene, "pause_menu");
+  rt.key("back", engine::KeyPhase::Down);
+  rt.advanceMs(400);
+  EXPECT_EQ(game.current_scene, "game");
+}
+
+}  // namespace
+
+TEST(NoAudioDevice, TheGameRunsSilentWhateverTheSoundOutput) {
+  struct Case {
+    const char* driver;
+    bool heard;
+  };
+  // No such driver, a driver that is not there, and SDL's file "device".
+  const Case cases[] = {{"none", false}, {"pulseaudio_broken", false}, {"disk", true}};
+  engine::TempDir scratch;
+  setenv("SDL_DISKAUDIOFILE", scratch.file("sound.raw").c_str(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.driver);
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    {
+      engine::TestRuntime rt({.audio = engine::AudioOutput::Device});
+      EXPECT_EQ(rt.engine().audio().isAvailable(), c.heard);
+      Game game(rt.engine());
+      std::ostringstream log;
+      Shell shell(game, {.deviceLog = &log});
+      playAWhile(rt, shell, game);
+    }
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
