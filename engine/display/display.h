@@ -44,6 +44,8 @@ class Display {
   BitmapPtr loadBitmap(const std::string& name);
   /// The bitmap of exactly that file, as found before.
   BitmapPtr loadBitmap(const FoundAsset& file);
+  /// Images from now on are decoded when first drawn (an engine that draws nothing).
+  void decodeImagesWhenDrawn(bool whenDrawn) { m_decodeWhenDrawn = whenDrawn; }
 
   FontLibrary& fonts() { return m_fonts; }
   const GroupPtr& stage() const { return m_stage; }
@@ -58,6 +60,7 @@ class Display {
   const AssetLookup& m_assets;
   FontLibrary m_fonts;
   std::map<std::string, std::weak_ptr<Bitmap>> m_bitmaps;
+  bool m_decodeWhenDrawn = false;
 };
 
 }  // namespace engine

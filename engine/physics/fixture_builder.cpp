@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "engine/physics/units.h"
@@ -95,42 +94,39 @@ bool box2dFindsAHull(const std::vector<b2Vec2>& ps) {
   return false;
 }
 
-std::optional<std::vector<b2Vec2>> polygonVertices(const std::vector<double>& flat) {
-  if (flat.size() % 2 != 0) {
-    trace("a polygon needs x, y pairs; got " + std::to_string(flat.size()) + " numbers");
-    return std::nullopt;
-  }
-  if (!std::all_of(flat.begin(), flat.end(), [](double c) { return isUsable(c); })) {
-    trace("a polygon has a coordinate that is not finite or beyond ±1e7");
-    return std::nullopt;
-  }
+// The polygon's vertices as Box2D will take them, or why it cannot take them.
+struct Vertices {
+  std::vector<b2Vec2> points;
+  std::string fault;
+};
+
+Vertices polygonVertices(const std::vector<double>& flat) {
+  if (flat.size() % 2 != 0)
+    return {{}, "a polygon needs x, y pairs; got " + std::to_string(flat.size()) + " numbers"};
+  if (!std::all_of(flat.begin(), flat.end(), [](double c) { return isUsable(c); }))
+    return {{}, "a polygon has a coordinate that is not finite or beyond ±1e7"};
   std::vector<b2Vec2> v = weldedVertices(flat);
-  if (v.size() > b2_maxPolygonVertices) {
-    trace("a polygon has more than " + std::to_string(b2_maxPolygonVertices) +
-          " distinct vertices, the most Box2D allows");
-    return std::nullopt;
-  }
+  if (v.size() > b2_maxPolygonVertices)
+    return {{},
+            "a polygon has more than " + std::to_string(b2_maxPolygonVertices) +
+                " distinct vertices, the most Box2D allows"};
   double area = v.size() < 3 ? 0 : signedArea(v);
-  if (std::abs(area) < b2_linearSlop * b2_linearSlop) {
-    trace("a polygon needs three distinct vertices and an area");
-    return std::nullopt;
-  }
+  if (std::abs(area) < b2_linearSlop * b2_linearSlop)
+    return {{}, "a polygon needs three distinct vertices and an area"};
   if (area < 0) std::reverse(v.begin(), v.end());
-  if (!isConvex(v)) {
-    trace("a polygon is not convex; split it into convex parts");
-    return std::nullopt;
-  }
-  if (!box2dFindsAHull(v)) {
-    trace("a polygon is too thin for its distance from the body's origin");
-    return std::nullopt;
-  }
-  return v;
+  if (!isConvex(v)) return {{}, "a polygon is not convex; split it into convex parts"};
+  if (!box2dFindsAHull(v))
+    return {{}, "a polygon is too thin for its distance from the body's origin"};
+  return {std::move(v), ""};
 }
 
 bool makeShape(const PolygonShape& polygon, b2PolygonShape& out) {
-  auto v = polygonVertices(polygon.points);
-  if (!v) return false;
-  out.Set(v->data(), static_cast<int32>(v->size()));
+  Vertices v = polygonVertices(polygon.points);
+  if (!v.fault.empty()) {
+    trace(v.fault);
+    return false;
+  }
+  out.Set(v.points.data(), static_cast<int32>(v.points.size()));
   return true;
 }
 
@@ -232,6 +228,10 @@ bool addFixture(b2Body& body, const FixtureDef& def, const Shape& shape, int ele
 PolygonShape PolygonShape::box(double width, double height) {
   double w = width / 2, h = height / 2;
   return {{-w, -h, w, -h, w, h, -w, h}};
+}
+
+std::string polygonFault(const PolygonShape& polygon) {
+  return polygonVertices(polygon.points).fault;
 }
 
 bool buildFixture(b2Body& body, const FixtureDef& def, int element) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -53,6 +54,10 @@ struct FixtureDef {
   CollisionFilter filter;
   bool isSensor = false;
 };
+
+/// Why Box2D cannot take `polygon` (not convex, more than 8 vertices, no area, too thin), or ""
+/// when it can.
+std::string polygonFault(const PolygonShape& polygon);
 
 /// Adds `def` to `body`, tagged with its 1-based `element` index; false and a trace when the
 /// shape or material is unusable (the body then lacks this fixture).

@@ -3,18 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
+#include <fstream>
+#include <optional>
+#include <utility>
+
 #include "engine/system/print_debug.h"
 
 namespace engine {
 
-Bitmap::Bitmap(SDL_Surface* surface, std::string source)
-    : m_surface(surface), m_source(std::move(source)) {}
+namespace {
 
-Bitmap::~Bitmap() {
-  SDL_FreeSurface(m_surface);
-}
-
-std::shared_ptr<Bitmap> Bitmap::load(const std::string& path) {
+SDL_Surface* decode(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     print_debug::print_d("image not loaded: " + path + " (" + IMG_GetError() + ")");
@@ -22,18 +22,63 @@ std::shared_ptr<Bitmap> Bitmap::load(const std::string& path) {
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) {
-    print_debug::print_d("image not converted: " + path);
-    return nullptr;
-  }
+  if (!rgba) print_debug::print_d("image not converted: " + path);
+  return rgba;
+}
+
+std::uint32_t bigEndian(const unsigned char* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+         std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// Width and height from a PNG's signature and header chunk; none for any other file.
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+  static constexpr unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  std::array<unsigned char, 24> head{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  if (!std::equal(std::begin(kStart), std::end(kStart), head.begin())) return std::nullopt;
+  std::uint32_t w = bigEndian(&head[16]), h = bigEndian(&head[20]);
+  constexpr std::uint32_t kLargest = 1 << 16;
+  if (w == 0 || h == 0 || w > kLargest || h > kLargest) return std::nullopt;
+  return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
+}  // namespace
+
+Bitmap::Bitmap(SDL_Surface* surface, std::string source)
+    : m_surface(surface),
+      m_width(surface ? surface->w : 0),
+      m_height(surface ? surface->h : 0),
+      m_source(std::move(source)) {}
+
+Bitmap::Bitmap(std::string path, int width, int height)
+    : m_decoded(false), m_width(width), m_height(height), m_source(std::move(path)) {}
+
+Bitmap::~Bitmap() {
+  SDL_FreeSurface(m_surface);
+}
+
+std::shared_ptr<Bitmap> Bitmap::load(const std::string& path, bool whenDrawn) {
+  if (whenDrawn)
+    if (auto size = pngSize(path))
+      return std::shared_ptr<Bitmap>(new Bitmap(path, size->first, size->second));
+  SDL_Surface* rgba = decode(path);
+  if (!rgba) return nullptr;
   return std::make_shared<Bitmap>(rgba, path);
 }
 
-int Bitmap::width() const {
-  return m_surface->w;
-}
-int Bitmap::height() const {
-  return m_surface->h;
+SDL_Surface* Bitmap::surface() const {
+  if (m_decoded) return m_surface;
+  m_decoded = true;
+  m_surface = decode(m_source);
+  if (m_surface && (m_surface->w != m_width || m_surface->h != m_height)) {
+    print_debug::print_d("image changed its size since it was read: " + m_source);
+    SDL_FreeSurface(m_surface);
+    m_surface = nullptr;
+  }
+  return m_surface;
 }
 
 }  // namespace engine

@@ -16,16 +16,24 @@ class Bitmap {
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;
 
-  /// Loads a PNG (or any SDL_image format); null and a debug trace when it cannot.
-  static std::shared_ptr<Bitmap> load(const std::string& path);
+  /// Loads a PNG (or any SDL_image format); null and a debug trace when it cannot. With
+  /// `whenDrawn`, a PNG is read only for its size now and decoded when its pixels are first
+  /// asked for: a game that never draws never decodes it.
+  static std::shared_ptr<Bitmap> load(const std::string& path, bool whenDrawn = false);
 
-  int width() const;
-  int height() const;
-  SDL_Surface* surface() const { return m_surface; }
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  /// The pixels; null (with a debug trace, once) when a PNG read for its size fails to decode.
+  SDL_Surface* surface() const;
   const std::string& source() const { return m_source; }
 
  private:
-  SDL_Surface* m_surface;
+  Bitmap(std::string path, int width, int height);
+
+  mutable SDL_Surface* m_surface = nullptr;
+  mutable bool m_decoded = true;  ///< false while the pixels of a PNG await decoding
+  int m_width = 0;
+  int m_height = 0;
   std::string m_source;
 };
 

@@ -4,12 +4,26 @@
 
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/system/print_debug.h"
 
 namespace engine {
 
+namespace {
+
+// SDL_ttf keeps one FreeType library for the whole process, and FreeType opens and closes the
+// faces of a library one at a time: engines on several threads (a search tool runs one per
+// thread) take turns here. Drawing with a face that is open needs no turn.
+std::mutex& ttfTurn() {
+  static std::mutex turn;
+  return turn;
+}
+
+}  // namespace
+
 Font::~Font() {
+  std::lock_guard lock(ttfTurn());
   if (m_font) TTF_CloseFont(m_font);
 }
 
@@ -19,10 +33,14 @@ namespace {
 struct TtfToken {
   TtfToken(const TtfToken&) = delete;
   TtfToken() = default;
-  ~TtfToken() { TTF_Quit(); }
+  ~TtfToken() {
+    std::lock_guard lock(ttfTurn());
+    TTF_Quit();
+  }
 };
 
 std::shared_ptr<void> ttfSession() {
+  std::lock_guard lock(ttfTurn());
   if (TTF_Init() != 0) {
     print_debug::print_d(std::string("SDL_ttf did not start: ") + TTF_GetError());
     return nullptr;
@@ -59,7 +77,11 @@ FontPtr FontLibrary::open(const std::string& name, double pointSize) {
   int pixels = std::max(1, static_cast<int>(std::lround(pointSize * scale)));
   auto key = std::make_tuple(file, pixels, scale);
   if (auto open = m_open[key].lock()) return open;
-  TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixels);
+  TTF_Font* ttf = nullptr;
+  {
+    std::lock_guard lock(ttfTurn());
+    ttf = TTF_OpenFont(file.c_str(), pixels);
+  }
   if (!ttf) {
     print_debug::print_d("font not opened: " + file + " (" + TTF_GetError() + ")");
     return nullptr;

@@ -59,6 +59,8 @@ Engine::Engine(EngineOptions options)
   m_audio = std::make_unique<Audio>(*m_assets, options.audio);
   m_display = std::make_unique<Display>(m_stage, *m_assets,
                                         [this] { return std::max(1.0, contentScale()); });
+  // Without drawing, the pixels are decoded only for a screenshot.
+  m_display->decodeImagesWhenDrawn(m_mode == RenderMode::None);
   m_particles = std::make_unique<ParticleFacility>(
       m_clock, *m_display, Bounds{0, 0, 1.0 * contentWidth(), 1.0 * contentHeight()});
 }

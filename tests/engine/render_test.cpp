@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "engine/testing/test_images.h"
 #include "engine/testing/test_runtime.h"
 
 using namespace engine;
@@ -121,4 +124,34 @@ TEST(OffscreenRender, HighDensityScreenshotHasDoubleSize) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(s);
   std::filesystem::remove(shot);
+}
+
+// An engine that draws nothing reads a PNG for its size alone; the pixels come when a picture
+// is asked for. A file that is no PNG, or is broken past its header, costs nothing but a trace.
+TEST(HeadlessImages, AreDecodedOnlyWhenDrawn) {
+  engine::TempDir dir;
+  ASSERT_TRUE(engine::writeTestPng(dir.file("box.png"), 30, 20, {{0, 0, 30, 20, 0, 200, 0}}));
+  TestRuntime rt({.resourceDir = dir.path()});
+  auto bitmap = rt.engine().display().loadBitmap("box.png");
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(bitmap->width(), 30);
+  EXPECT_EQ(bitmap->height(), 20);
+  auto image = rt.engine().display().newImage(nullptr, "box.png", 480, 320);
+  image->x = 240, image->y = 160;
+  ASSERT_TRUE(rt.screenshot(dir.file("shot.png")));
+  EXPECT_GT(engine::pngPixel(dir.file("shot.png"), 240, 160).g, 150);
+
+  // A PNG cut short after its header is sized, and draws nothing.
+  std::string bytes;
+  {
+    std::ifstream in(dir.file("box.png"), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  dir.write("cut.png", bytes.substr(0, 40));
+  auto cut = Bitmap::load(dir.file("cut.png"), true);
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->width(), 30);
+  EXPECT_EQ(cut->surface(), nullptr);
+  dir.write("text.png", "not an image at all");
+  EXPECT_EQ(Bitmap::load(dir.file("text.png"), true), nullptr);
 }

@@ -20,6 +20,12 @@ int runLevelDump(const Args& args);
 /// Builds a level file with physics, runs it some ticks and writes the screen as a PNG.
 int runLevelRender(const Args& args);
 
+/// Checks levels of the table for what the game and Box2D need (level_check.h).
+int runLevelCheck(const Args& args);
+
+/// Searches shots that win a level with three stars and writes them as a replay.
+int runSolve(const Args& args);
+
 /// Prints a saved table file, as the game loads it, as JSON.
 int runTableLoad(const Args& args);
 

@@ -13,6 +13,9 @@ const Command kCommands[] = {
     {"level-render",
      "level-render LEVEL.ptss OUT.png [--ticks N] [--whole] [--resources DIR] [--images FOLDER]",
      runLevelRender},
+    {"level-check", "level-check [N ...] [--resources DIR]", runLevelCheck},
+    {"solve", "solve LEVEL [--out REPLAY] [--threads N] [--seconds S] [--seed N] [--resources DIR]",
+     runSolve},
     {"table-load", "table-load FILE", runTableLoad},
     {"contact-sheet", "contact-sheet OUT.png [--resources DIR]", contactSheet},
 };

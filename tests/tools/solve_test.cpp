@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/replay.h"
+#include "engine/testing/temp_dir.h"
+
+namespace {
+
+struct Result {
+  int code = -1;
+  std::string out;  // standard output and error
+};
+
+Result solve(const std::string& arguments) {
+  std::string command = std::string(ZUMBO_TOOL) + " solve " + arguments + " 2>&1";
+  Result r;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[512];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) r.out += buffer;
+  int status = pipe ? pclose(pipe) : -1;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(Solve, FindsTheSameThreeStarRunOfLevel1OnAnyNumberOfThreads) {
+  engine::TempDir dir;
+  Result one = solve("1 --threads 1 --shots 1 --out " + dir.file("one.replay"));
+  Result three = solve("1 --threads 3 --shots 1 --out " + dir.file("three.replay"));
+  ASSERT_EQ(one.code, 0) << one.out;
+  ASSERT_EQ(three.code, 0) << three.out;
+  EXPECT_NE(one.out.find("level 1: three stars in 1 shot,"), std::string::npos) << one.out;
+  // Every first shot is tried, whatever wins: the measure of the level.
+  EXPECT_NE(one.out.find("first shots: 432 tried, "), std::string::npos) << one.out;
+
+  std::string text = readFile(dir.file("one.replay"));
+  EXPECT_EQ(text, readFile(dir.file("three.replay")));
+  auto parsed = zumbo::parseReplay(text);
+  ASSERT_TRUE(parsed.replay) << text;
+  EXPECT_EQ(parsed.replay->level, 1);
+  EXPECT_EQ(parsed.replay->levelSha256.size(), 64u);
+  EXPECT_FALSE(parsed.replay->items.empty());
+}
+
+TEST(Solve, SaysWhyNoRunWasFoundAndWritesNothing) {
+  engine::TempDir dir;
+  Result r = solve("3 --shots 1 --out " + dir.file("none.replay"));
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.out.find("level 3: no three-star run found: no win within 1 shot"), std::string::npos)
+      << r.out;
+  EXPECT_TRUE(dir.entries().empty());
+}
+
+TEST(Solve, RefusesWhatIsNoRequest) {
+  for (const char* arguments :
+       {"", "0", "99", "1 --threads", "1 --threads 0", "1 --beam x", "1 --colour red"})
+    EXPECT_EQ(solve(arguments).code, 2) << arguments;
+}
+
+}  // namespace

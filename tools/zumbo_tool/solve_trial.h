@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/replay.h"
+
+namespace zumbo_tool::solve {
+
+/// A shot as a player aims it: the finger goes down on the ball, out `length` points along
+/// `angle` degrees (0 right, 90 down) and lets go there at once; the ball flies that way.
+struct Drag {
+  double angle = 0;
+  double length = 0;
+};
+
+/// What every try of one search shares.
+struct Setup {
+  int level = 0;
+  std::uint64_t seed = 1;
+  std::string resources;
+  std::string levelSha256;  ///< of the level's file, for the replay
+  /// Where each try gets a fresh documents folder of its own (the store it saves to); best in
+  /// memory, as the store syncs every file it writes.
+  std::string scratch;
+  /// Ticks a shot may take to come to rest; after them the next shot goes in regardless.
+  long long shotTicks = 450;
+};
+
+/// What the game made of one shot.
+struct ShotReport {
+  int power = 0;  ///< the read-out, per cent
+  int angle = 0;  ///< the read-out, degrees from the horizontal
+};
+
+/// Where a run stands after its last shot came to rest or the level was decided: the touches
+/// that led there, at their ticks, and what they achieved.
+struct Node {
+  std::vector<zumbo::ReplayItem> items;
+  /// The tick at which the next shot goes in; for a decided run, the tick after its end.
+  long long nextTick = 0;
+  std::vector<ShotReport> shots;
+  int stars = 0;  ///< stars taken
+  int starsLeft = 0;
+  int score = 0;  ///< points so far: stars, and ice hit on the way to them
+  bool won = false;
+  int storedStars = 0;  ///< the stars of a won level
+  /// No three stars are left to win: a ball was lost, the time ran out, the level was lost or
+  /// a drag fired nothing.
+  bool dead = false;
+  int secondsLeft = 0;
+  double x = 0, y = 0;  ///< where the ball rests, in the world
+  /// From the ball to the nearest star left, or to the exit once all are taken.
+  double distance = 0;
+};
+
+/// Plays `from`'s touches on a fresh game of the level, then `drag` at `from.nextTick` (none:
+/// only the level's start), until the ball rests or the run is decided.
+Node play(const Setup& setup, const Node& from, std::optional<Drag> drag);
+
+/// The run of `node` as a replay of the level.
+zumbo::Replay replayOf(const Setup& setup, const Node& node);
+
+}  // namespace zumbo_tool::solve
