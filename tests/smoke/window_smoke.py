@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""The installed game in a real X window: Xvfb, real X input from xdotool, a picture of the window.
+
+    window_smoke.py BUILD_DIR
+
+Installs the build into a temporary prefix, starts the installed program under Xvfb, clicks PLAY,
+the first level and the story's close button where the event log says they are, drags from the
+ball to shoot, then checks the event log shows the shot and a picture of the window shows the
+level. Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+"""
+
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+CONTENT_W, CONTENT_H = 480, 320
+SKIP = 77
+
+
+def wait_for(what, test, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = test()
+        if found:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"smoke: gave up waiting for {what}")
+
+
+class Events:
+    def __init__(self, path):
+        self.path = path
+
+    def all(self):
+        if not self.path.exists():
+            return []
+        lines = self.path.read_text().splitlines()
+        return [json.loads(line) for line in lines if line.strip().endswith("}")]
+
+    def last(self, event, **fields):
+        for e in reversed(self.all()):
+            if e["event"] == event and all(e.get(k) == v for k, v in fields.items()):
+                return e
+        return None
+
+
+class Window:
+    """The game's window and the letterboxed content in it."""
+
+    def __init__(self, env):
+        self.env = env
+        self.id = wait_for("the game's window", lambda: self.xdotool("search", "--name", "^Zumbo$"))
+        self.id = self.id.split()[0]
+
+    def xdotool(self, *args):
+        done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+        return done.stdout.strip() if done.returncode == 0 else ""
+
+    def to_screen(self, x, y):
+        geometry = dict(line.strip().split(": ", 1) for line in
+                        self.xdotool("getwindowgeometry", self.id).splitlines()[1:])
+        wx, wy = (int(v) for v in geometry["Position"].split(" ")[0].split(","))
+        w, h = (int(v) for v in geometry["Geometry"].split("x"))
+        scale = min(w / CONTENT_W, h / CONTENT_H)
+        ox, oy = (w - CONTENT_W * scale) / 2, (h - CONTENT_H * scale) / 2
+        return str(round(wx + ox + x * scale)), str(round(wy + oy + y * scale))
+
+    def click(self, x, y):
+        self.xdotool("mousemove", *self.to_screen(x, y))
+        time.sleep(0.1)
+        self.xdotool("click", "1")
+
+    def drag(self, x, y, dx, dy, steps=12):
+        self.xdotool("mousemove", *self.to_screen(x, y))
+        time.sleep(0.1)
+        self.xdotool("mousedown", "1")
+        for i in range(1, steps + 1):
+            time.sleep(0.05)
+            self.xdotool("mousemove", *self.to_screen(x + dx * i / steps, y + dy * i / steps))
+        time.sleep(0.2)
+        self.xdotool("mouseup", "1")
+
+
+def press(window, events, scene, name):
+    """Clicks the button `name` of `scene` once the scene has ended its slide-in."""
+    def shown():
+        e = events.last("scene", name=scene)
+        if not e:
+            return None
+        later = [s for s in events.all() if s["event"] == "scene"]
+        return e if later and later[-1]["name"] == scene else None
+    e = wait_for(f"the scene {scene}", shown)
+    time.sleep(0.4)  # the slide-in ends; the scene is logged again with its final places
+    e = events.last("scene", name=scene)
+    button = next((b for b in e["buttons"] if b["name"] == name), None)
+    if not button:
+        sys.exit(f"smoke: {scene} shows no button {name}: {[b['name'] for b in e['buttons']]}")
+    window.click(button["x"] + button["w"] / 2, button["y"] + button["h"] / 2)
+
+
+def pixel(png, x, y):
+    out = subprocess.run(["convert", str(png), "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
+                         capture_output=True, text=True, check=True).stdout
+    rgb = out.splitlines()[1].split("(")[1].split(")")[0].split(",")
+    return tuple(int(float(v)) for v in rgb[:3])
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "import", "convert")):
+        print("smoke: Xvfb, xdotool or ImageMagick missing; skipped")
+        return SKIP
+    build = pathlib.Path(sys.argv[1])
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = pathlib.Path(tmp)
+        subprocess.run(["cmake", "--install", str(build), "--prefix", str(tmp / "prefix")],
+                       check=True, stdout=subprocess.DEVNULL)
+        display = f":{100 + os.getpid() % 800}"
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        game = None
+        try:
+            env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+            env.pop("SDL_VIDEODRIVER", None)
+            events = Events(tmp / "events.jsonl")
+            wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], env=env,
+                                                    capture_output=True).returncode == 0)
+            game = subprocess.Popen([str(tmp / "prefix" / "bin" / "zumbo"), "--documents",
+                                     str(tmp / "documents"), "--events", str(events.path)],
+                                    env=env, cwd=tmp, stdout=subprocess.DEVNULL)
+            window = Window(env)
+            press(window, events, "main_menu", "PLAY")
+            press(window, events, "level_selector", "1")
+            press(window, events, "Intro_dialog", "menu_ico-top_close_1-1.png")
+            # The ball drops from its start point once the story is closed; aim where it rests.
+            ball = wait_for("the ball to rest", lambda: events.last("ball_rest"))
+            window.drag(ball["x"], ball["y"], 120, -10)
+            shot = wait_for("the shot in the event log", lambda: events.last("shot"))
+            picture = tmp / "window.png"
+            subprocess.run(["import", "-window", window.id, str(picture)], env=env, check=True)
+            sky = pixel(picture, 480, 200)
+            print(f"smoke: shot with power {shot['power']} at {shot['angle']} degrees; sky {sky}")
+            if not (sky[2] > 150 and sky[2] > sky[0] + 40):
+                sys.exit(f"smoke: the window does not show the level's sky: {sky}")
+            if os.environ.get("ZUMBO_SCREENSHOTS"):
+                shutil.copy(picture, pathlib.Path(os.environ["ZUMBO_SCREENSHOTS"]) / "window.png")
+        finally:
+            if game:
+                game.terminate()
+                game.wait(10)
+            xvfb.terminate()
+            xvfb.wait(10)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
