@@ -42,11 +42,19 @@ bool Level::load_level(int n) {
     trace("there is no level " + std::to_string(n));
     return false;
   }
+  const LevelRecord& record = m_table[static_cast<std::size_t>(n - 1)];
+  // A level always has sprites (its stars and teleport); a file without any is missing, cut
+  // short or foreign, and is refused before anything of the running game changes.
+  loader::TessaroLoaderPtr ts = readLevelFile(record);
+  if (ts->records().TSSprites.empty()) {
+    trace("level " + std::to_string(n) + ": " + std::string(record.name) +
+          ".ptss holds no level; it is not loaded");
+    return false;
+  }
   if (m_running) {
     trace("a level was still running when level " + std::to_string(n) + " was loaded");
     unload_level();
   }
-  const LevelRecord& record = m_table[static_cast<std::size_t>(n - 1)];
   auto& engine = m_game.engine;
   engine.audio().stop(kMenuMusicChannel);
   m_game.previous_scene = m_game.current_scene;
@@ -58,7 +66,7 @@ bool Level::load_level(int n) {
   m_running = true;
   m_loadToken = std::make_shared<int>(n);
 
-  buildWorld(record);
+  buildWorld(std::move(ts));
   prepareStars(m_game);
   prepareSprings(m_game);
   setLoadingText(3);
@@ -95,12 +103,16 @@ void Level::logStart(int n) {
       {{"level", static_cast<long long>(n)}, {"ball_x", ball.x}, {"ball_y", ball.y}});
 }
 
-void Level::buildWorld(const LevelRecord& record) {
+loader::TessaroLoaderPtr Level::readLevelFile(const LevelRecord& record) const {
+  return loader::TessaroLoader::initWithContentOfFile({m_game.engine, &m_game.ts_settings, nullptr},
+                                                      std::string(record.name) + ".ptss");
+}
+
+void Level::buildWorld(loader::TessaroLoaderPtr ts) {
   auto& engine = m_game.engine;
   m_game.levelGroup = engine.display().newGroup();
   m_game.ts_settings.directorGroup = m_game.levelGroup;
-  m_game.ts = loader::TessaroLoader::initWithContentOfFile({engine, &m_game.ts_settings, nullptr},
-                                                           std::string(record.name) + ".ptss");
+  m_game.ts = std::move(ts);
   if (!m_game.isHighDensity()) m_game.ts->settings().enableRetina = false;
   if (m_game.ts->hasPhysicBoundaries()) m_game.ts->createPhysicBoundaries(engine.physics());
   m_game.ts->instantiateObjects(engine.physics());

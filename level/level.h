@@ -39,8 +39,8 @@ class Level {
   Level(const Level&) = delete;
   Level& operator=(const Level&) = delete;
 
-  /// Builds level n and starts it; false (traced) for a number outside the table. A level
-  /// still running is torn down first.
+  /// Builds level n and starts it; false (traced), with the game as it was, for a number
+  /// outside the table or a file that holds no level. A level still running is torn down first.
   bool load_level(int n);
   /// Tears the running level down; nothing when none runs.
   void unload_level();
@@ -62,7 +62,9 @@ class Level {
   Camera& camera() { return m_camera; }
 
  private:
-  void buildWorld(const LevelRecord& record);
+  /// The loader holding the records of the level's file; nothing is built yet.
+  loader::TessaroLoaderPtr readLevelFile(const LevelRecord& record) const;
+  void buildWorld(loader::TessaroLoaderPtr ts);
   /// Writes `level_start` with where the ball stands.
   void logStart(int n);
   void readWorldSize();

@@ -78,9 +78,12 @@ TSLevelRecords loadTessaroSceneFile(const std::string& fileName, const engine::D
     return {};
   }
   TSSceneReader reader;
+  // Half a level is no level: what was read of a file that failed or was cut short is dropped.
   if (!readFile(directory.path(*found), reader)) {
-    // Half a level is no level: what was read before the failure is dropped.
     print_d("level file " + *found + " cannot be read");
+    reader = TSSceneReader();
+  } else if (!reader.rootClosed()) {
+    print_d("level file " + *found + " ends before its root dictionary closes: cut short");
     reader = TSSceneReader();
   }
   storeDesignSize(settings, reader.safeFrameText());

@@ -242,6 +242,7 @@ void TSSceneReader::deliverToPending(const ElementValue& value) {
 }
 
 void TSSceneReader::dictionaryEnded() {
+  if (m_dictDepth == 0) m_rootClosed = true;
   if (m_dictDepth == 1) {
     if (m_on.animations) appendAndRenew(m_records.TSAnims, m_animation);
     if (m_on.beziers) appendAndRenew(m_records.TSBeziers, m_bezier);

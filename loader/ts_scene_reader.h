@@ -29,6 +29,8 @@ class TSSceneReader {
   const TSLevelRecords& records() const { return m_records; }
   /// Hands over the records read so far.
   TSLevelRecords takeRecords() { return std::move(m_records); }
+  /// True once the root dictionary has closed; a file cut short never gets there.
+  bool rootClosed() const { return m_rootClosed; }
   /// The "SafeFrame" text; empty when the file has none.
   const std::string& safeFrameText() const { return m_safeFrame; }
 
@@ -74,6 +76,7 @@ class TSSceneReader {
   LastKey m_lastKey;
   std::int64_t m_dictDepth = 0;
   std::int64_t m_arrayDepth = 0;
+  bool m_rootClosed = false;
 
   Record m_sprite, m_animation, m_frame, m_bezier, m_curve, m_parallax, m_parallaxSprite, m_joint,
       m_boundary;

@@ -102,6 +102,16 @@ bool replace(const std::string& path, std::string_view content) {
   return true;
 }
 
+bool canCreateFilesIn(const std::string& directory) {
+  std::string probe =
+      (fs::path(directory) / ".write-probe-").string() + std::string(kTemporaryPattern);
+  int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
 void removeOrphans(const std::string& path) {
   std::string prefix = fs::path(path).filename().string() + std::string(kTemporaryMark);
   std::error_code ec;

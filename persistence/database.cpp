@@ -44,6 +44,12 @@ std::int64_t Database::now() const {
 }
 
 bool Database::create() {
+  // The files may all be there and still no save would succeed: say so once, at the start.
+  if (!atomic_file::canCreateFilesIn(m_directory.root())) {
+    engine::print_debug::print_d("the documents directory " + m_directory.root() +
+                                 " cannot be written: progress and settings will not be saved");
+    return false;
+  }
   atomic_file::removeOrphans(levelsPath());
   atomic_file::removeOrphans(optionsPath());
   bool written = true;
@@ -52,6 +58,9 @@ bool Database::create() {
     OptionsFile file{{}, defaultOptions(now())};
     written = writeOptionsFile(file) && written;
   }
+  if (!written)
+    engine::print_debug::print_d("a data file in " + m_directory.root() +
+                                 " cannot be written: progress and settings will not be saved");
   return written;
 }
 

@@ -46,7 +46,8 @@ class Database {
   Database(std::string directory, int levelCount, int gamesPerAd, std::function<double()> now = {});
 
   /// Writes each missing file with its defaults, leaving existing ones; removes temporaries
-  /// that an interrupted save left. False when a file could not be written.
+  /// that an interrupted save left. False (with a trace) when a file could not be written or
+  /// the directory takes no files: the game then runs without saving.
   bool create();
 
   /// One array per level of first..last (clamped to the table): lives_left, level_unlocked,

@@ -90,19 +90,22 @@ TEST_F(LevelLifecycle, LoadingWhileALevelRunsTearsTheOldOneDownFirst) {
   EXPECT_NE(game.levelGroup, oldGroup);
 }
 
-TEST_F(LevelLifecycle, ALevelFileThatIsMissingGivesAnEmptyWorldOfTheScreensSize) {
+// A file that is missing (or cut short, or foreign) holds no level: nothing of it is played,
+// and the game is left as it was.
+TEST_F(LevelLifecycle, ALevelFileThatHoldsNoLevelIsRefusedAndTheGameStaysAsItWas) {
   static constexpr LevelRecord kMissing[] = {[] {
     LevelRecord r = taggedWorld({.on_load_title = "Nowhere"});
     r.name = "no_such_level";
     return r;
   }()};
   Level missing(game, hooks(), kMissing);
-  ASSERT_TRUE(missing.load_level(1));
-  EXPECT_EQ(game.world_W, 480);
-  EXPECT_EQ(game.world_H, 320);
-  runtime.ticks(5);
-  missing.unload_level();
+  game.current_scene = "level_selector";
+  EXPECT_FALSE(missing.load_level(1));
+  EXPECT_FALSE(missing.isRunning());
   EXPECT_EQ(game.levelGroup, nullptr);
+  EXPECT_EQ(game.ts, nullptr);
+  EXPECT_EQ(game.current_scene, "level_selector");
+  runtime.ticks(5);
 }
 
 TEST_F(LevelLifecycle, PauseHoldsTheWorldAndResumeLetsItGoOn) {

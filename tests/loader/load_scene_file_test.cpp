@@ -103,3 +103,23 @@ TEST(LoadSceneFile, LinesAcrossPiecesOfTheFileAreReadWhole) {
     ASSERT_EQ(records.TSSprites[i].text("UniqueName"), std::to_string(i));
   EXPECT_EQ(settings.sharedInstance().levelDeviceWidth, 1);
 }
+
+// Half a level would be played as a level with stars or its teleport missing: a file cut
+// anywhere before its root dictionary closes gives nothing.
+TEST(LoadSceneFile, AFileCutShortGivesNoRecords) {
+  const std::string whole =
+      "<plist version=\"1.0\">\n<dict>\n\t<key>SPRITES_INFO</key>\n\t<array>\n\t\t<dict>\n"
+      "\t\t\t<key>UniqueName</key>\n\t\t\t<string>star</string>\n\t\t</dict>\n\t</array>\n"
+      "</dict>\n</plist>\n";
+  TessaroSettings config;
+  TempDir dir;
+  std::size_t rootEnd = whole.rfind("</dict>");
+  for (std::size_t length = 0; length <= whole.size(); ++length) {
+    dir.write("cut.ptss", whole.substr(0, length));
+    TSSettingsShared settings;
+    auto records =
+        loadTessaroSceneFile("cut.ptss", engine::Directory(dir.path()), &config, settings);
+    bool closed = length >= rootEnd + std::string("</dict>").size();
+    EXPECT_EQ(records.TSSprites.size(), closed ? 1u : 0u) << length;
+  }
+}

@@ -19,7 +19,8 @@ namespace zumbo {
 /// and the device log kept.
 class ShellFixture {
  public:
-  explicit ShellFixture(GameOptions options = {}) : m_game(m_rt.engine(), options) {
+  explicit ShellFixture(GameOptions options = {}, engine::TestRuntimeOptions runtime = {})
+      : m_rt(std::move(runtime)), m_game(m_rt.engine(), options) {
     m_game.events = std::make_shared<EventLog>([this] { return m_ticks; });
   }
 

@@ -1,0 +1,339 @@
+// The game launched through its shell on damaged, missing, read-only and foreign save files and
+// level files: it starts, says in its debug trace what it must, and never loses sound progress.
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../shell/shell_fixture.h"
+#include "persistence/load_save.h"
+
+using namespace zumbo;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Sound progress: level 1 won with two stars and a high score, level 2 open and tried.
+const std::string kProgress =
+    "1:lives_left=2~1:time_used=31~1:time_bonus=3100~1:lives_bonus=2000~1:score_bonus=800~"
+    "1:total_score=5900~1:high_score=6100~1:level_unlocked=1~1:star1=1~1:star2=1~1:star3=0~"
+    "1:old_star1=1~1:old_star2=1~1:old_star3=0~"
+    "2:lives_left=0~2:time_used=0~2:time_bonus=0~2:lives_bonus=0~2:score_bonus=0~"
+    "2:total_score=0~2:high_score=2500~2:level_unlocked=1~2:star1=0~2:star2=0~2:star3=0~"
+    "2:old_star1=1~2:old_star2=0~2:old_star3=0~";
+
+// Takes the write permission of a directory away for as long as it lives. Modes do not stop
+// root, so a test run as root also gives up its file access to the unprivileged user meanwhile
+// (for this thread only, the one the game runs on).
+class ReadOnlyDirectory {
+ public:
+  explicit ReadOnlyDirectory(std::string path) : m_path(std::move(path)) {
+    ::chmod(m_path.c_str(), 0555);
+    if (::geteuid() == 0) ::setfsuid(kNobody);
+  }
+  ~ReadOnlyDirectory() {
+    if (::geteuid() == 0) ::setfsuid(0);
+    ::chmod(m_path.c_str(), 0755);
+  }
+  ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
+  ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
+
+  /// False where nothing could take the permission away.
+  bool holds() const {
+    std::string probe = m_path + "/probe";
+    bool written = static_cast<bool>(std::ofstream(probe));
+    if (written) fs::remove(probe);
+    return !written;
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  std::string m_path;
+};
+
+class BadFilesTest : public ::testing::Test {
+ protected:
+  std::string levelsPath() const { return m_documents.file(Database::kLevelsFile); }
+  std::string optionsPath() const { return m_documents.file(Database::kOptionsFile); }
+  void writeDocument(const std::string& name, const std::string& content) const {
+    m_documents.write(name, content);
+  }
+
+  ~BadFilesTest() override { takeTrace(); }
+
+  /// Launches the game through its shell on the files as the test left them and runs it to its
+  /// main menu; its debug trace is kept from now on.
+  void launch(const std::string& resources = engine::TestRuntime::repositoryAssets()) {
+    takeTrace();
+    m_trace.clear();
+    ::testing::internal::CaptureStderr();
+    m_capturing = true;
+    m_game = std::make_unique<ShellFixture>(
+        GameOptions{},
+        engine::TestRuntimeOptions{.resourceDir = resources, .documentsDir = m_documents.path()});
+    m_game->launchToMainMenu();
+  }
+  Game& game() { return m_game->m_game; }
+
+  /// The debug trace since the launch says `words` (the release build writes no trace).
+  void expectTraced(const std::string& words) {
+    takeTrace();
+    ::testing::internal::CaptureStderr();
+    m_capturing = true;
+#ifndef NDEBUG
+    EXPECT_NE(m_trace.find(words), std::string::npos) << "no trace with '" << words << "' in\n"
+                                                      << m_trace;
+#else
+    (void)words;
+#endif
+  }
+
+  /// What the level selector reads of level n: [1] unlocked, [6] high score, [10..12] old stars.
+  std::vector<int> levelInfo(int n) {
+    return game().store.getLevelsInfos(n, n).at(0);
+  }
+  void expectSoundProgress() {
+    EXPECT_EQ(levelInfo(1)[6], 6100);
+    EXPECT_EQ(levelInfo(1)[10], 1);
+    EXPECT_EQ(levelInfo(1)[11], 1);
+    EXPECT_EQ(levelInfo(2)[1], 1) << "level 2 stays open";
+    EXPECT_EQ(levelInfo(2)[6], 2500);
+  }
+
+  engine::TempDir m_documents;
+  std::unique_ptr<ShellFixture> m_game;
+
+ private:
+  void takeTrace() {
+    if (m_capturing) m_trace += ::testing::internal::GetCapturedStderr();
+    m_capturing = false;
+  }
+
+  std::string m_trace;
+  bool m_capturing = false;
+};
+
+TEST_F(BadFilesTest, ADamagedOptionsFileNeverTouchesTheLevelsProgress) {
+  const std::string damaged[] = {
+      "music=loud~sound~=~~:::~menu_size=3.5~ads_cnt=-4~",
+      std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR~=:~\xff\xfe", 22),
+      "",
+      "music=0.4~sou",
+      "1:star1=1~1:high_score=99~",
+      "music=nan~sound=1e999~rate_dialog_choice=0x10~",
+  };
+  for (const std::string& options : damaged) {
+    SCOPED_TRACE(options);
+    writeDocument(Database::kLevelsFile, kProgress);
+    writeDocument(Database::kOptionsFile, options);
+    launch();
+    EXPECT_EQ(m_game->scene(), "main_menu");
+    expectTraced("options file");
+    EXPECT_GE(game().soundVolume, 0);
+    EXPECT_LE(game().soundVolume, 1);
+    EXPECT_GE(game().musicVolume, 0);
+    EXPECT_LE(game().musicVolume, 1);
+    // The player sets the music: the options file is sound again, the progress untouched.
+    EXPECT_TRUE(game().store.setMusic(0.3));
+    EXPECT_TRUE(m_game->choose("PLAY"));
+    EXPECT_EQ(m_game->scene(), "level_selector");
+    EXPECT_EQ(readFile(levelsPath()), kProgress);
+    expectSoundProgress();
+    auto stored = load_save::Load(optionsPath());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at(std::string("music")), TableValue(0.3));
+    m_game.reset();
+  }
+}
+
+TEST_F(BadFilesTest, ADamagedLevelsFileKeepsEverySoundRecordThroughTheNextSave) {
+  // Level 3's record is broken in every way an entry can be; levels 1 and 2 are whole.
+  writeDocument(Database::kLevelsFile, "~~3:high_score~3:star1=maybe~:=~3~=4~\xff\xfe:\x01=\x02~" +
+                                           kProgress + "3:level_unlocked=1~3:old_star1=7~4=5~4:=~");
+  launch();
+  EXPECT_EQ(m_game->scene(), "main_menu");
+  EXPECT_TRUE(m_game->choose("PLAY"));
+  EXPECT_EQ(m_game->scene(), "level_selector");
+  expectTraced("levels file: level 3 lacks high_score");
+  expectSoundProgress();
+  EXPECT_EQ(levelInfo(3)[1], 1) << "what is sound of level 3 stays";
+  // A run of level 4 is stored: the file is written whole again, every sound record with it.
+  EXPECT_TRUE(game().store.setLevelInfoFailed({.id = 4}));
+  expectSoundProgress();
+  EXPECT_EQ(levelInfo(3)[1], 1);
+  EXPECT_EQ(levelInfo(4)[1], 0);
+  EXPECT_EQ(levelInfo(5)[1], 0);
+}
+
+TEST_F(BadFilesTest, AMissingFileIsCreatedAndTheOtherLeftAsItIs) {
+  writeDocument(Database::kOptionsFile, "music=0.2~sound=0.4~");
+  launch();
+  EXPECT_EQ(readFile(optionsPath()), "music=0.2~sound=0.4~");
+  EXPECT_DOUBLE_EQ(game().musicVolume, 0.2);
+  EXPECT_DOUBLE_EQ(game().soundVolume, 0.4);
+  EXPECT_EQ(levelInfo(1)[1], 1);
+  EXPECT_EQ(levelInfo(2)[1], 0);
+  m_game.reset();
+
+  fs::remove(optionsPath());
+  writeDocument(Database::kLevelsFile, kProgress);
+  launch();
+  EXPECT_EQ(readFile(levelsPath()), kProgress);
+  EXPECT_TRUE(fs::exists(optionsPath()));
+  EXPECT_DOUBLE_EQ(game().musicVolume, 0.6);
+  expectSoundProgress();
+}
+
+// Folders where the files should be, and a levels file that is no table file at all.
+TEST_F(BadFilesTest, ForeignThingsInPlaceOfTheFilesNeverStopTheGame) {
+  fs::create_directories(levelsPath());
+  fs::create_directories(optionsPath());
+  launch();
+  EXPECT_EQ(m_game->scene(), "main_menu");
+  expectTraced("not be saved");
+  EXPECT_DOUBLE_EQ(game().soundVolume, 0.8);
+  EXPECT_EQ(levelInfo(1)[1], 1);
+  EXPECT_TRUE(m_game->choose("PLAY"));
+  EXPECT_EQ(m_game->scene(), "level_selector");
+  EXPECT_FALSE(game().store.setMusic(0.1));
+  EXPECT_TRUE(fs::is_directory(levelsPath()));
+  m_game.reset();
+
+  fs::remove(levelsPath());
+  fs::remove(optionsPath());
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) % 251);
+  writeDocument(Database::kLevelsFile, bytes);
+  launch();
+  EXPECT_EQ(m_game->scene(), "main_menu");
+  EXPECT_EQ(levelInfo(1)[1], 1);
+  EXPECT_TRUE(m_game->choose("PLAY"));
+  EXPECT_EQ(m_game->scene(), "level_selector");
+}
+
+TEST_F(BadFilesTest, AReadOnlyDocumentsDirectoryRunsWithoutSavingAndSaysSo) {
+  writeDocument(Database::kLevelsFile, kProgress);
+  writeDocument(Database::kOptionsFile, "music=0.2~sound=0.4~");
+  {
+    ReadOnlyDirectory readOnly(m_documents.path());
+    if (!readOnly.holds()) GTEST_SKIP() << "the documents directory stays writable here";
+    launch();
+    EXPECT_EQ(m_game->scene(), "main_menu");
+    EXPECT_DOUBLE_EQ(game().musicVolume, 0.2);
+    EXPECT_TRUE(m_game->choose("PLAY"));
+    expectSoundProgress();
+    EXPECT_FALSE(game().store.setMusic(0.9));
+    EXPECT_FALSE(game().store.setLevelInfo({.id = 1, .level_unlocked = 1, .total_score = 9999}));
+    EXPECT_TRUE(m_game->choose("1"));
+    m_game->advanceMs(1000);
+    EXPECT_TRUE(game().levelGroup) << "level 1 is played all the same";
+    m_game.reset();
+  }
+  expectTraced("cannot be written: progress and settings will not be saved");
+  EXPECT_EQ(readFile(levelsPath()), kProgress);
+  EXPECT_EQ(readFile(optionsPath()), "music=0.2~sound=0.4~");
+  EXPECT_EQ(m_documents.entries(), (std::vector<std::string>{"levels.data", "options.data"}));
+}
+
+TEST_F(BadFilesTest, AFirstLaunchOnAReadOnlyDirectoryPlaysWithTheDefaults) {
+  {
+    ReadOnlyDirectory readOnly(m_documents.path());
+    if (!readOnly.holds()) GTEST_SKIP() << "the documents directory stays writable here";
+    launch();
+    EXPECT_EQ(m_game->scene(), "main_menu");
+    EXPECT_DOUBLE_EQ(game().soundVolume, 0.8);
+    EXPECT_DOUBLE_EQ(game().musicVolume, 0.6);
+    EXPECT_TRUE(m_game->choose("PLAY"));
+    EXPECT_EQ(levelInfo(1)[1], 1);
+    EXPECT_EQ(levelInfo(2)[1], 0);
+    m_game.reset();
+  }
+  expectTraced("will not be saved");
+  EXPECT_TRUE(m_documents.entries().empty());
+}
+
+// A levels file written by a later version of the game, with more levels and fields it does
+// not know: they all stay when this version saves.
+TEST_F(BadFilesTest, ALevelsFileFromALaterVersionKeepsItsLevelsAndKeys) {
+  std::string future = kProgress + "cloud_sync=true~format=2~";
+  for (int n = 1; n <= 60; ++n) future += std::to_string(n) + ":gems=" + std::to_string(n) + "~";
+  future += "40:high_score=40400~40:level_unlocked=1~40:old_star1=1~";
+  writeDocument(Database::kLevelsFile, future);
+  launch();
+  EXPECT_TRUE(m_game->choose("PLAY"));
+  EXPECT_EQ(m_game->scene(), "level_selector");
+  expectSoundProgress();
+  EXPECT_TRUE(game().store.setLevelInfo({.id = 2, .level_unlocked = 1, .total_score = 2000}));
+
+  auto stored = load_save::Load(levelsPath());
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->at(std::string("cloud_sync")), TableValue(true));
+  EXPECT_EQ(stored->at(std::string("format")), TableValue(2.0));
+  for (int n = 1; n <= 60; ++n) {
+    const auto& record = std::get<SubTable>(stored->at(static_cast<double>(n)));
+    EXPECT_EQ(record.at(std::string("gems")), TableScalar(static_cast<double>(n))) << n;
+  }
+  const auto& level40 = std::get<SubTable>(stored->at(40.0));
+  EXPECT_EQ(level40.at(std::string("high_score")), TableScalar(40400.0));
+  EXPECT_EQ(level40.at(std::string("old_star1")), TableScalar(1.0));
+  expectSoundProgress();
+  EXPECT_EQ(levelInfo(2)[5], 2000);
+  EXPECT_EQ(levelInfo(3)[1], 1) << "the run opened level 3";
+}
+
+// The game's resources with its own copy of the level files, for a test to damage.
+class ResourcesWithOwnLevels {
+ public:
+  ResourcesWithOwnLevels() {
+    fs::path assets = engine::TestRuntime::repositoryAssets();
+    for (const auto& entry : fs::directory_iterator(assets)) {
+      fs::path target = fs::path(m_dir.path()) / entry.path().filename();
+      if (entry.path().filename() == "levels")
+        fs::copy(entry.path(), target, fs::copy_options::recursive);
+      else
+        fs::create_directory_symlink(entry.path(), target);
+    }
+  }
+  const std::string& path() const { return m_dir.path(); }
+  std::string level(const std::string& name) const { return m_dir.file("levels/" + name); }
+
+ private:
+  engine::TempDir m_dir;
+};
+
+TEST_F(BadFilesTest, ATruncatedLevelFileIsRefusedAtLoadAndTheGameGoesOn) {
+  ResourcesWithOwnLevels resources;
+  const std::string whole = readFile(resources.level("level02.ptss"));
+  writeDocument(Database::kLevelsFile, kProgress);
+  for (double kept : {0.0, 0.1, 0.5, 0.97}) {
+    SCOPED_TRACE(kept);
+    std::size_t length = static_cast<std::size_t>(static_cast<double>(whole.size()) * kept);
+    std::ofstream(resources.level("level02.ptss"), std::ios::binary | std::ios::trunc)
+        << whole.substr(0, length);
+    launch(resources.path());
+    EXPECT_TRUE(m_game->choose("PLAY"));
+    m_game->tap("2");
+    m_game->advanceMs(1000);
+    EXPECT_FALSE(game().levelGroup) << "half a level is not played";
+    EXPECT_EQ(m_game->scene(), "main_menu");
+    expectTraced("level02.ptss");
+    // The sound levels still play.
+    EXPECT_TRUE(m_game->choose("PLAY"));
+    EXPECT_TRUE(m_game->choose("1"));
+    m_game->advanceMs(1000);
+    EXPECT_TRUE(game().levelGroup);
+    expectSoundProgress();
+    m_game.reset();
+  }
+}
+
+}  // namespace
