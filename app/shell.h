@@ -93,7 +93,6 @@ class Shell {
   std::unique_ptr<MenuBackground> m_menuBackground;
   bool m_lastLevelFinished = false;
   engine::Sound m_menuMusic;
-  bool m_soundsLoaded = false;
   std::vector<std::shared_ptr<engine::Image>> m_splash;
   std::vector<std::weak_ptr<Screen>> m_screens;  // every screen made, to take down at the end
   std::weak_ptr<IntroDialog> m_storyDialog;

@@ -19,9 +19,8 @@ constexpr std::size_t kHeapGrowthAllowed = 4 * 1024 * 1024;
 // A minute of game time on every level, twice, menus included: no crash or sanitizer report,
 // the saved progress loads after every level, and the heap of the second round is the first's.
 TEST(Soak, EveryLevelForAMinuteTwiceKeepsItsMemoryAndItsProgress) {
-  SoakReport report = runSoak({.resources = engine::TestRuntime::repositoryAssets(),
-                               .seed = 7,
-                               .minutesPerLevel = 1});
+  SoakReport report = runSoak(
+      {.resources = engine::TestRuntime::repositoryAssets(), .seed = 7, .minutesPerLevel = 1});
   std::cout << describe(report);
   EXPECT_TRUE(report.failures.empty());
   ASSERT_FALSE(report.levels.empty());

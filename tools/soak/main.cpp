@@ -1,11 +1,11 @@
 // zumbo-soak: a random player plays every level of the game headless for some minutes of game
 // time each, and reports the memory and the saved progress after each level.
 //   zumbo-soak [--minutes M] [--seed S] [--one-round] [--resources DIR]
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "engine/system/directories.h"
 #include "tools/soak/soak.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool parse(const std::vector<std::string>& args, zumbo::SoakOptions& options) {
       } else if (arg == "--one-round") {
         options.secondRound = false;
       } else if (arg == "--resources" && hasValue) {
-        ++i;  // read by chooseResources
+        options.resources = args[++i];
       } else {
         return false;
       }
@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
-  options.resources = engine::chooseResources(args);
+  // Like the game's, the built assets beside the program unless told otherwise.
+  if (options.resources.empty())
+    options.resources =
+        (std::filesystem::canonical("/proc/self/exe").parent_path() / "assets").string();
   options.progress = [](const std::string& line) { std::cout << line << std::endl; };
   zumbo::SoakReport report = zumbo::runSoak(options);
   std::cout << zumbo::describe(report);

@@ -16,9 +16,10 @@ namespace {
 struct Weights {
   unsigned tapButton, tapAnywhere, shoot, drag, back, otherKey, answer, wait, finger;
 };
-constexpr Weights kInLevel = {12, 4, 40, 6, 4, 1, 0, 30, 2};
+constexpr Weights kInLevel = {8, 4, 44, 6, 3, 1, 0, 30, 2};
 constexpr Weights kOnMenus = {55, 8, 0, 6, 8, 1, 0, 20, 2};
 constexpr unsigned kAnswerWhenAsked = 60;
+constexpr const char* kExitTitle = "Exit ZUMBO";
 
 bool isShown(const engine::DisplayObject& object) {
   for (const engine::DisplayObject* o = &object; o; o = o->parent())
@@ -57,15 +58,33 @@ unsigned ByteChoices::pick(unsigned count) {
 long long RandomPlayer::play() {
   long long before = m_game.ticks();
   switch (chooseMove()) {
-    case Move::TapButton: tapButton(); break;
-    case Move::TapAnywhere: tapAnywhere(); break;
-    case Move::Shoot: shoot(); break;
-    case Move::Drag: drag(anywhere(), anywhere()); break;
-    case Move::Back: back(); break;
-    case Move::OtherKey: otherKey(); break;
-    case Move::Answer: answer(); break;
-    case Move::Wait: wait(); break;
-    case Move::Finger: secondFinger(); break;
+    case Move::TapButton:
+      tapButton();
+      break;
+    case Move::TapAnywhere:
+      tapAnywhere();
+      break;
+    case Move::Shoot:
+      shoot();
+      break;
+    case Move::Drag:
+      drag(anywhere(), anywhere());
+      break;
+    case Move::Back:
+      back();
+      break;
+    case Move::OtherKey:
+      otherKey();
+      break;
+    case Move::Answer:
+      answer();
+      break;
+    case Move::Wait:
+      wait();
+      break;
+    case Move::Finger:
+      secondFinger();
+      break;
   }
   return m_game.ticks() - before;
 }
@@ -75,9 +94,11 @@ RandomPlayer::Move RandomPlayer::chooseMove() {
   Weights w = game.player && game.current_scene == "game" ? kInLevel : kOnMenus;
   if (!m_game.engine().system().pendingAlerts().empty()) w.answer = kAnswerWhenAsked;
   const std::pair<Move, unsigned> table[] = {
-      {Move::TapButton, w.tapButton}, {Move::TapAnywhere, w.tapAnywhere}, {Move::Shoot, w.shoot},
-      {Move::Drag, w.drag},           {Move::Back, w.back},               {Move::OtherKey, w.otherKey},
-      {Move::Answer, w.answer},       {Move::Wait, w.wait},               {Move::Finger, w.finger}};
+      {Move::TapButton, w.tapButton}, {Move::TapAnywhere, w.tapAnywhere},
+      {Move::Shoot, w.shoot},         {Move::Drag, w.drag},
+      {Move::Back, w.back},           {Move::OtherKey, w.otherKey},
+      {Move::Answer, w.answer},       {Move::Wait, w.wait},
+      {Move::Finger, w.finger}};
   unsigned total = 0;
   for (const auto& [move, weight] : table) total += weight;
   unsigned chosen = m_choices.pick(total);
@@ -92,7 +113,8 @@ void RandomPlayer::tapButton() {
   std::vector<const Button*> buttons;
   collectButtons(m_game.engine().stage(), buttons);
   if (buttons.empty()) return tapAnywhere();
-  engine::Point at = centre(buttons[m_choices.pick(static_cast<unsigned>(buttons.size()))]->contentBounds());
+  engine::Point at =
+      centre(buttons[m_choices.pick(static_cast<unsigned>(buttons.size()))]->contentBounds());
   auto& input = m_game.engine().input();
   input.queueTouch(engine::TouchPhase::Began, 0, at.x, at.y);
   tick(1 + static_cast<int>(m_choices.pick(3)));
@@ -162,9 +184,12 @@ void RandomPlayer::answer() {
   auto& system = m_game.engine().system();
   const auto& pending = system.pendingAlerts();
   if (pending.empty()) return wait();
-  int buttons = static_cast<int>(pending.front().buttons.size());
+  const engine::PendingAlert& alert = pending.front();
+  int buttons = static_cast<int>(alert.buttons.size());
   int button = static_cast<int>(m_choices.pick(static_cast<unsigned>(buttons) + 2));
-  system.answerAlert(pending.front().id, button);
+  bool exits = alert.title == kExitTitle && button == 1;
+  if (exits && m_yesToExitOneIn > 1 && m_choices.pick(m_yesToExitOneIn) != 0) button = 2;
+  system.answerAlert(alert.id, button);
   tick();
 }
 

@@ -46,7 +46,10 @@ class ByteChoices : public Choices {
 /// middle of a drag), answers alerts, puts a second finger down, and waits.
 class RandomPlayer {
  public:
-  RandomPlayer(LaunchedGame& game, Choices& choices) : m_game(game), m_choices(choices) {}
+  /// `yesToExitOneIn`: the exit question is answered "Yes" at most once in that many answers
+  /// (a long session wants the game to go on).
+  RandomPlayer(LaunchedGame& game, Choices& choices, unsigned yesToExitOneIn = 1)
+      : m_game(game), m_choices(choices), m_yesToExitOneIn(yesToExitOneIn) {}
 
   /// Does one thing and lets the game run while it does; returns the ticks that ran.
   long long play();
@@ -69,6 +72,7 @@ class RandomPlayer {
 
   LaunchedGame& m_game;
   Choices& m_choices;
+  unsigned m_yesToExitOneIn;
 };
 
 }  // namespace zumbo

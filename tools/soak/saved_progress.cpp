@@ -11,9 +11,9 @@ namespace zumbo {
 namespace {
 
 constexpr const char* kLevelFields[] = {
-    "lives_left", "time_used", "time_bonus", "lives_bonus", "score_bonus", "total_score",
-    "high_score", "level_unlocked", "star1", "star2", "star3", "old_star1", "old_star2",
-    "old_star3"};
+    "lives_left",  "time_used",  "time_bonus",     "lives_bonus", "score_bonus",
+    "total_score", "high_score", "level_unlocked", "star1",       "star2",
+    "star3",       "old_star1",  "old_star2",      "old_star3"};
 
 bool isWhole(const TableScalar& value) {
   const auto* number = std::get_if<double>(&value);

@@ -16,8 +16,10 @@ namespace {
 
 constexpr double kTicksPerMinute = 60 * engine::Engine::kTicksPerSecond;
 // A player who has wandered away from the level this long is brought back to it.
-constexpr long long kAwayTicks = 20 * 30;
+constexpr long long kAwayTicks = 10 * 30;
 constexpr double kSettleMs = 1000;
+// Now and then the player leaves the game and starts it again; mostly it plays on.
+constexpr unsigned kYesToExitOneIn = 20;
 
 std::string describeLevel(const SoakLevel& l) {
   std::ostringstream out;
@@ -46,12 +48,13 @@ class Soak {
 
  private:
   void launch() {
+    if (m_game) m_ticksOfEarlierLaunches += m_game->ticks();
     m_game.reset();
-    m_game = std::make_unique<LaunchedGame>(LaunchOptions{
-        .resources = m_options.resources,
-        .documents = m_documents.path(),
-        .seed = m_options.seed + static_cast<std::uint64_t>(m_report.launches),
-        .eventSink = [this](const std::string& line) { count(line); }});
+    m_game = std::make_unique<LaunchedGame>(
+        LaunchOptions{.resources = m_options.resources,
+                      .documents = m_documents.path(),
+                      .seed = m_options.seed + static_cast<std::uint64_t>(m_report.launches),
+                      .eventSink = [this](const std::string& line) { count(line); }});
     m_game->advanceMs(kSettleMs);
   }
 
@@ -68,27 +71,30 @@ class Soak {
     return found;
   }
 
+  // Ticks since the soak began, across launches.
+  long long now() const { return m_ticksOfEarlierLaunches + m_game->ticks(); }
+
   void playLevel(int level, int round) {
     m_current = {.level = level, .round = round};
-    auto end = m_game->ticks() + static_cast<long long>(m_options.minutesPerLevel * kTicksPerMinute);
-    long long start = m_game->ticks();
+    auto end = now() + static_cast<long long>(m_options.minutesPerLevel * kTicksPerMinute);
+    long long start = now();
     long long lastInLevel = start;
     m_game->shell().switch_level(level);
-    while (m_game->ticks() < end) {
-      RandomPlayer(*m_game, m_choices).play();
+    while (now() < end) {
+      RandomPlayer(*m_game, m_choices, kYesToExitOneIn).play();
       if (m_game->exitRequested()) {
         ++m_report.launches;
         launch();
         m_game->shell().switch_level(level);
       }
-      if (m_game->shell().level().isRunning()) lastInLevel = m_game->ticks();
-      if (m_game->ticks() - lastInLevel > kAwayTicks) {
+      if (m_game->shell().level().isRunning()) lastInLevel = now();
+      if (now() - lastInLevel > kAwayTicks) {
         backToMainMenu();
         m_game->shell().switch_level(level);
-        lastInLevel = m_game->ticks();
+        lastInLevel = now();
       }
     }
-    m_current.ticks = m_game->ticks() - start;
+    m_current.ticks = now() - start;
     backToMainMenu();
     m_current.memory = readMemoryUse();
     for (const auto& problem : savedProgressProblems(m_documents.path()))
@@ -119,6 +125,7 @@ class Soak {
   std::unique_ptr<LaunchedGame> m_game;
   SoakReport m_report;
   SoakLevel m_current;
+  long long m_ticksOfEarlierLaunches = 0;
 };
 
 }  // namespace
