@@ -38,7 +38,7 @@ zumbo::LaunchOptions launchOptions(const engine::TempDir& documents, std::uint64
           .documents = documents.path(),
           .seed = seed,
           .level = level,
-          .audio = false};
+          .audio = engine::AudioOutput::None};
 }
 
 // Plays the replay as the program plays one, whether or not it was recorded on these level

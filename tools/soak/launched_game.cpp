@@ -3,11 +3,11 @@
 namespace zumbo {
 
 LaunchedGame::LaunchedGame(const LaunchOptions& options)
-    : m_run({.resources = options.resources,
+    : m_run({.audio = options.audio,
+             .resources = options.resources,
              .documents = options.documents,
              .seed = options.seed,
              .level = options.level,
-             .audio = options.audio,
              .eventSink = options.eventSink}) {
   auto& system = m_run.engine().system();
   system.setReachability([] { return false; });

@@ -15,8 +15,8 @@ struct LaunchOptions {
   std::string documents;  ///< where its store lives; kept between launches
   std::uint64_t seed = 1;
   std::optional<int> level;  ///< straight into a level, as `zumbo --level N`
-  /// True: a real mixer on SDL's dummy driver; false: no audio device at all.
-  bool audio = true;
+  /// Silent: a real mixer on SDL's dummy driver; None: no audio device at all.
+  engine::AudioOutput audio = engine::AudioOutput::Silent;
   /// Where the wall clock starts; it then moves with the game's ticks, so a run repeats.
   double wallClockStart = 1'700'000'000;
   /// Receives each line of the game's event log; empty: no event log.
