@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "../services/recording_bridge.h"
 #include "app/event_log.h"

@@ -1,0 +1,80 @@
+// A player's evening with the game, from the launch to the main menu again, through the real
+// shell and the real levels, pressing what the screens say they show.
+#include <gtest/gtest.h>
+
+#include "app/levels.h"
+#include "played_game.h"
+
+using namespace zumbo;
+
+namespace {
+
+constexpr const char* kClose = "menu_ico-top_close_1-1.png";
+
+bool has(const std::string& line, const std::string& part) {
+  return line.find(part) != std::string::npos;
+}
+
+class Journey : public ::testing::Test, public PlayedGame {};
+
+TEST_F(Journey, FromTheLaunchThroughAWinAndALossBackToTheMainMenu) {
+  launch();
+  advanceMs(700);
+  EXPECT_TRUE(events("scene").empty()) << "only the splash before 750 ms";
+  ASSERT_TRUE(runUntilScene("main_menu", 100));
+  advanceMs(500);
+
+  ASSERT_TRUE(press("PLAY"));
+  EXPECT_EQ(scene(), "level_selector");
+  ASSERT_TRUE(press("1"));
+  EXPECT_EQ(scene(), "Intro_dialog") << "level 1 opens with the story";
+  EXPECT_TRUE(has(lastEvent("level_start"), "\"level\": 1"));
+  ASSERT_TRUE(press(kClose));
+  EXPECT_EQ(scene(), "game");
+
+  pressPause();
+  EXPECT_EQ(scene(), "pause_menu");
+  ASSERT_TRUE(press("menu_ico_options_1-1.png"));
+  EXPECT_EQ(scene(), "options");
+  ASSERT_TRUE(press(kClose));
+  EXPECT_EQ(scene(), "pause_menu");
+  ASSERT_TRUE(press("RESUME PLAYING"));
+  EXPECT_EQ(scene(), "game");
+
+  // One full-strength shot to the right takes the three stars and reaches the teleport.
+  shoot(150, 0);
+  EXPECT_TRUE(has(lastEvent("shot"), "\"power\": 100, \"angle\": 0"));
+  ASSERT_TRUE(runUntilScene("level_menu", 5000));
+  EXPECT_EQ(events("shot").size(), 1u);
+  EXPECT_EQ(events("star").size(), 3u);
+  EXPECT_TRUE(has(lastEvent("level_end"), "\"won\": true")) << lastEvent("level_end");
+  EXPECT_TRUE(has(lastEvent("level_end"), "\"stars\": 3")) << lastEvent("level_end");
+  advanceMs(1500);
+
+  ASSERT_TRUE(press("menu_next-level_1-1.png"));
+  EXPECT_EQ(scene(), "game");
+  EXPECT_TRUE(has(lastEvent("level_start"), "\"level\": 2")) << "no story after level 1";
+
+  // Every ball shot away in small hops: the last one at rest loses the level.
+  int balls = levels::record(2)->lives;
+  for (int i = 0; i < balls; ++i) {
+    shoot(0, -40);
+    advanceMs(1500);  // up and back onto the plank
+  }
+  EXPECT_EQ(events("shot").size(), 1u + balls);
+  EXPECT_EQ(m_game.lives, 0);
+  ASSERT_TRUE(runUntilScene("level_menu", 15000));
+  EXPECT_TRUE(has(lastEvent("level_end"), "\"won\": false")) << lastEvent("level_end");
+  advanceMs(1500);
+
+  ASSERT_TRUE(press("menu_retry-level_1-1.png"));
+  EXPECT_EQ(scene(), "game");
+  EXPECT_EQ(events("level_start").size(), 3u);
+  EXPECT_EQ(m_game.lives, balls) << "the level from nothing again";
+  pressPause();
+  ASSERT_TRUE(press("menu_ico_main-menu_1-1.png"));
+  EXPECT_EQ(scene(), "main_menu");
+  EXPECT_FALSE(m_shell->level().isRunning());
+}
+
+}  // namespace
