@@ -21,17 +21,20 @@ constexpr std::uint16_t kBallMask = 57;
 constexpr double kCheckMs = 66;
 constexpr double kIdleFaceMs = 3000;
 
-// The face animations: data module, sequence name and time of the whole sequence.
+// The face animations: data module, sequence name and how long one frame shows. The frame
+// lists hold a pose by repeating cells, which only means something when each frame takes its
+// own time: over the whole sequence, a blink of ten frames in 30 ms would pass within a tick.
 struct FaceSequence {
   const char* name;
-  double time;
+  double frameMs;
 };
 constexpr FaceSequence kFaceSequences[] = {
     {"blink1", 30},          {"blink2", 30},         {"blink3", 30},
     {"look_right", 40},      {"look_left", 40},      {"look_left_right", 23},
     {"look_half_close", 40}, {"look_half_open", 40}, {"look_collision", 30},
 };
-constexpr FaceSequence kSmokeSequence = {"smoke_trail", 170};
+// A puff's whole life: a short trail of a few puffs behind a fast ball.
+constexpr double kSmokeMs = 170;
 
 }  // namespace
 
@@ -113,22 +116,24 @@ void Player::buildBody() {
 
 void Player::buildSpriteSets() {
   auto& display = m_game.engine.display();
-  auto makeSet = [&](const std::string& module, const std::string& image,
-                     const FaceSequence& sequence) -> engine::FrameSetPtr {
+  auto makeSet = [&](const std::string& module, const std::string& image, const char* sequence,
+                     auto sequenceMs) -> engine::FrameSetPtr {
     auto data = getSpriteSheetData(module + m_game.suffix());
     auto sheet = engine::ImageSheet::load(display, image, data.frames);
     if (!sheet) return nullptr;
     m_sheets.push_back(sheet);
     int count = sheet->frameCount();
     auto set = engine::FrameSet::fromSheet(sheet, 1, count);
-    if (set) set->addSequence({sequence.name, 1, count, sequence.time, 1});
+    if (set) set->addSequence({sequence, 1, count, sequenceMs(count), 1});
     return set;
   };
   for (const auto& sequence : kFaceSequences) {
     std::string module = std::string("spr_ani_face_") + sequence.name;
-    m_faceSets[sequence.name] = makeSet(module, "spr_ball_ani_face.png", sequence);
+    m_faceSets[sequence.name] = makeSet(module, "spr_ball_ani_face.png", sequence.name,
+                                        [&](int frames) { return sequence.frameMs * frames; });
   }
-  m_smokeSet = makeSet("spr_ani_smoke_trail", "spr_ani_smoke_trail.png", kSmokeSequence);
+  m_smokeSet = makeSet("spr_ani_smoke_trail", "spr_ani_smoke_trail.png", "smoke_trail",
+                       [](int) { return kSmokeMs; });
 }
 
 void Player::startListeners() {

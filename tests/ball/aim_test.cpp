@@ -80,7 +80,8 @@ TEST(Aiming, AWeakGestureFiresNothingButTheBallRestsAndLooksAround) {
   std::vector<std::string> seen;
   for (int i = 0; i < 30; ++i) {
     level.rt().ticks(1);
-    if (!level.faceSequence().empty()) seen.push_back(level.faceSequence());
+    std::string face = level.faceSequence();
+    if (!face.empty() && (seen.empty() || seen.back() != face)) seen.push_back(face);
   }
   EXPECT_EQ(seen, std::vector<std::string>{"look_left_right"});
   EXPECT_EQ(ball.ball()->rotation, 0);

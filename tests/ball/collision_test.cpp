@@ -60,7 +60,8 @@ TEST(Stars, TheCountPerShotStartsAgainWithTheNextShotAndAScoringShotBlinksAtRest
   std::vector<std::string> faces;
   for (int i = 0; i < 30; ++i) {
     level.rt().ticks(1);
-    if (!level.faceSequence().empty()) faces.push_back(level.faceSequence());
+    std::string face = level.faceSequence();
+    if (!face.empty() && (faces.empty() || faces.back() != face)) faces.push_back(face);
   }
   ASSERT_EQ(faces.size(), 1u);
   EXPECT_EQ(faces[0].substr(0, 5), "blink");

@@ -143,3 +143,39 @@ TEST(Teleport, ResultsWorkOutBonusesAndStars) {
   EXPECT_EQ(late.star3, 1);
   EXPECT_EQ(late.total_score, 2300);
 }
+
+// With no ball left, a ball that keeps hitting at the same height (wedged, or bouncing on and
+// on) is taken as stuck: the sixth further hit that shares a place key with the stored one ends the
+// level, though the ball still moves and the movement check never sees it rest. With balls left the
+// same bounces go on.
+TEST(GameOver, ABallBouncingInPlaceWithNoBallLeftIsTakenAsStuck) {
+  for (int lives : {0, 1}) {
+    BallLevel level;
+    Player& ball = level.ball();
+    level.game().lives = lives;  // the last ball is already in play
+    ball.player_is_moving = true;
+    ball.body()->setLinearVelocity({60, -250});
+    int throws = 1;
+    bool falling = false;
+    for (int tick = 0; tick < 600 && level.events("level_end").empty(); ++tick) {
+      level.rt().ticks(1);
+      engine::Point v = ball.body()->linearVelocity();
+      if (v.y > 1) falling = true;
+      // Thrown up again the moment it lands, to and fro, so it never comes to rest.
+      if (falling && v.y <= 1 && ball.ball()->y > 250) {
+        ball.body()->setLinearVelocity({throws % 2 ? -60.0 : 60.0, -250});
+        falling = false;
+        ++throws;
+      }
+    }
+    if (lives == 0) {
+      ASSERT_EQ(level.events("level_end").size(), 1u) << "the stuck ball was never noticed";
+      EXPECT_GE(throws, 6) << "ended before six hits shared its place";
+      EXPECT_EQ(ball.last_collision_counter, ball.max_last_collision_counter);
+    } else {
+      EXPECT_TRUE(level.events("level_end").empty()) << "a ball was left to play";
+      EXPECT_GT(throws, 10);
+      EXPECT_EQ(ball.last_collision_counter, 0);
+    }
+  }
+}
