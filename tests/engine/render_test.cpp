@@ -155,3 +155,52 @@ TEST(HeadlessImages, AreDecodedOnlyWhenDrawn) {
   dir.write("text.png", "not an image at all");
   EXPECT_EQ(Bitmap::load(dir.file("text.png"), true), nullptr);
 }
+
+// Faint glows (explosions, snow) are drawn added: on the software renderer they must brighten
+// what lies beneath, never darken it, whether copied plainly, turned, faded or skewed.
+TEST(OffscreenRender, AddedFaintImageBrightensWhatLiesBeneath) {
+  std::string dir = (std::filesystem::temp_directory_path() / "zumbo-add-test").string();
+  std::filesystem::create_directories(dir);
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 255, 255, 60));
+  IMG_SavePNG(img, (dir + "/faint.png").c_str());
+  SDL_FreeSurface(img);
+
+  for (double density : {1.0, 2.0}) {
+    TestRuntime rt({.mode = RenderMode::Offscreen, .contentScale = density, .resourceDir = dir});
+    auto& display = rt.engine().display();
+    auto back = display.newRect(nullptr, 0, 0, 480, 320);
+    back->fillColor = {0.4f, 0.4f, 0.4f, 1};
+    struct Case {
+      double x, rotation, alpha, xScale, scale;
+    };
+    const Case cases[] = {{40, 0, 1, 1, 1},     {100, 30, 1, 1, 1},    {160, 0, 0.5, 1, 1},
+                          {220, 30, 0.5, 2, 1}, {280, 0, 0.5, 1, 0.5}, {340, 30, 0.3, 1, 2.5},
+                          {400, 0, 0.2, 1, 0.3}};
+    for (const Case& c : cases) {
+      auto glow = display.newImage(nullptr, "faint.png", 40, 40);
+      glow->x = c.x;
+      glow->y = 100;
+      glow->rotation = c.rotation;
+      glow->alpha = c.alpha;
+      glow->xScale = c.xScale * c.scale;
+      glow->yScale = c.scale;
+      glow->blendMode = BlendMode::Add;
+    }
+    std::string shot = dir + "/shot.png";
+    ASSERT_TRUE(rt.screenshot(shot));
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    expectColor(s, 40, static_cast<int>(200 * density), 102, 102, 102);  // the background alone
+    for (const Case& c : cases) {
+      // 60/255 of white added, halved by the faded ones.
+      int lift = static_cast<int>(60 * c.alpha);
+      int x = static_cast<int>(c.x * density), y = static_cast<int>(100 * density);
+      expectColor(s, x, y, 102 + lift, 102 + lift, 102 + lift);
+    }
+    SDL_FreeSurface(s);
+  }
+  std::filesystem::remove_all(dir);
+}

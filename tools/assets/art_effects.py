@@ -89,11 +89,13 @@ def snow(w, h):
 
 
 def smoke(w, h):
-    """A grey puff of smoke."""
+    """A pale puff of smoke. The weather fades each puff in to a tenth of its strength only, so the
+    puff is dense and pale up to well inside its edge: faint, overlapping puffs then read as a
+    haze over the level instead of vanishing into the sky."""
     svg = Svg(w, h)
     c = w / 2
-    fill = svg.radial([(0, "#d9dde6", 0.85), (0.6, "#aab1be", 0.55), (1, "#8a93a3", 0)])
-    path(svg, _blob(c, c, c - 4, 6, 0.25), fill, None, 0)
+    fill = svg.radial([(0, "#f4f5f8", 1), (0.6, "#e3e6ec", 1), (0.85, "#c9ced8", 0.7), (1, "#b4bac6", 0)])
+    path(svg, _blob(c, c, c - 2, 6, 0.18), fill, None, 0)
     return svg
 
 
