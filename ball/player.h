@@ -11,6 +11,7 @@
 #include "ball/shot.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
+#include "engine/display/text.h"
 #include "engine/physics/body.h"
 #include "engine/sprite/frame_set.h"
 #include "engine/sprite/sprite.h"
@@ -203,6 +204,8 @@ class Player : public std::enable_shared_from_this<Player> {
   /// Takes a sprite out of the level, through the loader that holds it.
   void removeFromLevel(const engine::DisplayObjectPtr& sprite);
   void explode(const std::string& emitterName, const std::string& type, double x, double y);
+  /// Starts an explosion in the level layer, beneath the points on show.
+  void startExplosion(const std::string& emitterName, const std::string& type, double x, double y);
 
   // Power-ups.
   bool canStickTo(const engine::DisplayObjectPtr& other, int tag) const;
@@ -255,6 +258,8 @@ class Player : public std::enable_shared_from_this<Player> {
   int m_lastShownAngle = 0;
   int m_lastShownPower = 0;
   bool m_scoredThisShot = false;
+  /// The score popups on show, shadow before label, kept above the explosions that come later.
+  std::vector<std::weak_ptr<engine::Text>> m_scorePopups;
   bool m_inFlight = false;
   int m_starsCollected = 0;
   int m_faceAnimationCount = 0;

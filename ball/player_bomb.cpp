@@ -61,8 +61,7 @@ void Player::onBombCollision(const engine::DisplayObjectPtr& exploded,
   // The bomb's removal below takes its handler with its body: it acts once.
   double x = exploded->x;
   double y = exploded->y;
-  explosions::start(m_game.engine.particles(), levelLayer(),
-                    "bomb_emitter" + std::to_string(remainingBombs()), explosions::kBomb, x, y);
+  startExplosion("bomb_emitter" + std::to_string(remainingBombs()), explosions::kBomb, x, y);
   m_game.sounds.play("powerup_bomb");
   after(0, [x, y](Player& p) { p.explodeAt(x, y); });
   exploded->removeSelf();

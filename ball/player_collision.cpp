@@ -126,9 +126,16 @@ engine::Group& Player::levelLayer() const {
 }
 
 void Player::explode(const std::string& emitterName, const std::string& type, double x, double y) {
-  after(0, [emitterName, type, x, y](Player& p) {
-    explosions::start(p.m_game.engine.particles(), p.levelLayer(), emitterName, type, x, y);
-  });
+  after(0, [emitterName, type, x, y](Player& p) { p.startExplosion(emitterName, type, x, y); });
+}
+
+void Player::startExplosion(const std::string& emitterName, const std::string& type, double x,
+                            double y) {
+  explosions::start(m_game.engine.particles(), levelLayer(), emitterName, type, x, y);
+  // The glow would hide the points of the star or block it comes from.
+  std::erase_if(m_scorePopups, [](const auto& weak) { return weak.expired(); });
+  for (const auto& weak : m_scorePopups)
+    if (auto popup = weak.lock()) popup->toFront();
 }
 
 }  // namespace zumbo

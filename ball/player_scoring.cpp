@@ -42,6 +42,7 @@ void Player::showScorePopup(int points, double x, double y) {
   auto label = display.newText(&levelLayer(), text, x, y, kDisplayFont, kPopupSize);
   shadow->color = kShadow;
   label->color = kGreen;
+  m_scorePopups.insert(m_scorePopups.end(), {shadow, label});
   for (const auto& layer : {shadow, label}) {
     layer->xScale = layer->yScale = kPopupMinScale;
     tween(layer, {.time = kPopupGrowMs, .xScale = 1, .yScale = 1});

@@ -4,6 +4,7 @@
 #include "ball/teleport.h"
 #include "ball_level.h"
 #include "console/console.h"
+#include "engine/display/text.h"
 #include "engine/physics/physics_world.h"
 
 using namespace zumbo;
@@ -181,4 +182,24 @@ TEST(HitSounds, LoudnessFollowsTheSpeedOfTheHit) {
     EXPECT_NEAR(audio.volume(9), c.volume, 0.01) << c.speed;
     level.run(500);
   }
+}
+
+// The star's glow comes a tick after its points: they must still be read through it.
+TEST(Stars, ThePointsShowAboveTheExplosionOfTheStarTheyCameFrom) {
+  BallLevel level({.file = "stars"});
+  level.drag(70, 0);
+  ASSERT_TRUE(runUntil(level, [&] { return !level.events("star").empty(); }));
+  level.rt().ticks(1);
+  auto emitter = level.engine().particles().emitter("star_emitterstar_a");
+  ASSERT_TRUE(emitter);
+  const engine::Group& layer = *level.game().levelGroup;
+  int glow = -1, points = -1;
+  for (int i = 0; i < layer.numChildren(); ++i) {
+    auto child = layer.child(i);
+    if (child == emitter) glow = i;
+    if (auto text = std::dynamic_pointer_cast<engine::Text>(child); text && text->text() == "+200")
+      points = i;
+  }
+  ASSERT_GE(glow, 0);
+  EXPECT_GT(points, glow) << "the glow hides the points";
 }
