@@ -74,4 +74,4 @@ TEST_P(LevelFile, BuildsEveryPieceWithOneTeleportStarsAndRoomAtTheStart) {
   level->removeSelf();
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstFive, LevelFile, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelFile, ::testing::Range(1, zumbo::levels::count() + 1));

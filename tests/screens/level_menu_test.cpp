@@ -14,6 +14,8 @@ class LevelMenuTest : public ::testing::Test, public ScreenFixture {
   LevelMenuTest() {
     rt.engine().system().setWallClock([this] { return now; });
     rt.engine().system().setReachability([] { return true; });
+    // The store opened before the clock was set; start its prompt as a fresh store would now.
+    game.store.setRateDialog(1, static_cast<std::int64_t>(kNow) - 86400);
   }
 
   std::shared_ptr<LevelMenu> open(bool levelFinished) {
@@ -47,6 +49,11 @@ class LevelMenuTest : public ::testing::Test, public ScreenFixture {
     return textsOf(*screen.group()).count(text) > 0;
   }
   int channel7Plays() { return rt.engine().audio().channelInfo(7).plays; }
+  // When level n is the table's last, its board opens the congratulations first.
+  void answerCongratulations() {
+    rt.ticks(1);
+    if (!rt.alerts().empty() && rt.alerts()[0].title == "Congratulations!") rt.answerAlert(1);
+  }
 
   double now = kNow;
   std::vector<int> codes;
@@ -159,6 +166,8 @@ TEST_F(LevelMenuTest, NextLevelDisabledWhileItIsLocked) {
 }
 
 TEST_F(LevelMenuTest, LastLevelIsCongratulatedAndHasNoNextLevel) {
+  // Answered "No Thanks" before: the prompt after level 9 has tests of its own.
+  game.store.setRateDialog(3, static_cast<std::int64_t>(kNow));
   int last = levels::count();
   win(last, 100, 0, 1, 0, 0, 0);
   auto board = fromLevel(last, true);
@@ -201,7 +210,9 @@ TEST_F(LevelMenuTest, RatePromptAtMostOnceADayAndNeverAfterAnAnswer) {
   };
   auto personalBest = [this](int score) {
     win(10, score, 1, 1, 1, 0, 0);
-    return fromLevel(10, true);
+    auto board = fromLevel(10, true);
+    answerCongratulations();
+    return board;
   };
   personalBest(100);
   ASSERT_EQ(prompts(), 1u);
@@ -226,6 +237,7 @@ TEST_F(LevelMenuTest, RatingOpensTheStorePage) {
   if (levels::count() < 10) GTEST_SKIP() << "the level table ends before level 10";
   win(10, 100, 1, 1, 1, 0, 0);
   fromLevel(10, true);
+  answerCongratulations();
   rt.ticks(1);
   ASSERT_TRUE(rt.answerAlert(1));
   EXPECT_EQ(game.store.getRateDialog().rate_dialog_choice, 2);

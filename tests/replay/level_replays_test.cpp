@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/levels.h"
+#include "engine/testing/temp_dir.h"
+
+namespace {
+
+std::string read(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The "level_end" line of an event log, or "" when the level did not end.
+std::string levelEnd(const std::string& events) {
+  std::istringstream lines(events);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("\"event\": \"level_end\"") != std::string::npos) return line;
+  return "";
+}
+
+// The stored run of a level is a three-star win of it, found by tools/levels/solve.cpp and
+// kept as tests/replay/levels/levelNN.replay; it is played by the real program, so a change to
+// the level file, the physics or the ball that breaks the win shows here. A level without a
+// stored run is skipped, so it shows in the test list.
+class StoredRun : public ::testing::TestWithParam<int> {
+ protected:
+  // Plays `replay` headless and returns its event log.
+  std::string play(const std::string& replay) {
+    std::string events = dir.file("events");
+    std::string command = std::string(ZUMBO_PROGRAM) + " --replay " + replay +
+                          " --headless --events " + events + " >/dev/null 2>" + dir.file("err") +
+                          " </dev/null";
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read(dir.file("err"));
+    return read(events);
+  }
+  // The stored run of the level, or "" when it has none.
+  std::string file() const {
+    char name[32];
+    std::snprintf(name, sizeof name, "/level%02d.replay", GetParam());
+    std::string path = std::string(ZUMBO_LEVEL_REPLAYS) + name;
+    return std::filesystem::exists(path) ? path : "";
+  }
+
+  engine::TempDir dir;
+};
+
+}  // namespace
+
+TEST_P(StoredRun, WinsItsLevelWithThreeStars) {
+  if (file().empty()) GTEST_SKIP() << "no stored run of level " << GetParam();
+  std::string end = levelEnd(play(file()));
+  EXPECT_NE(end.find("\"won\": true"), std::string::npos) << end;
+  EXPECT_NE(end.find("\"stars\": 3"), std::string::npos) << end;
+}
+
+TEST_P(StoredRun, TheLevelDoesNotWinByItself) {
+  if (file().empty()) GTEST_SKIP() << "no stored run of level " << GetParam();
+  // The same start with no touch at all, for as long as the stored run lasts.
+  std::istringstream lines(read(file()));
+  std::string idle, last;
+  for (std::string line; std::getline(lines, line);) {
+    bool header = line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]));
+    if (header) idle += line + "\n";
+    last = line;
+  }
+  idle += last + "\n";  // "TICK end"
+  dir.write("idle.replay", idle);
+  std::string end = levelEnd(play(dir.file("idle.replay")));
+  EXPECT_EQ(end.find("\"won\": true"), std::string::npos) << end;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, StoredRun, ::testing::Range(1, zumbo::levels::count() + 1),
+                         [](const auto& info) {
+                           char name[16];
+                           std::snprintf(name, sizeof name, "level%02d", info.param);
+                           return std::string(name);
+                         });
