@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -39,6 +40,7 @@ class ShellFixture {
     while (m_rt.engine().clock().ms() + 1e-9 < end) tick();
   }
   void tick() {
+    if (beforeTick) beforeTick();
     m_rt.ticks(1);
     ++m_ticks;
   }
@@ -81,6 +83,8 @@ class ShellFixture {
     return nullptr;
   }
 
+  /// Called before each tick runs (a replay recorder's hook).
+  std::function<void()> beforeTick;
   engine::TestRuntime m_rt;
   Game m_game;
   RecordingBridge m_bridge;
