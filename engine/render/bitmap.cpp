@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -46,6 +47,11 @@ std::optional<std::pair<int, int>> pngSize(const std::string& path) {
 }
 
 }  // namespace
+
+std::uint64_t Bitmap::nextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
 
 Bitmap::Bitmap(SDL_Surface* surface, std::string source)
     : m_surface(surface),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ class Bitmap {
   /// The pixels; null (with a debug trace, once) when a PNG read for its size fails to decode.
   SDL_Surface* surface() const;
   const std::string& source() const { return m_source; }
+  /// Unique in the process: tells this bitmap from one made later at the same address.
+  std::uint64_t serial() const { return m_serial; }
 
  private:
   Bitmap(std::string path, int width, int height);
@@ -35,6 +38,9 @@ class Bitmap {
   int m_width = 0;
   int m_height = 0;
   std::string m_source;
+  std::uint64_t m_serial = nextSerial();
+
+  static std::uint64_t nextSerial();
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

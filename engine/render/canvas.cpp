@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/render/draw_list.h"
+
 namespace engine {
 
 namespace {
@@ -25,16 +27,23 @@ SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+Canvas::Canvas(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_frame(std::make_unique<DrawList>()) {}
 
 Canvas::~Canvas() {
   for (auto& [key, cached] : m_textures) SDL_DestroyTexture(cached.texture);
 }
 
 void Canvas::clear(Color color) {
-  SDL_Color c = toSdl(color, 1);
-  SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(m_renderer);
+  m_frame->clear(toSdl(color, 1));
+}
+
+bool Canvas::finishFrame(bool keepUnchanged) {
+  bool draw = !keepUnchanged || !m_frame->sameAsPrevious();
+  if (draw) m_frame->play(m_renderer);
+  m_frame->nextFrame();
+  pruneTextures();
+  return draw;
 }
 
 SDL_Texture* Canvas::textureFor(const BitmapPtr& bitmap) {
@@ -63,12 +72,11 @@ void Canvas::drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bou
   if (!bitmap || alpha <= 0) return;
   SDL_Texture* texture = textureFor(bitmap);
   if (!texture) return;
-  SDL_SetTextureBlendMode(texture, toSdl(blend));
   float w = static_cast<float>(bitmap->width()), h = static_cast<float>(bitmap->height());
   float u0 = static_cast<float>(source.xMin) / w, u1 = static_cast<float>(source.xMax) / w;
   float v0 = static_cast<float>(source.yMin) / h, v1 = static_cast<float>(source.yMax) / h;
   SDL_Color c = toSdl(tint, alpha);
-  if (drawSimilar(texture, source, dest, m, c)) return;
+  if (drawSimilar(texture, bitmap->serial(), blend, source, dest, m, c)) return;
   SDL_Vertex quad[4] = {
       vertex(m.apply({dest.xMin, dest.yMin}), c, u0, v0),
       vertex(m.apply({dest.xMax, dest.yMin}), c, u1, v0),
@@ -76,11 +84,11 @@ void Canvas::drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bou
       vertex(m.apply({dest.xMin, dest.yMax}), c, u0, v1),
   };
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(m_renderer, texture, quad, 4, indices, 6);
+  m_frame->geometry(texture, bitmap->serial(), toSdl(blend), quad, indices);
 }
 
-bool Canvas::drawSimilar(SDL_Texture* texture, const Bounds& source, const Bounds& dest,
-                         const Affine& m, SDL_Color c) {
+bool Canvas::drawSimilar(SDL_Texture* texture, std::uint64_t bitmap, BlendMode blend,
+                         const Bounds& source, const Bounds& dest, const Affine& m, SDL_Color c) {
   // A turn with an even scale (no skew): the renderer's copy-with-rotation is far cheaper
   // than two textured triangles in software.
   double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
@@ -93,12 +101,8 @@ bool Canvas::drawSimilar(SDL_Texture* texture, const Bounds& source, const Bound
   SDL_Rect from{static_cast<int>(source.xMin), static_cast<int>(source.yMin),
                 static_cast<int>(source.width()), static_cast<int>(source.height())};
   double angle = std::atan2(m.b, m.a) * 180 / M_PI;
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_RenderCopyExF(m_renderer, texture, &from, &target, angle, nullptr,
-                    mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  m_frame->copy(texture, bitmap, toSdl(blend), c, from, target, angle,
+                mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
 }
 
@@ -113,9 +117,7 @@ void Canvas::fillConvex(std::span<const Point> points, const Affine& m, Color co
   for (Point p : points) vertices.push_back(vertex(m.apply(p), c));
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
     indices.insert(indices.end(), {0, i, i + 1});
-  SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
-  SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  m_frame->geometry(nullptr, 0, toSdl(blend), vertices, indices);
 }
 
 void Canvas::strokePolyline(std::span<const Point> points, bool closed, double width,
@@ -152,9 +154,7 @@ void Canvas::strokePolyline(std::span<const Point> points, bool closed, double w
     }
   }
   if (indices.empty()) return;
-  SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
-  SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  m_frame->geometry(nullptr, 0, toSdl(blend), vertices, indices);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -16,7 +17,10 @@ struct SDL_Color;
 
 namespace engine {
 
-/// Draws in content points on an SDL renderer whose scale maps points to pixels.
+class DrawList;
+
+/// Draws in content points on an SDL renderer whose scale maps points to pixels. A frame's
+/// drawing reaches the renderer at `finishFrame`, which may find it the same as the last one's.
 class Canvas {
  public:
   explicit Canvas(SDL_Renderer* renderer);
@@ -24,6 +28,7 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
+  /// Starts the frame with the whole target in one colour.
   void clear(Color color);
   /// Draws the `source` pixels of `bitmap` onto the local box `dest`, mapped by `m`.
   void drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bounds& dest,
@@ -34,21 +39,25 @@ class Canvas {
   /// Strokes a polyline of `width` points; `closed` joins the last point to the first.
   void strokePolyline(std::span<const Point> points, bool closed, double width, const Affine& m,
                       Color color, float alpha, BlendMode blend);
-  /// Drops textures whose bitmaps are gone.
-  void pruneTextures();
+  /// Plays the frame's drawing onto the renderer, unless `keepUnchanged` and it draws just what
+  /// the last frame drew (the target still shows that); then drops the textures whose bitmaps
+  /// are gone. True when it drew.
+  bool finishFrame(bool keepUnchanged);
 
   SDL_Renderer* renderer() const { return m_renderer; }
 
  private:
   SDL_Texture* textureFor(const BitmapPtr& bitmap);
-  bool drawSimilar(SDL_Texture* texture, const Bounds& source, const Bounds& dest, const Affine& m,
-                   SDL_Color c);
+  bool drawSimilar(SDL_Texture* texture, std::uint64_t bitmap, BlendMode blend,
+                   const Bounds& source, const Bounds& dest, const Affine& m, SDL_Color c);
+  void pruneTextures();
 
   struct CachedTexture {
     std::weak_ptr<Bitmap> bitmap;
     SDL_Texture* texture;
   };
   SDL_Renderer* m_renderer;
+  std::unique_ptr<DrawList> m_frame;
   std::unordered_map<const Bitmap*, CachedTexture> m_textures;
   // Scratch buffers reused by every draw call, so drawing allocates nothing per shape.
   std::vector<SDL_Vertex> m_vertices;

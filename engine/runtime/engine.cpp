@@ -101,6 +101,7 @@ void Engine::openWindow(const std::string& title, const WindowSettings& settings
 
 void Engine::followWindowSize() {
   if (!m_window || !m_renderer) return;
+  m_redrawNeeded = true;
   int drawableW = 0, drawableH = 0;
   if (SDL_GetRendererOutputSize(m_renderer, &drawableW, &drawableH) != 0) return;
   // Letterboxed, the content keeps its aspect: the tighter side sets the scale.
@@ -138,16 +139,20 @@ void Engine::update() {
   m_physics.step(1.0 / kTicksPerSecond);
 }
 
-void Engine::render(Canvas& canvas) {
+bool Engine::render(Canvas& canvas, bool keepUnchanged) {
   canvas.clear(backgroundColor);
   m_stage->draw(canvas, Affine{}, 1.0f);
-  canvas.pruneTextures();
+  return canvas.finishFrame(keepUnchanged);
 }
 
-void Engine::draw() {
-  if (!m_canvas) return;
-  render(*m_canvas);
+bool Engine::draw() {
+  if (!m_canvas) return false;
+  // A window keeps showing a frame that nothing changed (a menu at rest, a paused level) until
+  // it is told its picture was lost.
+  bool keepUnchanged = m_window && !std::exchange(m_redrawNeeded, false);
+  if (!render(*m_canvas, keepUnchanged)) return false;
   if (m_window) SDL_RenderPresent(m_renderer);
+  return true;
 }
 
 bool Engine::screenshot(const std::string& path) {
@@ -163,7 +168,7 @@ bool Engine::screenshot(const std::string& path) {
       SDL_RenderSetScale(renderer, static_cast<float>(s), static_cast<float>(s));
       {
         Canvas canvas(renderer);
-        render(canvas);
+        render(canvas, false);
       }
       SDL_RenderPresent(renderer);
       ok = IMG_SavePNG(surface, path.c_str()) == 0;
@@ -173,7 +178,7 @@ bool Engine::screenshot(const std::string& path) {
     return ok;
   }
   if (!m_canvas) return false;
-  render(*m_canvas);
+  render(*m_canvas, false);
   SDL_RenderPresent(m_renderer);
   return IMG_SavePNG(m_surface, path.c_str()) == 0;
 }

@@ -66,8 +66,12 @@ class Engine {
   void tick();
   /// The same without drawing (catch-up ticks, tests).
   void update();
-  /// Draws the stage now (no-op without a renderer).
-  void draw();
+  /// Draws the stage now (no-op without a renderer); a window is left showing a frame that
+  /// would draw just what it shows. True when it drew.
+  bool draw();
+  /// The window's picture was lost (uncovered, resized, the renderer reset): the next draw
+  /// draws in full.
+  void redrawWindow() { m_redrawNeeded = true; }
   /// Draws the stage offscreen and writes it as PNG; works in every mode.
   bool screenshot(const std::string& path);
 
@@ -115,7 +119,7 @@ class Engine {
  private:
   void openWindow(const std::string& title, const WindowSettings& settings);
   void openOffscreen();
-  void render(Canvas& canvas);
+  bool render(Canvas& canvas, bool keepUnchanged);
 
   RenderMode m_mode;
   int m_contentWidth;
@@ -137,6 +141,7 @@ class Engine {
   std::function<void(const KeyEvent&)> m_unhandledKey;
   std::function<void()> m_focusLost;
   bool m_focusLostPending = false;
+  bool m_redrawNeeded = true;
 
   std::unique_ptr<DesktopWindow> m_desktopWindow;
   SDL_Window* m_window = nullptr;

@@ -52,6 +52,9 @@ class EventPump {
       m_engine.followWindowSize();
       m_input.setArea(windowArea());
     }
+    if (isWindowEvent(e, SDL_WINDOWEVENT_EXPOSED) || e.type == SDL_RENDER_TARGETS_RESET ||
+        e.type == SDL_RENDER_DEVICE_RESET)
+      m_engine.redrawWindow();
     if (m_playerInput) m_input.translate(e);
     if (isWindowEvent(e, SDL_WINDOWEVENT_FOCUS_LOST)) m_engine.focusLost();
     audioDevice(e);
@@ -106,6 +109,7 @@ int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool pl
     if (engine.desktopWindow()->isOutOfSight()) {
       if (!pump.sleepOutOfSight()) break;
       last = SDL_GetTicks64();  // the time out of sight is not caught up
+      engine.redrawWindow();
       continue;
     }
     Uint64 now = SDL_GetTicks64();

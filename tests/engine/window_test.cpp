@@ -207,3 +207,33 @@ TEST_F(WindowWithSoundTest, AnOutputThatGoesAwayIsOpenedAgainAndTheMusicGoesOn) 
   ASSERT_EQ(run({unopened, microphone}), 0);
   EXPECT_EQ(audio.channelInfo(9).state, ChannelState::Playing) << "leave the game's output be";
 }
+
+TEST_F(WindowTest, AFrameThatDrawsWhatTheWindowShowsIsNotDrawnAgain) {
+  SDL_SetWindowSize(m_engine.window(), 480, 320);
+  ASSERT_EQ(run({}), 0);
+  auto rect = m_engine.display().newRect(nullptr, 10, 10, 20, 20);
+  rect->fillColor = {1, 0, 0, 1};
+  auto label = m_engine.display().newText(nullptr, "A", 100, 100, "", 12);
+  auto pixel = [&](int x, int y) {
+    Uint32 rgba = 0;
+    SDL_Rect at{x, y, 1, 1};
+    SDL_RenderReadPixels(SDL_GetRenderer(m_engine.window()), &at, SDL_PIXELFORMAT_RGBA8888, &rgba,
+                         4);
+    return rgba;
+  };
+  const Uint32 red = 0xff0000ff, black = 0x000000ff;
+  EXPECT_TRUE(m_engine.draw());
+  EXPECT_FALSE(m_engine.draw()) << "nothing changed";
+  EXPECT_EQ(pixel(15, 15), red) << "and the window still shows it";
+  rect->x += 30;
+  EXPECT_TRUE(m_engine.draw());
+  EXPECT_EQ(pixel(15, 15), black);
+  label->setText("B");  // a new picture, perhaps at the old one's address
+  EXPECT_TRUE(m_engine.draw());
+  EXPECT_FALSE(m_engine.draw());
+  m_engine.redrawWindow();  // the window was uncovered
+  EXPECT_TRUE(m_engine.draw());
+  SDL_SetWindowSize(m_engine.window(), 600, 400);
+  ASSERT_EQ(run({}, 1), 0);
+  EXPECT_FALSE(m_engine.draw()) << "the resized window was drawn in full by its tick";
+}
