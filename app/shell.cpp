@@ -244,6 +244,10 @@ void Shell::show_pause_menu() {
   }
   if (m_game.current_scene == "game") dimLevel(true);
   if (m_game.current_scene == "options") leaveCurrentScreen();
+  // The pause board repeats the level's task; a play message left under it would stick out
+  // at its sides, undimmed.
+  m_game.message.removeMessage();
+  m_game.message.removeMessageExt();
   m_level.pauseLevel();
   showScreen(Screen::make<PauseMenu>(m_game, [this](int code) { callback_pause_menu(code); }));
 }

@@ -134,6 +134,16 @@ TEST_F(SceneFlowTest, TheLevelStaysPausedBehindTheOptionsOpenedFromThePauseMenu)
   EXPECT_EQ(m_game.console->elapsedTime, seconds - 2) << "the clock goes on where it stopped";
 }
 
+TEST_F(SceneFlowTest, APauseLeavesNoPlayMessageStickingOutFromUnderTheBoard) {
+  launchToMainMenu();
+  playLevel(2);
+  ASSERT_TRUE(m_game.message.isMessageShown()) << "the level's task is on show";
+  back();
+  ASSERT_EQ(scene(), "pause_menu");
+  EXPECT_FALSE(m_game.message.isMessageShown());
+  EXPECT_FALSE(m_game.message.isMessageExtShown());
+}
+
 TEST_F(SceneFlowTest, RestartBuildsTheLevelAgainFromNothing) {
   launchToMainMenu();
   playLevel(2);
