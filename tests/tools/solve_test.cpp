@@ -55,7 +55,7 @@ TEST(Solve, FindsTheSameThreeStarRunOfLevel1OnAnyNumberOfThreads) {
 
 TEST(Solve, SaysWhyNoRunWasFoundAndWritesNothing) {
   engine::TempDir dir;
-  Result r = solve("3 --shots 1 --out " + dir.file("none.replay"));
+  Result r = solve("3 --shots 1 --threads 2 --out " + dir.file("none.replay"));
   EXPECT_EQ(r.code, 1) << r.out;
   EXPECT_NE(r.out.find("level 3: no three-star run found: no win within 1 shot"), std::string::npos)
       << r.out;
