@@ -46,6 +46,7 @@ class GameRun {
   GameSession& session() { return *m_session; }
   /// The tick that the event log stamps on what happens from now on.
   void setTick(long long tick) { m_tick = tick; }
+  long long tick() const { return m_tick; }
 
   /// The SHA-256 of the file of the level started directly; none without a level or file.
   std::optional<std::string> levelHash() const;

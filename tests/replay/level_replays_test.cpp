@@ -29,8 +29,8 @@ std::string levelEnd(const std::string& events) {
   return "";
 }
 
-// The stored run of a level is a three-star win of it, found by tools/levels/solve.cpp and
-// kept as tests/replay/levels/levelNN.replay; it is played by the real program, so a change to
+// The stored run of a level is a three-star win of it, found by `zumbo-tool solve` and kept
+// as tests/replay/levels/levelNN.replay; it is played by the real program, so a change to
 // the level file, the physics or the ball that breaks the win shows here. A level without a
 // stored run is skipped, so it shows in the test list.
 class StoredRun : public ::testing::TestWithParam<int> {

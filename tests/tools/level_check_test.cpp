@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
               "no sprite is named \"teleport\""},
         Fault{"TwoTeleports",
               [](const engine::TempDir&, std::string& l) {
-                replace(l, "<string>stone</string>", "<string>teleport</string>");
+                replace(l, "<string>curb1</string>", "<string>teleport</string>");
               },
               "2 sprites are named \"teleport\""},
         Fault{"NoStar",
@@ -145,16 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "{{460, 172}, {32, 32}}</string>\n\t\t\t<key>Size</key>\n\t\t\t<string>{32, "
                   "0.5}");
             },
-            "sprite stone: its box from \"Size\" is only 0.5 points across"},
+            "sprite curb1: its box from \"Size\" is only 0.5 points across"},
         Fault{"MissingImage",
               [](const engine::TempDir&, std::string& l) {
                 replace(l,
-                        "<string>stone</string>\n\t\t\t<key>Tag</key>\n\t\t\t<integer>0</"
+                        "<string>curb1</string>\n\t\t\t<key>Tag</key>\n\t\t\t<integer>0</"
                         "integer>\n\t\t\t<key>Image</key>\n\t\t\t<string>level_art.png",
-                        "<string>stone</string>\n\t\t\t<key>Tag</key>\n\t\t\t<integer>0</"
+                        "<string>curb1</string>\n\t\t\t<key>Tag</key>\n\t\t\t<integer>0</"
                         "integer>\n\t\t\t<key>Image</key>\n\t\t\t<string>rock.png");
               },
-              "sprite stone: the image rock.png is missing"},
+              "sprite curb1: the image rock.png is missing"},
         Fault{"MissingDenseTwin",
               [](const engine::TempDir& resources, std::string&) {
                 fs::remove(resources.file("images/level_art-hd.png"));
@@ -165,12 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                 replace(l, "<string>{{460, 172}, {32, 32}}</string>",
                         "<string>{{461, 172}, {32, 32}}</string>");
               },
-              "sprite stone: its \"UV\" is no piece of level_art.png"},
+              "sprite curb1: its \"UV\" is no piece of level_art.png"},
         Fault{"StartInsideABody",
               [](const engine::TempDir&, std::string& l) {
-                replace(l, "<string>{400, 272}</string>", "<string>{60, 150}</string>");
+                replace(l, "<string>{504, 272}</string>", "<string>{60, 150}</string>");
               },
-              "the start point (50, 160) lies inside stone"},
+              "the start point (50, 160) lies inside curb1"},
         Fault{"StartOutsideTheWorld",
               [](const engine::TempDir&, std::string& l) {
                 replace(l, "<string>{{0, 0}, {960, 320}}</string>\n\t<key>SafeFrame",

@@ -1,23 +1,23 @@
-"""Level 5, "Make your way through": two screens wide and two high, three floors joined by
-gaps at alternate ends. The ball rolls right along the top floor, drops to the middle one,
-rolls back left past a crate, drops to the ground and rolls right to the teleport; a star lies
-on each floor."""
+"""Level 5, "Make your way through": two screens wide and two high. The ball jumps a stone wall
+on the upper floor, takes the star there and drops off the floor's far end past a star hanging
+in the drop; a slope at the bottom turns it back, and it rolls home along the ground through a
+low tunnel, where the last star lies, to the teleport below its start."""
 
 from ptss import Level
 
-TOP, MIDDLE, GROUND = 240, 448, 608  # top edges of the three floors
+TOP, SHELF, GROUND = 240, 488, 608  # top edges of the upper floor, the tunnel roof, the ground
 
 
 def build():
     level = Level(960, 640)
-    level.row("top", "floor_stone", 0, TOP + 16, 6)          # 0 .. 768
-    level.row("middle", "floor_wood", 192, MIDDLE + 16, 6)   # 192 .. 960
+    level.row("upper", "floor_stone", 0, TOP + 16, 4)        # 0 .. 512
+    level.column("wall", "block_stone", 208, TOP, 2)
+    level.star("star1", 370, TOP - 16)
+    level.star("star2", 600, 400)
     level.row("ground", "floor_grass", 0, GROUND + 16, 8)
-    level.piece("stop_top", "block_stone", 16, TOP - 16)
-    level.star("star1", 520, TOP - 16)
-    level.crate("crate", 520, MIDDLE - 20)
-    level.star("star2", 380, MIDDLE - 16)
-    level.piece("ramp", "platform_metal", 240, GROUND - 60, angle=20)
-    level.star("star3", 560, GROUND - 16)
-    level.teleport(910, GROUND - 32)
+    level.piece("slope", "platform_metal", 740, GROUND - 36, angle=-35)
+    level.column("far_wall", "wall_grass", 944, GROUND, 2)
+    level.row("roof", "platform_wood", 160, SHELF + 10, 3)    # 160 .. 448
+    level.star("star3", 300, GROUND - 16)
+    level.teleport(70, GROUND - 32)
     return level
