@@ -17,21 +17,32 @@ std::size_t utf8Length(std::string_view s, std::size_t at) {
   for (std::size_t i = 1; i < n; ++i)
     if ((byte(at + i) & 0xC0) != 0x80) return 0;
   unsigned char b1 = byte(at + 1);
-  if (b == 0xE0 && b1 < 0xA0) return 0;  // overlong
+  if (b == 0xE0 && b1 < 0xA0) return 0;   // overlong
   if (b == 0xED && b1 >= 0xA0) return 0;  // surrogate
-  if (b == 0xF0 && b1 < 0x90) return 0;  // overlong
+  if (b == 0xF0 && b1 < 0x90) return 0;   // overlong
   if (b == 0xF4 && b1 >= 0x90) return 0;  // beyond U+10FFFF
   return n;
 }
 
 void appendEscaped(std::string& out, char c) {
   switch (c) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    default: break;
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    default:
+      break;
   }
   if (static_cast<unsigned char>(c) < 0x20) {
     char buffer[8];
@@ -59,12 +70,12 @@ EventLog::EventLog(std::function<long long()> tick, std::function<void(const std
     : m_tick(std::move(tick)), m_sink(std::move(sink)) {}
 
 void EventLog::write(std::string_view event, std::initializer_list<Field> fields) {
-  std::string line = "{\"tick\": " + std::to_string(m_tick ? m_tick() : 0) +
-                     ", \"event\": " + quote(event);
+  std::string line =
+      "{\"tick\": " + std::to_string(m_tick ? m_tick() : 0) + ", \"event\": " + quote(event);
   for (const auto& field : fields) line += ", " + quote(field.key) + ": " + valueText(field.value);
   line += '}';
   if (m_sink) m_sink(line);
-  m_lines.push_back(std::move(line));
+  if (m_keepLines) m_lines.push_back(std::move(line));
 }
 
 std::vector<std::string> EventLog::linesOf(std::string_view event) const {
@@ -72,7 +83,8 @@ std::vector<std::string> EventLog::linesOf(std::string_view event) const {
   std::vector<std::string> found;
   for (const auto& line : m_lines) {
     auto at = line.find(needle);
-    if (at != std::string::npos && (line[at + needle.size()] == ',' || line[at + needle.size()] == '}'))
+    if (at != std::string::npos &&
+        (line[at + needle.size()] == ',' || line[at + needle.size()] == '}'))
       found.push_back(line);
   }
   return found;

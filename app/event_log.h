@@ -29,8 +29,15 @@ class EventLog {
 
   /// Writes one event with its fields.
   void write(std::string_view event, std::initializer_list<Field> fields = {});
-  /// Every line written so far, oldest first.
+  /// Every line written so far, oldest first (none once `keepNoLines` was called).
   const std::vector<std::string>& lines() const { return m_lines; }
+  /// From now on lines only go to the sink: a log written out over a long session holds
+  /// nothing of it in memory.
+  void keepNoLines() {
+    m_keepLines = false;
+    m_lines.clear();
+    m_lines.shrink_to_fit();
+  }
   /// The lines whose event is `event`.
   std::vector<std::string> linesOf(std::string_view event) const;
 
@@ -43,6 +50,7 @@ class EventLog {
   std::function<long long()> m_tick;
   std::function<void(const std::string&)> m_sink;
   std::vector<std::string> m_lines;
+  bool m_keepLines = true;
 };
 
 }  // namespace zumbo

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/event_log.h"
 #include "app/game_run.h"
 #include "app/replay.h"
 #include "app/replay_recorder.h"
@@ -114,6 +115,8 @@ class Program {
         return refuse("cannot write the event log to " + m_command.events);
     }
     m_run = std::make_unique<GameRun>(runOptions());
+    // The log goes to its file as it happens; a long session must not also pile it up.
+    if (m_run->game().events) m_run->game().events->keepNoLines();
     if (std::string why = refusal(); !why.empty()) return refuse(why);
     if (!m_command.record.empty() && !startRecording()) return kFailed;
     m_run->session().start();

@@ -124,6 +124,18 @@ TEST(EventLog, WritesOneJsonObjectALineWithTickAndEventFirst) {
   EXPECT_TRUE(log.linesOf("sho").empty());
 }
 
+// The program's log of a long session went to its file and stayed in memory as well.
+TEST(EventLog, ALogThatKeepsNoLinesStillTellsItsSinkAndHoldsNothing) {
+  std::vector<std::string> sunk;
+  EventLog log([] { return 1LL; }, [&](const std::string& line) { sunk.push_back(line); });
+  log.write("shot");
+  log.keepNoLines();
+  EXPECT_TRUE(log.lines().empty());
+  for (int i = 0; i < 1000; ++i) log.write("shot");
+  EXPECT_EQ(sunk.size(), 1001u);
+  EXPECT_TRUE(log.lines().empty());
+}
+
 TEST(Game, EveryModuleFindsTheLevelsAndImagesFoldersFromTheStart) {
   engine::TestRuntime rt;
   Game game(rt.engine());

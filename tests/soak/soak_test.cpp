@@ -12,7 +12,7 @@ namespace {
 // What the second round of the levels may hold beyond the first: caches of a level's images
 // and sounds fill in the first round, so a game that keeps nothing of its levels holds about
 // the same after each.
-constexpr std::size_t kHeapGrowthAllowed = 4 * 1024 * 1024;
+constexpr std::size_t kHeapGrowthAllowed = 1024 * 1024;
 
 }  // namespace
 

@@ -48,7 +48,6 @@ int main(int argc, char** argv) {
   if (options.resources.empty())
     options.resources =
         (std::filesystem::canonical("/proc/self/exe").parent_path() / "assets").string();
-  options.progress = [](const std::string& line) { std::cout << line << std::endl; };
   zumbo::SoakReport report = zumbo::runSoak(options);
   std::cout << zumbo::describe(report);
   return report.failures.empty() ? 0 : 1;

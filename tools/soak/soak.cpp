@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/event_log.h"
 #include "app/levels.h"
 #include "engine/testing/temp_dir.h"
 #include "tools/soak/launched_game.h"
@@ -55,6 +56,8 @@ class Soak {
                       .documents = m_documents.path(),
                       .seed = m_options.seed + static_cast<std::uint64_t>(m_report.launches),
                       .eventSink = [this](const std::string& line) { count(line); }});
+    // Counted as they pass, kept nowhere: the memory read is the game's own.
+    m_game->game().events->keepNoLines();
     m_game->advanceMs(kSettleMs);
   }
 
@@ -100,7 +103,6 @@ class Soak {
     for (const auto& problem : savedProgressProblems(m_documents.path()))
       m_report.failures.push_back("after level " + std::to_string(level) + ": " + problem);
     m_report.levels.push_back(m_current);
-    if (m_options.progress) m_options.progress(describeLevel(m_current));
   }
 
   // What the pause menu's "main menu" does, from wherever the player left the game; open

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,6 @@ struct SoakOptions {
   /// Every level once more at the end, so that the memory of a second round can be set
   /// against the first.
   bool secondRound = true;
-  /// Told of each finished level (a line of figures), as it happens.
-  std::function<void(const std::string&)> progress;
 };
 
 /// One level's share of a soak.
