@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
+#include <span>
 
 #include "engine/testing/test_runtime.h"
 #include "tools/soak/soak.h"
@@ -9,10 +12,16 @@ using namespace zumbo;
 
 namespace {
 
-// What the second round of the levels may hold beyond the first: caches of a level's images
-// and sounds fill in the first round, so a game that keeps nothing of its levels holds about
-// the same after each.
-constexpr std::size_t kHeapGrowthAllowed = 1024 * 1024;
+// A level's images and sounds and the menus' come into their caches in the first round, and a
+// screen may still hold a picture when the heap is read; what a leak leaves shows instead in the
+// smallest heap of a round, which grows from one round to the next.
+constexpr std::size_t kHeapGrowthAllowed = 256 * 1024;
+
+std::size_t smallestHeap(std::span<const SoakLevel> levels) {
+  std::size_t smallest = SIZE_MAX;
+  for (const auto& level : levels) smallest = std::min(smallest, level.memory.heapBytes);
+  return smallest;
+}
 
 }  // namespace
 
@@ -23,14 +32,11 @@ TEST(Soak, EveryLevelForAMinuteTwiceKeepsItsMemoryAndItsProgress) {
       {.resources = engine::TestRuntime::repositoryAssets(), .seed = 7, .minutesPerLevel = 1});
   std::cout << describe(report);
   EXPECT_TRUE(report.failures.empty());
-  ASSERT_FALSE(report.levels.empty());
-  std::size_t half = report.levels.size() / 2;
-  for (std::size_t i = 0; i < half; ++i) {
-    const SoakLevel& first = report.levels[i];
-    const SoakLevel& second = report.levels[i + half];
-    EXPECT_LE(second.memory.heapBytes, first.memory.heapBytes + kHeapGrowthAllowed)
-        << "level " << first.level;
-  }
+  ASSERT_GE(report.levels.size(), 2u);
+  std::span<const SoakLevel> levels(report.levels);
+  std::size_t half = levels.size() / 2;
+  EXPECT_LE(smallestHeap(levels.subspan(half)),
+            smallestHeap(levels.first(half)) + kHeapGrowthAllowed);
   int shots = 0;
   for (const auto& level : report.levels) shots += level.shots;
   EXPECT_GT(shots, 0) << "the player never shot";
