@@ -26,6 +26,14 @@ constexpr LevelRecord firstLevel(LevelRecord row) {
   return row;
 }
 
+// The spring levels drift clouds behind the play.
+constexpr std::string_view kClouds[] = {"clouds"};
+constexpr LevelRecord springLevel(LevelRecord row) {
+  row = firstLevel(row);
+  row.bg_effects = kClouds;
+  return row;
+}
+
 constexpr LevelRecord kLevels[] = {
     firstLevel({.name = "level01",
                 .of_leaderboard_id = "1093017",
@@ -111,6 +119,14 @@ constexpr LevelRecord kLevels[] = {
                 .lives = 21,
                 .startx = 50,
                 .starty = 560}),
+    springLevel({.name = "level11",
+                 .of_leaderboard_id = "1093137",
+                 .title = "LEVEL 11",
+                 .on_load_title = "Jump on the spring",
+                 .time_to_finish = 30,
+                 .lives = 21,
+                 .startx = 50,
+                 .starty = kContentHeight / 2}),
 };
 
 // Every page of ten levels needs a group name.

@@ -88,11 +88,17 @@ inline constexpr MusicTrack kMusic10[] = {
     {"snd_tema_zu_vibes_half.mp3", -1, 0.8, 27, 7680, -1, 10, 10},
     {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic11[] = {
+    {"snd_tema_zu_bells_half.mp3", -1, 0.8, 27, 0, -1, 0, 0},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.6, 28, 0, -1, 10, 10},
+    {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 3840, -1, 10, 10},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+};
 
 }  // namespace detail
 
 /// The mixes, level 1 first.
-inline constexpr std::array<MusicMix, 10> kMixes = {{
+inline constexpr std::array<MusicMix, 11> kMixes = {{
     {"music 01", detail::kMusic01},
     {"music 02", detail::kMusic02},
     {"music 03", detail::kMusic03},
@@ -103,6 +109,7 @@ inline constexpr std::array<MusicMix, 10> kMixes = {{
     {"music 08", detail::kMusic08},
     {"music 09", detail::kMusic09},
     {"music 10", detail::kMusic10},
+    {"music 11", detail::kMusic11},
 }};
 
 /// The mix of level n (from 1), or null when the level has none.

@@ -117,14 +117,15 @@ TEST_F(LevelSelectorTest, ArrowsAndSwipesOnlyTowardsPagesThatExist) {
   swipe({300, 150}, {250, 150});  // 50 points: too short
   swipe({300, 100}, {240, 170});  // more down than left
   EXPECT_TRUE(codes.empty());
-  swipe({300, 150}, {249, 150});
+  // Below the level buttons: a swipe that starts on a button is the button's touch.
+  swipe({300, 300}, {249, 300});
   if (!hasNextPage) {
     EXPECT_TRUE(codes.empty()) << "the only page has no next page";
     return;
   }
   ASSERT_EQ(codes.size(), 1u);
   EXPECT_EQ(codes[0], LevelSelectorCode{"next"});
-  swipe({300, 150}, {100, 150});  // the old page turns once
+  swipe({300, 300}, {100, 300});  // the old page turns once
   EXPECT_EQ(codes.size(), 1u);
 }
 

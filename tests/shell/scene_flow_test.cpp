@@ -191,9 +191,9 @@ TEST_F(SceneFlowTest, PagesTurnedFromThePauseMenuStillTakeTheOldLevelDown) {
   EXPECT_EQ(scene(), "level_selector");
   EXPECT_EQ(previous(), "pause_menu");
   EXPECT_TRUE(m_game.game_paused) << "the level waits behind the selector";
-  // With only one page of levels, a turn to a page that is not there does nothing.
+  // A turn to the next page happens only when there is one.
   m_shell->callback_level_selector(std::string("next"));
-  EXPECT_EQ(m_game.curr_levels_page, 0);
+  EXPECT_EQ(m_game.curr_levels_page, levels::count() > 10 ? 1 : 0);
   m_shell->callback_level_selector(3);
   EXPECT_FALSE(m_shell->level().isRunning()) << "the paused level was torn down first";
   EXPECT_FALSE(m_game.levelGroup);
