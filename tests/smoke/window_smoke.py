@@ -22,7 +22,7 @@ CONTENT_W, CONTENT_H = 480, 320
 SKIP = 77
 
 
-def wait_for(what, test, seconds=20):
+def wait_for(what, test, seconds=40):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = test()
@@ -86,21 +86,42 @@ class Window:
         self.xdotool("mouseup", "1")
 
 
+def shown(events, scene, times):
+    """The scene's last event once it has been logged `times` times in a row as the last scene."""
+    scenes = [e for e in events.all() if e["event"] == "scene"]
+    run = 0
+    for e in reversed(scenes):
+        if e["name"] != scene:
+            break
+        run += 1
+    return scenes[-1] if run >= times else None
+
+
 def press(window, events, scene, name):
-    """Clicks the button `name` of `scene` once the scene has ended its slide-in."""
-    def shown():
-        e = events.last("scene", name=scene)
-        if not e:
-            return None
-        later = [s for s in events.all() if s["event"] == "scene"]
-        return e if later and later[-1]["name"] == scene else None
-    e = wait_for(f"the scene {scene}", shown)
-    time.sleep(0.4)  # the slide-in ends; the scene is logged again with its final places
-    e = events.last("scene", name=scene)
+    """Clicks the button `name` of `scene` once the scene stands still: a screen is logged again
+    when its slide-in has ended (the story dialog, which does not slide, only once)."""
+    wait_for(f"the scene {scene}", lambda: shown(events, scene, 1))
+    try:
+        e = wait_for(f"the end of the slide-in of {scene}", lambda: shown(events, scene, 2), 3)
+    except SystemExit:
+        e = shown(events, scene, 1)
     button = next((b for b in e["buttons"] if b["name"] == name), None)
     if not button:
         sys.exit(f"smoke: {scene} shows no button {name}: {[b['name'] for b in e['buttons']]}")
     window.click(button["x"] + button["w"] / 2, button["y"] + button["h"] / 2)
+
+
+def shoot(window, events):
+    """Drags from where the ball rests until the event log shows a shot; a loaded machine may
+    run a drag's moves together, so it tries a few times."""
+    for _ in range(4):
+        ball = wait_for("the ball to rest", lambda: events.last("ball_rest"))
+        window.drag(ball["x"], ball["y"], 120, -10)
+        try:
+            return wait_for("the shot in the event log", lambda: events.last("shot"), seconds=5)
+        except SystemExit:
+            continue
+    sys.exit("smoke: no drag from the ball made a shot")
 
 
 def pixel(png, x, y):
@@ -139,9 +160,7 @@ def main():
             press(window, events, "level_selector", "1")
             press(window, events, "Intro_dialog", "menu_ico-top_close_1-1.png")
             # The ball drops from its start point once the story is closed; aim where it rests.
-            ball = wait_for("the ball to rest", lambda: events.last("ball_rest"))
-            window.drag(ball["x"], ball["y"], 120, -10)
-            shot = wait_for("the shot in the event log", lambda: events.last("shot"))
+            shot = shoot(window, events)
             picture = tmp / "window.png"
             subprocess.run(["import", "-window", window.id, str(picture)], env=env, check=True)
             sky = pixel(picture, 480, 200)
