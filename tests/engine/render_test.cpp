@@ -31,8 +31,8 @@ void expectColor(SDL_Surface* s, int x, int y, int r, int g, int b) {
 }  // namespace
 
 TEST(OffscreenRender, DrawsShapesImagesAndNestedTransforms) {
-  std::string dir = (std::filesystem::temp_directory_path() / "zumbo-render-test").string();
-  std::filesystem::create_directories(dir);
+  TempDir scratch;  // a folder of its own: other runs of the suite may be going on
+  std::string dir = scratch.path();
   // Red on the left half, green on the right.
   SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 0, 0, 255));
@@ -100,7 +100,6 @@ TEST(OffscreenRender, DrawsShapesImagesAndNestedTransforms) {
   expectColor(s, 430, 200, 255, 255, 0);    // the line
   expectColor(s, 430, 206, 0, 0, 0);        // just beside it
   SDL_FreeSurface(s);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(OffscreenRender, MissingImageGivesNoObject) {
@@ -113,7 +112,8 @@ TEST(OffscreenRender, HighDensityScreenshotHasDoubleSize) {
   TestRuntime rt({.mode = RenderMode::Offscreen, .contentScale = 2});
   auto r = rt.engine().display().newRect(nullptr, 0, 0, 240, 160);
   r->fillColor = {1, 0, 0, 1};
-  std::string shot = (std::filesystem::temp_directory_path() / "zumbo-hd-shot.png").string();
+  TempDir scratch;
+  std::string shot = scratch.file("hd-shot.png");
   ASSERT_TRUE(rt.screenshot(shot));
   SDL_Surface* s = IMG_Load(shot.c_str());
   ASSERT_NE(s, nullptr);
@@ -123,7 +123,6 @@ TEST(OffscreenRender, HighDensityScreenshotHasDoubleSize) {
   expectColor(rgba, 490, 330, 0, 0, 0);
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(s);
-  std::filesystem::remove(shot);
 }
 
 // An engine that draws nothing reads a PNG for its size alone; the pixels come when a picture
@@ -159,8 +158,8 @@ TEST(HeadlessImages, AreDecodedOnlyWhenDrawn) {
 // Faint glows (explosions, snow) are drawn added: on the software renderer they must brighten
 // what lies beneath, never darken it, whether copied plainly, turned, faded or skewed.
 TEST(OffscreenRender, AddedFaintImageBrightensWhatLiesBeneath) {
-  std::string dir = (std::filesystem::temp_directory_path() / "zumbo-add-test").string();
-  std::filesystem::create_directories(dir);
+  TempDir scratch;  // a folder of its own: other runs of the suite may be going on
+  std::string dir = scratch.path();
   SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 255, 255, 60));
   IMG_SavePNG(img, (dir + "/faint.png").c_str());
@@ -202,5 +201,4 @@ TEST(OffscreenRender, AddedFaintImageBrightensWhatLiesBeneath) {
     }
     SDL_FreeSurface(s);
   }
-  std::filesystem::remove_all(dir);
 }

@@ -68,7 +68,8 @@ TEST(Directories, ReadLinesAndExistence) {
 }
 
 TEST(Reachability, NeedsADefaultRouteOnAnInterfaceThatIsUp) {
-  std::string table = (std::filesystem::temp_directory_path() / "zumbo-route-test").string();
+  TempDir scratch;  // a folder of its own: other runs of the suite may be going on
+  std::string table = scratch.file("route");
   auto write = [&](const std::string& body) {
     std::ofstream out(table);
     out << "Iface\tDestination\tGateway\n" << body;
@@ -78,7 +79,6 @@ TEST(Reachability, NeedsADefaultRouteOnAnInterfaceThatIsUp) {
   write("lo\t0000007F\t00000000\n");
   EXPECT_FALSE(hasNetworkRoute(table));
   EXPECT_FALSE(hasNetworkRoute("/nonexistent/route"));
-  std::filesystem::remove(table);
 
   TestRuntime rt;
   bool online = true;
@@ -106,7 +106,8 @@ TEST(FrameListeners, AddingOrRemovingDuringDispatchIsSafe) {
 }
 
 TEST(Directories, FlagBeatsEnvironmentBeatsDefault) {
-  auto root = std::filesystem::temp_directory_path() / "zumbo-dirs-test";
+  TempDir scratch;
+  std::filesystem::path root = scratch.path();
   std::string flagDocs = (root / "flag-docs").string(), envDocs = (root / "env-docs").string();
   setenv("ZUMBO_DOCUMENTS", envDocs.c_str(), 1);
   setenv("ZUMBO_RESOURCES", "/env/resources", 1);
@@ -120,5 +121,4 @@ TEST(Directories, FlagBeatsEnvironmentBeatsDefault) {
   EXPECT_EQ(choice.documents, envDocs);
   unsetenv("ZUMBO_DOCUMENTS");
   unsetenv("ZUMBO_RESOURCES");
-  std::filesystem::remove_all(root);
 }
