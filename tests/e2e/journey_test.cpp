@@ -17,7 +17,7 @@ bool has(const std::string& line, const std::string& part) {
 
 class Journey : public ::testing::Test, public PlayedGame {};
 
-TEST_F(Journey, FromTheLaunchThroughAWinAndALossBackToTheMainMenu) {
+TEST_F(Journey, FromTheLaunchThroughFourWinsAndALossBackToTheMainMenu) {
   launch();
   advanceMs(700);
   EXPECT_TRUE(events("scene").empty()) << "only the splash before 750 ms";
@@ -51,30 +51,47 @@ TEST_F(Journey, FromTheLaunchThroughAWinAndALossBackToTheMainMenu) {
   EXPECT_TRUE(has(lastEvent("level_end"), "\"stars\": 3")) << lastEvent("level_end");
   advanceMs(1500);
 
-  ASSERT_TRUE(press("menu_next-level_1-1.png"));
-  EXPECT_EQ(scene(), "game");
-  EXPECT_TRUE(has(lastEvent("level_start"), "\"level\": 2")) << "no story after level 1";
+  // The next levels by the board's next-level button, each won by its stored run.
+  for (int level = 2; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_TRUE(press("menu_next-level_1-1.png"));
+    EXPECT_EQ(scene(), "game") << "no story after level 1";
+    EXPECT_TRUE(has(lastEvent("level_start"), "\"level\": " + std::to_string(level)));
+    ASSERT_TRUE(playStoredRun(level));
+    ASSERT_TRUE(runUntilScene("level_menu", 3000));
+    EXPECT_TRUE(has(lastEvent("level_end"), "\"won\": true")) << lastEvent("level_end");
+    advanceMs(2000);
+  }
 
-  // Every ball shot away in small hops: the last one at rest loses the level.
-  int balls = levels::record(2)->lives;
+  // Every ball of level 5 shot away in small hops: the last one at rest loses the level.
+  ASSERT_TRUE(press("menu_next-level_1-1.png"));
+  EXPECT_TRUE(has(lastEvent("level_start"), "\"level\": 5"));
+  int balls = levels::record(5)->lives;
+  std::size_t shots = events("shot").size();
   for (int i = 0; i < balls; ++i) {
     shoot(0, -40);
-    advanceMs(1500);  // up and back onto the plank
+    advanceMs(1500);  // up and back down
   }
-  EXPECT_EQ(events("shot").size(), 1u + balls);
+  EXPECT_EQ(events("shot").size(), shots + balls);
   EXPECT_EQ(m_game.lives, 0);
   ASSERT_TRUE(runUntilScene("level_menu", 15000));
   EXPECT_TRUE(has(lastEvent("level_end"), "\"won\": false")) << lastEvent("level_end");
-  advanceMs(1500);
+  advanceMs(2000);
 
   ASSERT_TRUE(press("menu_retry-level_1-1.png"));
   EXPECT_EQ(scene(), "game");
-  EXPECT_EQ(events("level_start").size(), 3u);
+  EXPECT_TRUE(has(lastEvent("level_start"), "\"level\": 5"));
   EXPECT_EQ(m_game.lives, balls) << "the level from nothing again";
   pressPause();
   ASSERT_TRUE(press("menu_ico_main-menu_1-1.png"));
   EXPECT_EQ(scene(), "main_menu");
   EXPECT_FALSE(m_shell->level().isRunning());
+
+  // The selector shows the evening's work.
+  ASSERT_TRUE(press("PLAY"));
+  for (int level = 1; level <= 4; ++level) EXPECT_EQ(selectorLevel(level), (LevelButton{true, 3}));
+  EXPECT_EQ(selectorLevel(5), (LevelButton{true, 0}));
+  EXPECT_EQ(selectorLevel(6), (LevelButton{false, 0}));
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "app/replay.h"
 #include "ball/player.h"
 #include "console/console.h"
 #include "ui/level_selector.h"
@@ -39,6 +42,47 @@ void PlayedGame::winTheFirstLevel() {
   shoot(150, 0);
   ASSERT_TRUE(runUntilScene("level_menu", 5000));
   advanceMs(kBoardSettleMs);
+}
+
+namespace {
+
+std::optional<Replay> storedRun(int level) {
+  char name[32];
+  std::snprintf(name, sizeof name, "levels/level%02d.replay", level);
+  auto path = std::filesystem::path(engine::TestRuntime::repositoryAssets()).parent_path() /
+              "tests/replay" / name;
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseReplay(text.str()).replay;
+}
+
+// The tick stamped on an event line.
+long long tickOf(const std::string& line) {
+  return std::strtoll(line.c_str() + line.find("\"tick\": ") + 8, nullptr, 10);
+}
+
+}  // namespace
+
+bool PlayedGame::playStoredRun(int level) {
+  auto replay = storedRun(level);
+  std::string start = lastEvent("level_start");
+  if (!replay || start.empty()) return false;
+  // A stored run counts its ticks from the level's first physics step, which the tick that
+  // built it (by the loading timer) goes on to run.
+  long long first = tickOf(start);
+  for (const auto& item : replay->items) {
+    while (m_ticks < first + item.tick) tick();
+    using A = ReplayAction;
+    if (item.action == A::Down || item.action == A::Move || item.action == A::Up) {
+      auto phase = item.action == A::Down   ? engine::TouchPhase::Began
+                   : item.action == A::Move ? engine::TouchPhase::Moved
+                                            : engine::TouchPhase::Ended;
+      m_rt.touch(phase, item.x, item.y);
+    }
+  }
+  while (m_ticks < first + replay->endTick) tick();
+  return true;
 }
 
 SceneShown PlayedGame::shown() {

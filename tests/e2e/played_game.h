@@ -23,6 +23,11 @@ class PlayedGame : public ShellFixture {
   /// its three stars; returns at the result board, once its stars have grown.
   void winTheFirstLevel();
 
+  /// Plays the stored three-star run of the level that has just started (a replay of
+  /// tests/replay/levels recorded from the level's start) through to its end; false when the
+  /// level has none or no level has started.
+  bool playStoredRun(int level);
+
   /// Taps the button of that name on the screen shown, where its `scene` event says it rests,
   /// and lets the slides settle; false (with a failure) when the screen shown has no such
   /// button or logged no scene.
