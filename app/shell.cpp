@@ -97,7 +97,8 @@ void Shell::startAtLevel(int n) {
   removeSplash();
   startSounds();
   if (m_level.load_level(n)) return;
-  engine::print_debug::print_d("shell: no level " + std::to_string(n) + "; the main menu instead");
+  engine::print_debug::print_d("shell: level " + std::to_string(n) +
+                               " did not load; the main menu instead");
   show_main_menu();
 }
 

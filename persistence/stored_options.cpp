@@ -30,6 +30,13 @@ std::optional<T> whole(const Table& record, std::string_view name, std::int64_t 
   return static_cast<T>(*value);
 }
 
+// A volume lies from 0 to 1; anything else is a damaged file, not a louder game.
+std::optional<double> volume(const Table& record, std::string_view name) {
+  auto value = numberField(record, name);
+  if (!value || *value < 0 || *value > 1) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 StoredOptions defaultOptions(std::int64_t now) {
@@ -40,8 +47,8 @@ StoredOptions defaultOptions(std::int64_t now) {
 
 StoredOptions readOptions(const Table& record, std::int64_t now) {
   StoredOptions options = defaultOptions(now);
-  take(numberField(record, "music"), options.music, "music");
-  take(numberField(record, "sound"), options.sound, "sound");
+  take(volume(record, "music"), options.music, "music");
+  take(volume(record, "sound"), options.sound, "sound");
   take(whole<int>(record, "menu_size", INT_MIN, INT_MAX), options.menu_size, "menu_size");
   take(whole<std::int64_t>(record, "ads_cnt", 0, kLargestWhole), options.ads_cnt, "ads_cnt");
   take(whole<std::int64_t>(record, "rate_dialog_first_show_date", -kLargestWhole, kLargestWhole),

@@ -130,6 +130,7 @@ TEST_F(BadFilesTest, ADamagedOptionsFileNeverTouchesTheLevelsProgress) {
       "music=0.4~sou",
       "1:star1=1~1:high_score=99~",
       "music=nan~sound=1e999~rate_dialog_choice=0x10~",
+      "music=7~sound=-3~menu_size=99999999999999999999~",
   };
   for (const std::string& options : damaged) {
     SCOPED_TRACE(options);
@@ -310,22 +311,32 @@ class ResourcesWithOwnLevels {
   engine::TempDir m_dir;
 };
 
-TEST_F(BadFilesTest, ATruncatedLevelFileIsRefusedAtLoadAndTheGameGoesOn) {
+TEST_F(BadFilesTest, ALevelFileCutShortOrForeignIsRefusedAtLoadAndTheGameGoesOn) {
   ResourcesWithOwnLevels resources;
   const std::string whole = readFile(resources.level("level02.ptss"));
+  auto cut = [&whole](double kept) {
+    return whole.substr(0, static_cast<std::size_t>(static_cast<double>(whole.size()) * kept));
+  };
+  const std::string damaged[] = {
+      cut(0),
+      cut(0.1),
+      cut(0.5),
+      cut(0.97),
+      std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+      "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n\t<key>Name</key>\n"
+      "\t<string>a note</string>\n</dict>\n</plist>\n",
+  };
   writeDocument(Database::kLevelsFile, kProgress);
-  for (double kept : {0.0, 0.1, 0.5, 0.97}) {
-    SCOPED_TRACE(kept);
-    std::size_t length = static_cast<std::size_t>(static_cast<double>(whole.size()) * kept);
-    std::ofstream(resources.level("level02.ptss"), std::ios::binary | std::ios::trunc)
-        << whole.substr(0, length);
+  for (const std::string& level : damaged) {
+    SCOPED_TRACE(level.size());
+    std::ofstream(resources.level("level02.ptss"), std::ios::binary | std::ios::trunc) << level;
     launch(resources.path());
     EXPECT_TRUE(m_game->choose("PLAY"));
     m_game->tap("2");
     m_game->advanceMs(1000);
-    EXPECT_FALSE(game().levelGroup) << "half a level is not played";
+    EXPECT_FALSE(game().levelGroup) << "what is not a whole level is not played";
     EXPECT_EQ(m_game->scene(), "main_menu");
-    expectTraced("level02.ptss");
+    expectTraced("level02.ptss holds no level");
     // The sound levels still play.
     EXPECT_TRUE(m_game->choose("PLAY"));
     EXPECT_TRUE(m_game->choose("1"));

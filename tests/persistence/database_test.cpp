@@ -269,3 +269,15 @@ TEST(Database, WritesThatFailAreReported) {
 }
 
 }  // namespace
+
+// A damaged options file with music=7 played the game at seven times full volume.
+TEST_F(DatabaseTest, AVolumeOutsideZeroToOneReadsAsItsDefault) {
+  for (const char* options : {"music=7~sound=-0.5~", "music=1.0000001~sound=-1e-9~"}) {
+    writeFile(m_db.optionsPath(), options);
+    EXPECT_EQ(m_db.getMusic(), 0.6) << options;
+    EXPECT_EQ(m_db.getSound(), 0.8) << options;
+  }
+  writeFile(m_db.optionsPath(), "music=1~sound=0~");
+  EXPECT_EQ(m_db.getMusic(), 1);
+  EXPECT_EQ(m_db.getSound(), 0);
+}
