@@ -170,6 +170,10 @@ int runSolve(const Args& args) {
     return 1;
   }
   std::ofstream out(request->out);
+  // A line that says where the run came from, for whoever finds the file.
+  out << "# Three stars on level " << setup.level << " in " << report.shots
+      << (report.shots == 1 ? " shot" : " shots") << ", found by: zumbo-tool solve " << setup.level
+      << " --seed " << setup.seed << "\n";
   out << zumbo::writeReplay(replay);
   if (!out.flush()) {
     std::fprintf(stderr, "cannot write %s\n", request->out.c_str());
