@@ -195,12 +195,13 @@ class ReplayReader {
               : verb == "down" || verb == "move" || verb == "up" ? readTouch(parts, item)
               : verb == "key"                                    ? readKey(parts, item)
               : verb == "alert"                                  ? readAlert(parts, item)
+              : verb == "focus"                                  ? readFocus(parts, item)
                                                                  : unknownVerb(verb);
     if (ok && verb != "end") m_replay.items.push_back(std::move(item));
   }
 
   bool unknownVerb(std::string_view verb) {
-    return fail(quoted(verb) + " is no replay event (down, move, up, key, alert, end)");
+    return fail(quoted(verb) + " is no replay event (down, move, up, key, alert, focus, end)");
   }
 
   bool readEnd(const std::vector<std::string_view>& parts, long long tick) {
@@ -249,6 +250,12 @@ class ReplayReader {
       return fail("'alert' takes the button pressed, 1 to 3");
     item.action = ReplayAction::Alert;
     item.button = *button;
+    return true;
+  }
+
+  bool readFocus(const std::vector<std::string_view>& parts, ReplayItem& item) {
+    if (parts.size() != 3 || parts[2] != "lost") return fail("'focus' takes 'lost'");
+    item.action = ReplayAction::FocusLost;
     return true;
   }
 
@@ -316,6 +323,8 @@ std::string writeReplayItem(const ReplayItem& item) {
       return out + "key " + item.key + " up\n";
     case ReplayAction::Alert:
       return out + "alert " + std::to_string(item.button) + "\n";
+    case ReplayAction::FocusLost:
+      return out + "focus lost\n";
   }
   return out + number(item.x) + " " + number(item.y) + "\n";
 }

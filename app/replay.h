@@ -10,12 +10,13 @@ namespace zumbo {
 
 /// What a replay line does at its tick.
 enum class ReplayAction {
-  Down,     ///< the finger touches at (x, y)
-  Move,     ///< the finger moves to (x, y)
-  Up,       ///< the finger lifts at (x, y)
-  KeyDown,  ///< key `key` goes down
-  KeyUp,    ///< key `key` comes up
-  Alert,    ///< the oldest pending native alert is answered with `button` (1-based)
+  Down,       ///< the finger touches at (x, y)
+  Move,       ///< the finger moves to (x, y)
+  Up,         ///< the finger lifts at (x, y)
+  KeyDown,    ///< key `key` goes down
+  KeyUp,      ///< key `key` comes up
+  Alert,      ///< the oldest pending native alert is answered with `button` (1-based)
+  FocusLost,  ///< the window lost the focus (the game pauses a level then)
 };
 
 /// One line of a replay: an action at a tick, counted from the run's first tick (0).

@@ -18,6 +18,9 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 void ReplayRecorder::beforeTick() {
+  // The window's focus loss reaches the game in the tick about to run.
+  if (m_engine.isFocusLostPending())
+    write({.tick = m_ticksBegun, .action = ReplayAction::FocusLost});
   m_tick = m_ticksBegun++;
 }
 

@@ -10,8 +10,9 @@
 namespace zumbo {
 
 /// Writes what a player does to a replay file while it happens: the header at once, then each
-/// touch of one finger, each key and each alert answer with the tick it belongs to, and the end
-/// line when the run stops. Every line is flushed, so a run that crashes keeps what led there.
+/// touch of one finger, each key, each alert answer and each loss of the window's focus with
+/// the tick it belongs to, and the end line when the run stops. Every line is flushed, so a run
+/// that crashes keeps what led there.
 class ReplayRecorder {
  public:
   /// Starts recording into `path` with the header of `header` (its items are not written).

@@ -44,6 +44,8 @@ void ReplayRunner::feed(const ReplayItem& item) {
       return input.queueKey(item.key, engine::KeyPhase::Up);
     case ReplayAction::Alert:
       return answerAlert(item);
+    case ReplayAction::FocusLost:
+      return m_engine.focusLost();
   }
 }
 

@@ -104,6 +104,8 @@ class Engine {
   /// The window runner's report that the window lost the input focus; the handler runs in the
   /// next tick, after that tick's input (the touches the window let go, cancelled).
   void focusLost() { m_focusLostPending = true; }
+  /// A focus loss waits for the coming tick (a recorder of the player's input asks).
+  bool isFocusLostPending() const { return m_focusLostPending; }
 
   /// Called with each key event that no listener handled.
   void onUnhandledKey(std::function<void(const KeyEvent&)> handler) {

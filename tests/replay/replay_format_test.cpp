@@ -20,6 +20,7 @@ const char* kGood =
     "9 key left shift down\n"
     "9 key back up\n"
     "12 alert 2\n"
+    "20 focus lost\n"
     "30 end\n";
 
 // The text is no replay, and one of its errors is on `line` and says `says`.
@@ -53,6 +54,7 @@ TEST(ReplayText, ReadsEveryKindOfLineAndWritesItBackEqual) {
       {.tick = 9, .action = ReplayAction::KeyDown, .key = "left shift"},
       {.tick = 9, .action = ReplayAction::KeyUp, .key = "back"},
       {.tick = 12, .action = ReplayAction::Alert, .button = 2},
+      {.tick = 20, .action = ReplayAction::FocusLost},
   };
   EXPECT_EQ(r.items, expected);
 
@@ -91,6 +93,7 @@ TEST(ReplayText, BadLinesAreReportedWithTheirNumbersAndNoReplayResults) {
       {"5 key a sideways\n9 end\n", 4, "'down' or 'up'"},
       {"5 alert 4\n9 end\n", 4, "1 to 3"},
       {"5 alert\n9 end\n", 4, "1 to 3"},
+      {"5 focus gained\n9 end\n", 4, "'focus' takes 'lost'"},
       {"5 down 1 2\n5 end\n", 5, "never play"},
       {"9 end\n10 down 1 2\n", 5, "after the end"},
       {"9 end now\n", 4, "nothing more"},

@@ -25,6 +25,7 @@ std::string format(double v) {
 class InputLog {
  public:
   explicit InputLog(engine::Engine& engine) : m_engine(engine) {
+    engine.onFocusLost([this] { add("focus lost"); });
     engine.frameListeners().add([this](const engine::FrameEvent&) { ++m_ticksRun; });
     engine.input().addTouchListener([this](const engine::TouchEvent& e) {
       const char* phase[] = {"down", "move", "up", "cancel"};
@@ -74,10 +75,12 @@ TEST(ReplayRunner, FeedsEachItemToTheTickItNamesAndStopsAtTheEnd) {
   InputLog log(rt.engine());
   ReplayRunner runner(rt.engine(), parsed("zumbo-replay 1\nversion v\nseed 1\n"
                                           "3 down 10 20\n5 move 11.5 21\n5 up 12 22\n"
-                                          "7 key a down\n7 key a up\n9 alert 2\n12 end\n"));
+                                          "7 key a down\n7 key a up\n9 alert 2\n"
+                                          "10 focus lost\n12 end\n"));
   runner.runHeadless();
   std::vector<std::string> expected = {"3 down 10 20", "5 move 11.5 21", "5 up 12 22",
-                                       "7 key a down", "7 key a up",     "9 answered 2"};
+                                       "7 key a down", "7 key a up",     "9 answered 2",
+                                       "10 focus lost"};
   EXPECT_EQ(log.lines, expected);
   EXPECT_EQ(log.ticksRun(), 12);
   EXPECT_TRUE(runner.finished());
@@ -132,6 +135,7 @@ TEST(ReplayRecorder, WhatAPlayerDidReplaysTheSameInAFreshEngine) {
       if (tick == 6) input.queueTouch(engine::TouchPhase::Ended, 2, 99, 99);
       if (tick == 8) input.queueKey("a", engine::KeyPhase::Down);
       if (tick == 11) input.queueKey("#", engine::KeyPhase::Down);
+      if (tick == 12) rt.engine().focusLost();  // the window runner's report
       recorder.beforeTick();
       // The window shows an open alert at the start of a tick, before its input.
       if (tick == 10) {
@@ -159,7 +163,8 @@ TEST(ReplayRecorder, WhatAPlayerDidReplaysTheSameInAFreshEngine) {
     return l.find("99 99") != std::string::npos || l.find("key #") != std::string::npos;
   });
   EXPECT_EQ(log.lines, played);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"2 down 40 50", "4 move 41.25 52", "6 up 42 53",
-                                                 "8 key a down", "10 answered 2"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"2 down 40 50", "4 move 41.25 52", "6 up 42 53",
+                                      "8 key a down", "10 answered 2", "12 focus lost"}));
   EXPECT_TRUE(runner.mismatches().empty());
 }
