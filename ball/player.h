@@ -186,6 +186,8 @@ class Player : public std::enable_shared_from_this<Player> {
   /// A position as the movement and stuck-ball tests compare it: times 10, rounded down.
   static long long positionKey(double v);
   void check_player_moving();
+  /// The ball may move again: the check tests its velocity anew, no older confirmation counts.
+  void restartMovementCheck();
   void check_player_moving_timed();
   void turnUpright();
   void reactAtRest();

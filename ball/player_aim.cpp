@@ -93,8 +93,7 @@ void Player::endAim(const engine::TouchEvent& event, double d, double a) {
   m_scoredThisShot = false;
   m_inFlight = true;
   followObject = "player";
-  player_is_moving = true;
-  timed_check_in_progress = false;
+  restartMovementCheck();
   m_game.engine.input().setFocus(nullptr, event.id);
   hideAim();
   engine::Point ball = screenPosition();

@@ -36,8 +36,7 @@ void Player::loseBall(const std::string& cause) {
       p.gameOver = true;
       return;
     }
-    p.player_is_moving = true;
-    p.timed_check_in_progress = false;
+    p.restartMovementCheck();
     p.m_ball->isVisible = true;
   });
 }

@@ -38,6 +38,16 @@ void Player::check_player_moving() {
   gameOverTest();
 }
 
+void Player::restartMovementCheck() {
+  // A stop confirmation still pending measured the ball before a shot, respawn or release that
+  // is about to move it; left to run it would judge the ball at rest, and no check would look
+  // again until the next shot.
+  if (temptimer) temptimer->cancel();
+  temptimer = nullptr;
+  player_is_moving = true;
+  timed_check_in_progress = false;
+}
+
 void Player::check_player_moving_timed() {
   temptimer = nullptr;
   if (isGone()) return;

@@ -77,8 +77,7 @@ void Player::createWeld(const engine::DisplayObjectPtr& other) {
 }
 
 void Player::releaseWeld() {
-  player_is_moving = true;
-  timed_check_in_progress = false;
+  restartMovementCheck();
   removeAnchor();
 }
 

@@ -138,3 +138,21 @@ TEST(Aiming, ATouchBesideTheBallDoesNotAim) {
   level.rt().ticks(1);
   EXPECT_FALSE(level.ball().isAiming());
 }
+
+TEST(Aiming, AShotIsNeverTakenForTheRestThatTheCheckWasStillConfirming) {
+  // The ball has come to rest but the check has not yet said so: its stop confirmation is
+  // pending when the finger lets go. The force goes on before the ball has moved, so that
+  // confirmation must not judge the shot ball as resting.
+  BallLevel level;
+  Player& ball = level.ball();
+  level.aim(150, 0);
+  ball.timed_check_in_progress = false;  // as after a respawn: the check looks again
+  for (int i = 0; i < 4 && !ball.temptimer; ++i) level.rt().ticks(1);
+  ASSERT_TRUE(ball.temptimer) << "the check started no stop confirmation";
+  std::size_t restsBefore = level.events("ball_rest").size();
+  level.release(150, 0);
+  level.run(300);
+  ASSERT_GT(ball.body()->linearVelocity().x, 300);
+  EXPECT_TRUE(ball.player_is_moving);
+  EXPECT_EQ(level.events("ball_rest").size(), restsBefore);
+}
