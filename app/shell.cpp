@@ -50,9 +50,12 @@ Shell::Shell(Game& game, ShellOptions options)
   m_menuMusic = game.engine.audio().loadStream(kMenuMusicFile);
   m_keyListener = game.engine.input().addKeyListener(
       [this](const engine::KeyEvent& event) { return on_key(event); });
-  // A player who turns to another window mid-level finds the level paused on return.
+  // A player who turns to another window mid-level finds the level paused on return: by the
+  // back key, through the input queue, so that a recorded run keeps the pause where it came.
   game.engine.onFocusLost([this] {
-    if (m_game.current_scene == "game") show_pause_menu();
+    if (m_game.current_scene != "game") return;
+    m_game.engine.input().queueKey("back", engine::KeyPhase::Down);
+    m_game.engine.input().queueKey("back", engine::KeyPhase::Up);
   });
   auto& timers = game.engine.timers();
   m_timers.store("first_menu", timers.performWithDelay(

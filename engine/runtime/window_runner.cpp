@@ -55,9 +55,11 @@ class EventPump {
     if (isWindowEvent(e, SDL_WINDOWEVENT_EXPOSED) || e.type == SDL_RENDER_TARGETS_RESET ||
         e.type == SDL_RENDER_DEVICE_RESET)
       m_engine.redrawWindow();
-    if (m_playerInput) m_input.translate(e);
-    if (isWindowEvent(e, SDL_WINDOWEVENT_FOCUS_LOST)) m_engine.focusLost();
     audioDevice(e);
+    // A replay on show plays its own input: the viewer's window and focus are not the game's.
+    if (!m_playerInput) return true;
+    m_input.translate(e);
+    if (isWindowEvent(e, SDL_WINDOWEVENT_FOCUS_LOST)) m_engine.focusLost();
     return true;
   }
 

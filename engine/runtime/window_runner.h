@@ -12,7 +12,8 @@ namespace engine {
 /// Its events reach the engine's input through WindowInput; a resized window measures the
 /// content scale anew.
 /// `beforeUpdate`, when given, runs before each tick's update; false from it ends the loop.
-/// Without `playerInput` the window's touches and keys are dropped (a replay being shown).
+/// Without `playerInput` the window's touches, keys and focus are not the game's (a replay being
+/// shown).
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate = {},
               bool playerInput = true);
 

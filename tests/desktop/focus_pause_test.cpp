@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "../shell/shell_fixture.h"
+#include "app/replay.h"
+#include "app/replay_recorder.h"
+#include "engine/testing/temp_dir.h"
 
 using namespace zumbo;
 
@@ -43,4 +51,31 @@ TEST_F(FocusPauseTest, TheStoryDialogIsLeftOpen) {
   ASSERT_EQ(scene(), "Intro_dialog");
   loseFocus();
   EXPECT_EQ(scene(), "Intro_dialog");
+}
+
+TEST_F(FocusPauseTest, ARecordedRunKeepsThePauseAndItsReplayPausesAtTheSameTick) {
+  engine::TempDir dir;
+  std::string path = dir.file("run.replay");
+  launchToMainMenu();
+  m_shell->switch_level(2);
+  advanceMs(400);
+  {
+    ReplayRecorder recorder(m_rt.engine(), path, {.version = m_game.app_version, .seed = 1});
+    for (int tick = 0; tick < 5; ++tick) {
+      recorder.beforeTick();
+      if (tick == 2) m_rt.engine().focusLost();
+      m_rt.ticks(1);
+    }
+    recorder.finish();
+  }
+  EXPECT_EQ(scene(), "pause_menu");
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  auto replay = parseReplay(text);
+  ASSERT_TRUE(replay.errors.empty());
+  ASSERT_TRUE(replay.replay);
+  std::vector<std::string> items;
+  for (const auto& item : replay.replay->items) items.push_back(writeReplayItem(item));
+  EXPECT_EQ(items, (std::vector<std::string>{"3 key back down\n", "3 key back up\n"}))
+      << "queued in tick 2, after its input: dispatched by tick 3, as the replay will";
 }

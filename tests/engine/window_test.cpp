@@ -146,6 +146,15 @@ TEST_F(WindowTest, LosingTheFocusTellsTheGameInTheNextTickAfterItsTouchesAreLetG
   press.button.y = 100;
   ASSERT_EQ(run({press, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}), 0);
   EXPECT_EQ(seen, (std::vector<std::string>{"touch", "touch cancelled", "focus lost"}));
+
+  seen.clear();
+  SDL_Event lost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  SDL_PushEvent(&lost);
+  int ticks = 2;
+  ASSERT_EQ(runWindow(
+                m_engine, [&] { return ticks-- > 0; }, false),
+            0);
+  EXPECT_TRUE(seen.empty()) << "a replay on show plays its own input, whatever the viewer does";
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE) << "the mouse pointer is the finger";
 }
 
