@@ -102,6 +102,11 @@ bool replace(const std::string& path, std::string_view content) {
   return true;
 }
 
+bool isThere(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
 bool canCreateFilesIn(const std::string& directory) {
   std::string probe =
       (fs::path(directory) / ".write-probe-").string() + std::string(kTemporaryPattern);

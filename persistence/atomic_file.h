@@ -14,6 +14,9 @@ std::optional<std::string> readAll(const std::string& path);
 /// then the directory is synced. False, with a trace and the old file intact, on failure.
 bool replace(const std::string& path, std::string_view content);
 
+/// True when something is at `path`, also what cannot be read (or not even looked at).
+bool isThere(const std::string& path);
+
 /// True when a file can be made in `directory` (a file is made there and removed again).
 bool canCreateFilesIn(const std::string& directory);
 

@@ -52,20 +52,27 @@ bool Database::create() {
   }
   atomic_file::removeOrphans(levelsPath());
   atomic_file::removeOrphans(optionsPath());
-  bool written = true;
-  if (!atomic_file::readAll(levelsPath())) written = writeDefaultLevels() && written;
-  if (!atomic_file::readAll(optionsPath())) {
+  bool levels = prepare(levelsPath(), [this] { return writeDefaultLevels(); });
+  bool options = prepare(optionsPath(), [this] {
     OptionsFile file{{}, defaultOptions(now())};
-    written = writeOptionsFile(file) && written;
-  }
-  if (!written)
+    return writeOptionsFile(file);
+  });
+  if (!levels || !options)
     engine::print_debug::print_d("a data file in " + m_directory.root() +
-                                 " cannot be written: progress and settings will not be saved");
-  return written;
+                                 " cannot be written: progress and settings will not all be saved");
+  return levels && options;
+}
+
+bool Database::prepare(const std::string& path, const std::function<bool()>& writeDefaults) const {
+  if (!atomic_file::isThere(path)) return writeDefaults();
+  if (atomic_file::readAll(path)) return true;
+  engine::print_debug::print_d(path + " is there but cannot be read: it is left as it is");
+  return false;
 }
 
 Database::LevelsFile Database::readLevels() const {
-  LevelsFile file{load_save::Load(levelsPath()).value_or(Table{}), {}};
+  auto table = load_save::Load(levelsPath());
+  LevelsFile file{table.value_or(Table{}), {}, !table && atomic_file::isThere(levelsPath())};
   file.records.reserve(static_cast<std::size_t>(m_levelCount));
   for (int n = 1; n <= m_levelCount; ++n) {
     auto it = file.table.find(static_cast<double>(n));
@@ -75,6 +82,7 @@ Database::LevelsFile Database::readLevels() const {
 }
 
 bool Database::writeLevels(LevelsFile& file) const {
+  if (file.unreadable) return refuseToWriteOver(levelsPath());
   for (int n = 1; n <= m_levelCount; ++n) {
     auto& slot = file.table[static_cast<double>(n)];
     if (!std::holds_alternative<SubTable>(slot)) slot = SubTable{};
@@ -149,14 +157,21 @@ bool Database::clearAllLevels() {
 }
 
 Database::OptionsFile Database::readOptionsFile() const {
-  Table table = load_save::Load(optionsPath()).value_or(Table{});
+  auto loaded = load_save::Load(optionsPath());
+  Table table = loaded.value_or(Table{});
   StoredOptions options = readOptions(table, now());
-  return {std::move(table), options};
+  return {std::move(table), options, !loaded && atomic_file::isThere(optionsPath())};
 }
 
 bool Database::writeOptionsFile(OptionsFile& file) const {
+  if (file.unreadable) return refuseToWriteOver(optionsPath());
   writeOptions(file.options, file.table);
   return saved(kOptionsFile, load_save::Save(file.table, optionsPath()));
+}
+
+bool Database::refuseToWriteOver(const std::string& path) const {
+  engine::print_debug::print_d(path + " is there but cannot be read: it is not written over");
+  return false;
 }
 
 bool Database::saved(const char* file, bool written) const {

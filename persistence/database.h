@@ -45,9 +45,10 @@ class Database {
   /// (the system clock when empty); every `gamesPerAd`-th game shows an advert.
   Database(std::string directory, int levelCount, int gamesPerAd, std::function<double()> now = {});
 
-  /// Writes each missing file with its defaults, leaving existing ones; removes temporaries
-  /// that an interrupted save left. False (with a trace) when a file could not be written or
-  /// the directory takes no files: the game then runs without saving.
+  /// Writes each missing file with its defaults, leaving existing ones (also those it cannot
+  /// read, which no save writes over); removes temporaries that an interrupted save left.
+  /// False (with a trace) when a file could not be written or the directory takes no files:
+  /// the game then runs without saving.
   bool create();
 
   /// One array per level of first..last (clamped to the table): lives_left, level_unlocked,
@@ -91,13 +92,17 @@ class Database {
   int levelCount() const { return m_levelCount; }
 
  private:
+  // A file that is there but cannot be read is never written over: what it holds may come
+  // back (its permissions mended, the disk remounted); only clearing the levels replaces it.
   struct LevelsFile {
     Table table;
     std::vector<LevelProgress> records;  // level n at n - 1
+    bool unreadable = false;
   };
   struct OptionsFile {
     Table table;
     StoredOptions options;
+    bool unreadable = false;
   };
 
   LevelsFile readLevels() const;
@@ -109,6 +114,9 @@ class Database {
   bool isLevel(int n) const { return n >= 1 && n <= m_levelCount; }
   std::int64_t now() const;
   bool saved(const char* file, bool written) const;
+  bool refuseToWriteOver(const std::string& path) const;
+  // Writes a missing file's defaults; false for a file that is there but cannot be read.
+  bool prepare(const std::string& path, const std::function<bool()>& writeDefaults) const;
 
   engine::Directory m_directory;
   int m_levelCount;

@@ -31,34 +31,52 @@ const std::string kProgress =
     "2:total_score=0~2:high_score=2500~2:level_unlocked=1~2:star1=0~2:star2=0~2:star3=0~"
     "2:old_star1=1~2:old_star2=0~2:old_star3=0~";
 
-// Takes the write permission of a directory away for as long as it lives. Modes do not stop
-// root, so a test run as root also gives up its file access to the unprivileged user meanwhile
-// (for this thread only, the one the game runs on).
-class ReadOnlyDirectory {
+// Root passes every file mode: while this lives, a test run as root leaves its file access to
+// an unprivileged user (for this thread only, the one the game runs on), so that modes stop the
+// game as they would stop a player.
+class FileAccessOfAUser {
  public:
-  explicit ReadOnlyDirectory(std::string path) : m_path(std::move(path)) {
-    ::chmod(m_path.c_str(), 0555);
+  FileAccessOfAUser() {
     if (::geteuid() == 0) ::setfsuid(kNobody);
   }
-  ~ReadOnlyDirectory() {
+  ~FileAccessOfAUser() {
     if (::geteuid() == 0) ::setfsuid(0);
-    ::chmod(m_path.c_str(), 0755);
   }
-  ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
-  ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
-
-  /// False where nothing could take the permission away.
-  bool holds() const {
-    std::string probe = m_path + "/probe";
-    bool written = static_cast<bool>(std::ofstream(probe));
-    if (written) fs::remove(probe);
-    return !written;
-  }
+  FileAccessOfAUser(const FileAccessOfAUser&) = delete;
+  FileAccessOfAUser& operator=(const FileAccessOfAUser&) = delete;
 
  private:
   static constexpr uid_t kNobody = 65534;
-  std::string m_path;
 };
+
+// Sets a file's or directory's mode for as long as it lives, then gives it back.
+class Mode {
+ public:
+  Mode(std::string path, mode_t mode) : m_path(std::move(path)) {
+    struct stat info {};
+    ::stat(m_path.c_str(), &info);
+    m_old = info.st_mode & 07777;
+    ::chmod(m_path.c_str(), mode);
+  }
+  ~Mode() { ::chmod(m_path.c_str(), m_old); }
+  Mode(const Mode&) = delete;
+  Mode& operator=(const Mode&) = delete;
+
+ private:
+  std::string m_path;
+  mode_t m_old = 0;
+};
+
+bool canWriteIn(const std::string& directory) {
+  std::string probe = directory + "/probe";
+  bool written = static_cast<bool>(std::ofstream(probe));
+  if (written) fs::remove(probe);
+  return written;
+}
+
+bool canRead(const std::string& path) {
+  return static_cast<bool>(std::ifstream(path));
+}
 
 class BadFilesTest : public ::testing::Test {
  protected:
@@ -200,7 +218,7 @@ TEST_F(BadFilesTest, ForeignThingsInPlaceOfTheFilesNeverStopTheGame) {
   fs::create_directories(optionsPath());
   launch();
   EXPECT_EQ(m_game->scene(), "main_menu");
-  expectTraced("not be saved");
+  expectTraced("levels.data is there but cannot be read");
   EXPECT_DOUBLE_EQ(game().soundVolume, 0.8);
   EXPECT_EQ(levelInfo(1)[1], 1);
   EXPECT_TRUE(m_game->choose("PLAY"));
@@ -225,8 +243,9 @@ TEST_F(BadFilesTest, AReadOnlyDocumentsDirectoryRunsWithoutSavingAndSaysSo) {
   writeDocument(Database::kLevelsFile, kProgress);
   writeDocument(Database::kOptionsFile, "music=0.2~sound=0.4~");
   {
-    ReadOnlyDirectory readOnly(m_documents.path());
-    if (!readOnly.holds()) GTEST_SKIP() << "the documents directory stays writable here";
+    Mode readOnly(m_documents.path(), 0555);
+    FileAccessOfAUser user;
+    if (canWriteIn(m_documents.path())) GTEST_SKIP() << "the documents stay writable here";
     launch();
     EXPECT_EQ(m_game->scene(), "main_menu");
     EXPECT_DOUBLE_EQ(game().musicVolume, 0.2);
@@ -247,8 +266,9 @@ TEST_F(BadFilesTest, AReadOnlyDocumentsDirectoryRunsWithoutSavingAndSaysSo) {
 
 TEST_F(BadFilesTest, AFirstLaunchOnAReadOnlyDirectoryPlaysWithTheDefaults) {
   {
-    ReadOnlyDirectory readOnly(m_documents.path());
-    if (!readOnly.holds()) GTEST_SKIP() << "the documents directory stays writable here";
+    Mode readOnly(m_documents.path(), 0555);
+    FileAccessOfAUser user;
+    if (canWriteIn(m_documents.path())) GTEST_SKIP() << "the documents stay writable here";
     launch();
     EXPECT_EQ(m_game->scene(), "main_menu");
     EXPECT_DOUBLE_EQ(game().soundVolume, 0.8);
@@ -260,6 +280,30 @@ TEST_F(BadFilesTest, AFirstLaunchOnAReadOnlyDirectoryPlaysWithTheDefaults) {
   }
   expectTraced("will not be saved");
   EXPECT_TRUE(m_documents.entries().empty());
+}
+
+// A levels file the game may not read (its mode, its owner) was written over with the defaults at
+// the next start, and the progress in it was gone for good.
+TEST_F(BadFilesTest, ALevelsFileThatCannotBeReadIsNeverWrittenOver) {
+  writeDocument(Database::kLevelsFile, kProgress);
+  {
+    Mode writable(m_documents.path(), 0777);
+    Mode unreadable(levelsPath(), 0);
+    FileAccessOfAUser user;
+    if (canRead(levelsPath())) GTEST_SKIP() << "the levels file stays readable here";
+    launch();
+    EXPECT_EQ(m_game->scene(), "main_menu");
+    EXPECT_TRUE(m_game->choose("PLAY"));
+    EXPECT_EQ(levelInfo(1)[1], 1) << "the game is played from its defaults";
+    EXPECT_FALSE(game().store.setLevelInfoFailed({.id = 1}));
+    EXPECT_TRUE(game().store.setMusic(0.5)) << "the options are saved all the same";
+    m_game.reset();
+  }
+  expectTraced("levels.data is there but cannot be read");
+  EXPECT_EQ(readFile(levelsPath()), kProgress);
+  launch();
+  expectSoundProgress();
+  EXPECT_DOUBLE_EQ(game().musicVolume, 0.5);
 }
 
 // A levels file written by a later version of the game, with more levels and fields it does
