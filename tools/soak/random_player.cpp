@@ -1,5 +1,6 @@
 #include "tools/soak/random_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -53,6 +54,13 @@ unsigned ByteChoices::pick(unsigned count) {
   for (int i = 0; i < bytes; ++i)
     value = value << 8 | (m_next < m_bytes.size() ? m_bytes[m_next++] : 0u);
   return value % count;
+}
+
+std::string ByteChoices::text(std::size_t count) {
+  count = std::min(count, m_bytes.size() - std::min(m_next, m_bytes.size()));
+  std::string taken(reinterpret_cast<const char*>(m_bytes.data() + m_next), count);
+  m_next += count;
+  return taken;
 }
 
 long long RandomPlayer::play() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <string>
 
 #include "tools/soak/launched_game.h"
 
@@ -35,6 +36,8 @@ class ByteChoices : public Choices {
   explicit ByteChoices(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
   unsigned pick(unsigned count) override;
   bool exhausted() const override { return m_next >= m_bytes.size(); }
+  /// The next `count` bytes as they are (fewer when the bytes run out).
+  std::string text(std::size_t count);
 
  private:
   std::span<const std::uint8_t> m_bytes;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kTicksPerMinute = 60 * engine::Engine::kTicksPerSecond;
 // A player who has wandered away from the level this long is brought back to it.
-constexpr long long kAwayTicks = 10 * 30;
+constexpr long long kAwayTicks = 10 * static_cast<long long>(engine::Engine::kTicksPerSecond);
 constexpr double kSettleMs = 1000;
 // Now and then the player leaves the game and starts it again; mostly it plays on.
 constexpr unsigned kYesToExitOneIn = 20;
@@ -82,6 +82,7 @@ class Soak {
     auto end = now() + static_cast<long long>(m_options.minutesPerLevel * kTicksPerMinute);
     long long start = now();
     long long lastInLevel = start;
+    bool reached = false;
     m_game->shell().switch_level(level);
     while (now() < end) {
       RandomPlayer(*m_game, m_choices, kYesToExitOneIn).play();
@@ -91,6 +92,8 @@ class Soak {
         m_game->shell().switch_level(level);
       }
       if (m_game->shell().level().isRunning()) lastInLevel = now();
+      reached =
+          reached || (m_game->shell().level().isRunning() && m_game->game().curr_level == level);
       if (now() - lastInLevel > kAwayTicks) {
         backToMainMenu();
         m_game->shell().switch_level(level);
@@ -98,6 +101,7 @@ class Soak {
       }
     }
     m_current.ticks = now() - start;
+    if (!reached) m_report.failures.push_back("level " + std::to_string(level) + " never ran");
     backToMainMenu();
     m_current.memory = readMemoryUse();
     for (const auto& problem : savedProgressProblems(m_documents.path()))
@@ -112,7 +116,7 @@ class Soak {
     auto& system = m_game->engine().system();
     while (!system.pendingAlerts().empty()) {
       const auto& alert = system.pendingAlerts().front();
-      system.answerAlert(alert.id, static_cast<int>(alert.buttons.size()));
+      if (!system.answerAlert(alert.id, static_cast<int>(alert.buttons.size()))) break;
     }
     Game& game = m_game->game();
     game.game_paused = false;

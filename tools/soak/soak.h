@@ -32,7 +32,7 @@ struct SoakReport {
   MemoryUse start;  ///< on the main menu, before any level
   std::vector<SoakLevel> levels;
   int launches = 1;  ///< the exit question answered "Yes" ends the game; it is started again
-  /// What went wrong: progress that did not load, a level that could not be reached.
+  /// What went wrong: progress that did not load, a level that never ran.
   std::vector<std::string> failures;
 };
 
