@@ -1,136 +1,51 @@
 #include "app/levels.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "app/level_table/group1.h"
+#include "app/level_table/group2.h"
+#include "app/level_table/group3.h"
+#include "app/level_table/group4.h"
+#include "app/level_table/group5.h"
+#include "app/level_table/group6.h"
 #include "app/levels_group.h"
 
 namespace zumbo::levels {
 
 namespace {
 
-// The content height; rows that start the ball halfway down use half of it.
-constexpr double kContentHeight = 320;
-
-constexpr std::string_view kNoEffects[] = {""};
-constexpr BackgroundLayer kBlueFill[] = {
-    {.image = "bg_fill_blue_02.png", .width = 1, .height = 1920, .alpha = 1, .autoresize = 1},
-};
-constexpr std::span<const ParallaxStrip> kNoStrips{};
-
-// The first levels share their physics, their power-ups (none) and their background.
-constexpr LevelRecord firstLevel(LevelRecord row) {
-  row.gravity = 9.8;
-  row.density = 1;
-  row.bounce = 0.3;
-  row.friction = 0.8;
-  row.bg_effects = kNoEffects;
-  row.bg_images = kBlueFill;
-  return row;
+// The groups one after another: level n is at position n - 1.
+template <const auto&... groups>
+constexpr auto join() {
+  std::array<LevelRecord, (std::size(groups) + ...)> table{};
+  std::size_t next = 0;
+  ((std::copy(std::begin(groups), std::end(groups), table.begin() + next),
+    next += std::size(groups)),
+   ...);
+  return table;
 }
 
-// The spring levels drift clouds behind the play.
-constexpr std::string_view kClouds[] = {"clouds"};
-constexpr LevelRecord springLevel(LevelRecord row) {
-  row = firstLevel(row);
-  row.bg_effects = kClouds;
-  return row;
-}
-
-constexpr LevelRecord kLevels[] = {
-    firstLevel({.name = "level01",
-                .of_leaderboard_id = "1093017",
-                .title = "LEVEL 1",
-                .on_load_title = "Roll the ball to collect all stars ",
-                .on_load_title_ext = "and enter the teleport",
-                .time_to_finish = 5,
-                .lives = 21,
-                .startx = 50,
-                .starty = kContentHeight / 2}),
-    firstLevel({.name = "level02",
-                .of_leaderboard_id = "1093047",
-                .title = "LEVEL 2",
-                .on_load_title = "Jump over the obstacles",
-                .time_to_finish = 15,
-                .lives = 21,
-                .startx = 80,
-                .starty = 70,
-                .parallax = kNoStrips}),
-    firstLevel({.name = "level03",
-                .of_leaderboard_id = "1093057",
-                .title = "LEVEL 3",
-                .on_load_title = "Avoid the spikes",
-                .time_to_finish = 15,
-                .lives = 21,
-                .startx = 50,
-                .starty = kContentHeight / 2}),
-    firstLevel({.name = "level04",
-                .of_leaderboard_id = "1093067",
-                .title = "LEVEL 4",
-                .on_load_title = "Break the ice",
-                .time_to_finish = 25,
-                .lives = 21,
-                .startx = 50,
-                .starty = kContentHeight / 2}),
-    firstLevel({.name = "level05",
-                .of_leaderboard_id = "1093077",
-                .title = "LEVEL 5",
-                .on_load_title = "Make your way through",
-                .time_to_finish = 20,
-                .lives = 21,
-                .startx = 50,
-                .starty = kContentHeight / 2}),
-    firstLevel({.name = "level06",
-                .of_leaderboard_id = "1093087",
-                .title = "LEVEL 6",
-                .on_load_title = "Mind the gaps",
-                .on_load_title_ext = "and hop from step to step",
-                .time_to_finish = 40,
-                .lives = 21,
-                .startx = 50,
-                .starty = kContentHeight / 2}),
-    firstLevel({.name = "level07",
-                .of_leaderboard_id = "1093097",
-                .title = "LEVEL 7",
-                .on_load_title = "Use the whole screen",
-                .time_to_finish = 25,
-                .lives = 21,
-                .startx = 40,
-                .starty = 60}),
-    firstLevel({.name = "level08",
-                .of_leaderboard_id = "1093107",
-                .title = "LEVEL 8",
-                .on_load_title = "Climb to the top",
-                .time_to_finish = 30,
-                .lives = 21,
-                .startx = 50,
-                .starty = 560}),
-    firstLevel({.name = "level09",
-                .of_leaderboard_id = "1093117",
-                .title = "LEVEL 9",
-                .on_load_title = "Roll down the hill",
-                .time_to_finish = 35,
-                .lives = 21,
-                .startx = 40,
-                .starty = 60}),
-    firstLevel({.name = "level10",
-                .of_leaderboard_id = "1093127",
-                .title = "LEVEL 10",
-                .on_load_title = "Over the spikes",
-                .on_load_title_ext = "and through the ice",
-                .time_to_finish = 60,
-                .lives = 21,
-                .startx = 50,
-                .starty = 560}),
-    springLevel({.name = "level11",
-                 .of_leaderboard_id = "1093137",
-                 .title = "LEVEL 11",
-                 .on_load_title = "Jump on the spring",
-                 .time_to_finish = 30,
-                 .lives = 21,
-                 .startx = 50,
-                 .starty = kContentHeight / 2}),
-};
+constexpr auto kLevels = join<rows::kGroup1, rows::kGroup2, rows::kGroup3, rows::kGroup4,
+                              rows::kGroup5, rows::kGroup6>();
 
 // Every page of ten levels needs a group name.
 static_assert(std::size(kLevels) <= levels_group::kLevelsPerGroup * levels_group::kNames.size());
+
+// Level files, stored runs and mixes go by the level's number, so row n must be "levelNN":
+// a group that is short of rows moves every later level off its number, and fails here.
+constexpr bool namedByPosition() {
+  for (std::size_t i = 0; i < kLevels.size(); ++i) {
+    const std::size_t n = i + 1;
+    const char name[] = {
+        'l', 'e', 'v', 'e', 'l', static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    if (kLevels[i].name != std::string_view(name, sizeof name)) return false;
+  }
+  return true;
+}
+static_assert(namedByPosition(), "level n of the table must be named levelNN");
 
 }  // namespace
 

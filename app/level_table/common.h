@@ -1,0 +1,40 @@
+#pragma once
+
+// What the rows of the level table share: the content height, backgrounds, weather and the
+// physics most levels play with.
+#include <span>
+#include <string_view>
+
+#include "app/levels.h"
+
+namespace zumbo::levels::rows {
+
+// The content height; rows that start the ball halfway down use half of it.
+inline constexpr double kContentHeight = 320;
+
+inline constexpr std::string_view kNoEffects[] = {""};
+inline constexpr std::string_view kClouds[] = {"clouds"};
+inline constexpr BackgroundLayer kBlueFill[] = {
+    {.image = "bg_fill_blue_02.png", .width = 1, .height = 1920, .alpha = 1, .autoresize = 1},
+};
+inline constexpr std::span<const ParallaxStrip> kNoStrips{};
+
+// The first levels share their physics, their power-ups (none) and their background.
+constexpr LevelRecord firstLevel(LevelRecord row) {
+  row.gravity = 9.8;
+  row.density = 1;
+  row.bounce = 0.3;
+  row.friction = 0.8;
+  row.bg_effects = kNoEffects;
+  row.bg_images = kBlueFill;
+  return row;
+}
+
+// The spring levels drift clouds behind the play.
+constexpr LevelRecord springLevel(LevelRecord row) {
+  row = firstLevel(row);
+  row.bg_effects = kClouds;
+  return row;
+}
+
+}  // namespace zumbo::levels::rows

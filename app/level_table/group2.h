@@ -1,0 +1,19 @@
+#pragma once
+
+// Levels 11 to 20: "SPRING LOVE".
+#include "app/level_table/common.h"
+
+namespace zumbo::levels::rows {
+
+inline constexpr LevelRecord kGroup2[] = {
+    springLevel({.name = "level11",
+                 .of_leaderboard_id = "1093137",
+                 .title = "LEVEL 11",
+                 .on_load_title = "Jump on the spring",
+                 .time_to_finish = 30,
+                 .lives = 21,
+                 .startx = 50,
+                 .starty = kContentHeight / 2}),
+};
+
+}  // namespace zumbo::levels::rows

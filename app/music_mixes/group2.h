@@ -1,0 +1,24 @@
+#pragma once
+
+// The mixes of levels 11 to 20, "SPRING LOVE".
+#include "app/music_mix.h"
+
+namespace zumbo::loops::mixes {
+
+namespace detail {
+
+// Each row: filename, loop, volume, channel, start_time, stop_time, fade_in_time, fade_out_time.
+inline constexpr MusicTrack kMusic11[] = {
+    {"snd_tema_zu_bells_half.mp3", -1, 0.8, 27, 0, -1, 0, 0},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.6, 28, 0, -1, 10, 10},
+    {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 3840, -1, 10, 10},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+};
+
+}  // namespace detail
+
+inline constexpr MusicMix kGroup2[] = {
+    {"music 11", detail::kMusic11},
+};
+
+}  // namespace zumbo::loops::mixes
