@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "app/level_table/group1.h"
 #include "app/level_table/group2.h"
@@ -33,19 +32,6 @@ constexpr auto kLevels = join<rows::kGroup1, rows::kGroup2, rows::kGroup3, rows:
 
 // Every page of ten levels needs a group name.
 static_assert(std::size(kLevels) <= levels_group::kLevelsPerGroup * levels_group::kNames.size());
-
-// Level files, stored runs and mixes go by the level's number, so row n must be "levelNN":
-// a group that is short of rows moves every later level off its number, and fails here.
-constexpr bool namedByPosition() {
-  for (std::size_t i = 0; i < kLevels.size(); ++i) {
-    const std::size_t n = i + 1;
-    const char name[] = {
-        'l', 'e', 'v', 'e', 'l', static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-    if (kLevels[i].name != std::string_view(name, sizeof name)) return false;
-  }
-  return true;
-}
-static_assert(namedByPosition(), "level n of the table must be named levelNN");
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/levels_group.h"
 
 using namespace zumbo;
@@ -64,6 +66,16 @@ TEST(Levels, CountFollowsTheTableAndFitsTheGroups) {
   EXPECT_EQ(levels::record(0), nullptr);
   EXPECT_EQ(levels::record(levels::count() + 1), nullptr);
   EXPECT_EQ(levels::record(levels::count()), &levels::table().back());
+}
+
+// Level files, stored runs and mixes go by the level's number: a group short of rows would move
+// every later level off its number.
+TEST(Levels, RowNIsNamedAfterItsNumber) {
+  for (int n = 1; n <= levels::count(); ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "level%02d", n);
+    EXPECT_EQ(levels::record(n)->name, name) << "row " << n;
+  }
 }
 
 TEST(LevelsGroup, NamesGroupsFromOne) {

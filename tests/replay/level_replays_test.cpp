@@ -30,7 +30,7 @@ std::string levelEnd(const std::string& events) {
 }
 
 // The stored run of a level is a three-star win of it, found by `zumbo-tool solve` and kept
-// as tests/replay/levels/levelNN.replay; it is played by the real program, so a change to
+// as tests/replay/levels/<its name>.replay; it is played by the real program, so a change to
 // the level file, the physics or the ball that breaks the win shows here. A level without a
 // stored run is skipped, so it shows in the test list.
 class StoredRun : public ::testing::TestWithParam<int> {
@@ -47,9 +47,8 @@ class StoredRun : public ::testing::TestWithParam<int> {
   }
   // The stored run of the level, or "" when it has none.
   std::string file() const {
-    char name[32];
-    std::snprintf(name, sizeof name, "/level%02d.replay", GetParam());
-    std::string path = std::string(ZUMBO_LEVEL_REPLAYS) + name;
+    std::string path = std::string(ZUMBO_LEVEL_REPLAYS) + "/" +
+                       std::string(zumbo::levels::record(GetParam())->name) + ".replay";
     return std::filesystem::exists(path) ? path : "";
   }
 
