@@ -5,6 +5,7 @@ their rectangles); each piece becomes a sprite record with a body, and the few p
 animate (stars, ice, springs) show an animation of their frames.
 """
 
+import math
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -12,6 +13,7 @@ ATLAS = "level_art.png"
 
 # Tessaro_TAG values the game gives a role.
 DEFAULT, CANT_TOUCH, STAR, BREAKER1, BREAKER3, BREAKER5 = 0, 1, 5, 6, 7, 8
+CAN_KILL_ENEMY, CAN_NOT_KILL_ENEMY, CAN_DESTROY_OBJECT = 2, 3, 4
 WATER, SPRING, CRATE, TELEPORT_PIPE = 9, 10, 11, 12
 # Body kinds of a sprite record.
 STATIC, KINEMATIC, DYNAMIC, NO_BODY = 0, 1, 2, 3
@@ -121,6 +123,20 @@ class Level:
         return self.piece(name, "spring_ani_1-1", x, y, tag=SPRING, angle=angle,
                           anim="springAnimation")
 
+    def enemy(self, name, x, y, art="enemy_1", bomb_proof=False, kind=STATIC):
+        """A spiked enemy centred at (x, y): touching it costs the ball, and a bomb destroys it
+        unless it is `bomb_proof`. `enemy_2` is the same beast, wider and flatter."""
+        # The body is an octagon between the roots and the tips of the spikes, so a ball that
+        # passes close over the beast is not lost to a tip it never seemed to touch.
+        rx, ry, dy = (16, 13, 1.5) if art == "enemy_2" else (15, 15, 0)
+        return self.piece(name, art, x, y, kind=kind,
+                          tag=CAN_NOT_KILL_ENEMY if bomb_proof else CAN_KILL_ENEMY,
+                          fixtures=[octagon(rx, ry, dy)])
+
+    def destructible(self, name, art, x, y, **options):
+        """A piece of `art` that a bomb blows away; to the ball it is an ordinary body."""
+        return self.piece(name, art, x, y, tag=CAN_DESTROY_OBJECT, **options)
+
     # The file.
 
     def text(self):
@@ -207,6 +223,15 @@ class Level:
             ("LinearVelocity", "string", point(0, 0)), ("AngularVelocity", "real", 0.0),
             ("IsCircle", "bool", s["circle"])])
         out.line(2, "</dict>")
+
+
+def octagon(rx, ry, dy=0):
+    """Eight corners on an ellipse of half-axes rx, ry around (0, dy), as a body's fixture."""
+    corners = []
+    for i in range(8):
+        a = math.radians(22.5 + 45 * i)
+        corners.append((round(rx * math.cos(a), 1), round(dy + ry * math.sin(a), 1)))
+    return corners
 
 
 class Writer:
