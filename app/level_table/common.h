@@ -14,10 +14,34 @@ inline constexpr double kContentHeight = 320;
 
 inline constexpr std::string_view kNoEffects[] = {""};
 inline constexpr std::string_view kClouds[] = {"clouds"};
+inline constexpr std::string_view kSmoke[] = {"smoke"};
 inline constexpr BackgroundLayer kBlueFill[] = {
     {.image = "bg_fill_blue_02.png", .width = 1, .height = 1920, .alpha = 1, .autoresize = 1},
 };
+inline constexpr BackgroundLayer kWarmFill[] = {
+    {.image = "bg_fill_warm.png", .width = 1, .height = 1920, .alpha = 1, .autoresize = 1},
+};
 inline constexpr std::span<const ParallaxStrip> kNoStrips{};
+
+// Deadly water along the bottom of a world `width` points wide. The game makes the second
+// strip water; the first is a fainter wave running the other way in front of its foot, low
+// enough to leave the deadly line where the player sees it.
+template <int width>
+inline constexpr ParallaxStrip kWaterStrips[] = {
+    {.image = "parallax_water.png",
+     .width = width,
+     .height = 40,
+     .y_offest = 10,
+     .direction = "left",
+     .speed = 0.4,
+     .alpha = 0.45},
+    {.image = "parallax_water.png",
+     .width = width,
+     .height = 40,
+     .y_offest = 0,
+     .direction = "right",
+     .speed = 0.6},
+};
 
 // The first levels share their physics, their power-ups (none) and their background.
 constexpr LevelRecord firstLevel(LevelRecord row) {
@@ -34,6 +58,13 @@ constexpr LevelRecord firstLevel(LevelRecord row) {
 constexpr LevelRecord springLevel(LevelRecord row) {
   row = firstLevel(row);
   row.bg_effects = kClouds;
+  return row;
+}
+
+// The hot levels play under a warm sky.
+constexpr LevelRecord hotLevel(LevelRecord row) {
+  row = firstLevel(row);
+  row.bg_images = kWarmFill;
   return row;
 }
 

@@ -196,7 +196,8 @@ TEST(ImageAssets, AtlasPiecesLieInsideTheAtlasApartDrawnAndUniquelyNamed) {
   std::set<std::string> names;
   for (const Rect& piece : pieces)
     if (!names.insert(piece.name).second) problems.push_back(piece.name + " named twice");
-  for (const char* needed : {"teleport", "star_6", "ice_5", "crate", "spring_ani_1-3", "water"})
+  for (const char* needed : {"teleport", "star_6", "ice_5", "crate", "spring_ani_1-3", "water",
+                             "lava", "hot_floor", "hot_wall", "hot_block", "hot_platform"})
     if (!names.count(needed)) problems.push_back(std::string("no atlas piece ") + needed);
   EXPECT_TRUE(problems.empty()) << join(problems);
 }

@@ -1,6 +1,6 @@
 """Level art: the sky fill, the two scrolling strips, and the atlas of pieces that level files
 name by image and rectangle (stars, ice, crate, spring, spikes, enemy, teleport, pipes, walls,
-floors, platforms, water)."""
+floors, platforms, water, and the hot pieces: glowing metal and lava)."""
 
 import math
 
@@ -14,6 +14,14 @@ MATERIALS = ("grass", "stone", "wood", "metal")
 def sky(w, h):
     svg = Svg(w, h)
     g = svg.linear([(0, "#1f5fc4"), (0.55, "#4aa6f0"), (1, "#a8e4ff")])
+    svg.add(f'<rect width="{w}" height="{h}" fill="{g}"/>')
+    return svg
+
+
+def warm_sky(w, h):
+    """The sky of the hot levels: a dusk reddening towards the heat below."""
+    svg = Svg(w, h)
+    g = svg.linear([(0, "#4a1838"), (0.5, "#b8432e"), (1, "#ffb35c")])
     svg.add(f'<rect width="{w}" height="{h}" fill="{g}"/>')
     return svg
 
@@ -278,8 +286,54 @@ def water_tile(w, h):
     return svg
 
 
+HOT = ("#fff2a8", "#ff8a1e", "#c8260f")  # white-hot core, glowing orange, cooling red
+LAVA = ("#ffe35a", "#ff6a10", "#9e1b08")
+
+
+def hot_metal(w, h, kind):
+    """Metal heated until it glows: deadly to touch, drawn hotter towards its middle."""
+    svg = Svg(w, h)
+    light, mid, dark = HOT
+    horizontal = w >= h
+    across = dict(x2=0, y2=1) if horizontal else dict(x2=1, y2=0)
+    fill = svg.linear([(0, dark), (0.3, mid), (0.5, light), (0.7, mid), (1, dark)], **across)
+    rrect(svg, 1, 1, w - 2, h - 2, 4 if kind == "platform" else 3, fill, "#5a1206", 2)
+    # Heat cracks where the glow shows through.
+    long, short = (w, h) if horizontal else (h, w)
+    for i in range(8, int(long) - 6, 22):
+        a, b = (i, short * 0.35), (i + 7, short * 0.62)
+        pts = [a, (i + 4, short * 0.5), b] if horizontal else [(a[1], a[0]), (short * 0.5, i + 4), (b[1], b[0])]
+        path(svg, poly(pts, close=False), "none", WHITE, 1.1, 'stroke-opacity="0.75"')
+    rrect(svg, 3.5, 3.5, w - 7, h - 7, 2, "none", light, 0.9, 'stroke-opacity="0.6"')
+    return svg
+
+
+def lava(w, h):
+    """A pool of lava; repeats across its width like the water piece."""
+    svg = Svg(w, h)
+    light, mid, dark = LAVA
+    top = _wave(w, 6, [(2, 2, 0.4)], 2)
+    d = poly([(0, h), (0, top[0][1])] + top + [(w, top[-1][1]), (w, h)])
+    path(svg, d, svg.linear([(0, light), (0.35, mid), (1, dark)]), "#5a1206", 1.6)
+    for x, y, r in ((12, 16, 3), (34, 22, 2.2), (52, 14, 2.6), (24, 27, 1.6)):
+        ellipse(svg, x, y, r * 1.6, r, "#7a1405", None, 0, 'fill-opacity="0.55"')
+        ellipse(svg, x - r * 0.4, y - r * 0.3, r * 0.5, r * 0.3, light, None, 0, 'fill-opacity="0.8"')
+    return svg
+
+
+# Pieces added after the first levels were made, at fixed places in room the packed pieces
+# leave free, so the rectangles that existing level files name never move.
+APPENDED = [
+    ("hot_wall", 480, 0, 32, 128, lambda w, h: hot_metal(w, h, "wall")),
+    ("lava", 0, 262, 64, 32, lava),
+    ("hot_floor", 66, 262, 128, 32, lambda w, h: hot_metal(w, h, "floor")),
+    ("hot_block", 196, 262, 32, 32, lambda w, h: hot_metal(w, h, "block")),
+    ("hot_platform", 230, 262, 96, 20, lambda w, h: hot_metal(w, h, "platform")),
+]
+
+
 def pieces():
-    """Every atlas piece: (name, width, height, drawing)."""
+    """Every packed atlas piece: (name, width, height, drawing)."""
     out = [(f"star_{i}", 32, 32, (lambda f: lambda w, h: star(w, h, f))(i)) for i in range(1, 7)]
     out += [(f"ice_{i}", 40, 40, (lambda f: lambda w, h: ice(w, h, f))(i)) for i in range(1, 6)]
     out += [("crate", 40, 40, crate)]
@@ -309,12 +363,33 @@ def pack(items, width):
     return placed, y + shelf
 
 
+def overlaps(a, b):
+    """Whether two rectangles (x, y, w, h) come closer than the padding."""
+    return (a[0] < b[0] + b[2] + PADDING and b[0] < a[0] + a[2] + PADDING and
+            a[1] < b[1] + b[3] + PADDING and b[1] < a[1] + a[3] + PADDING)
+
+
+def place_appended(placed, w, h):
+    """Adds the appended pieces to the packed ones; refuses one that leaves the atlas or
+    covers another piece."""
+    for name, x, y, pw, ph, _ in APPENDED:
+        box = (x, y, pw, ph)
+        if x + pw > w or y + ph > h:
+            raise SystemExit(f"level art piece {name} leaves the atlas")
+        for other, rect in placed.items():
+            if overlaps(box, rect):
+                raise SystemExit(f"level art piece {name} covers {other}")
+        placed[name] = box
+
+
 def atlas(w, h):
     """The atlas drawing and its manifest text."""
     items = pieces()
     placed, used = pack(items, w)
     if used > h:
         raise SystemExit(f"level art needs {used} points of height, the atlas has {h}")
+    place_appended(placed, w, h)
+    items += [(name, pw, ph, draw) for name, _, _, pw, ph, draw in APPENDED]
     svg = Svg(w, h)
     lines = ["# Rectangles of level_art.png in standard pixels: name x y width height.",
              "# level_art-hd.png holds the same pieces with every number doubled.",
@@ -328,6 +403,7 @@ def atlas(w, h):
 
 DRAW = {
     "bg_fill_blue_02": sky,
+    "bg_fill_warm": warm_sky,
     "parallax_hills": hills,
     "parallax_water": water_strip,
 }

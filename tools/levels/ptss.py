@@ -113,6 +113,22 @@ class Level:
         return self.piece(name, "spikes", x, y, tag=CANT_TOUCH, angle=angle,
                           fixtures=[[(-30, -6), (30, -6), (30, 12), (-30, 12)]])
 
+    def hot(self, name, art, x, y, angle=0):
+        """Glowing metal ("hot_floor", "hot_wall", "hot_platform", "hot_block"): touching it
+        costs the ball, like spikes."""
+        return self.piece(name, art, x, y, tag=CANT_TOUCH, angle=angle)
+
+    def lava(self, name, x, y):
+        # The body starts below the crests of the surface, so the ball is lost where it
+        # is seen to dip in.
+        return self.piece(name, "lava", x, y, tag=CANT_TOUCH,
+                          fixtures=[[(-32, -9), (32, -9), (32, 16), (-32, 16)]])
+
+    def water(self, name, x, y):
+        """A pool of water that the ball sinks into and is lost: a sensor, so it does not
+        bounce on the surface."""
+        return self.piece(name, "water", x, y, tag=WATER, sensor=True)
+
     def crate(self, name, x, y):
         return self.piece(name, "crate", x, y, tag=CRATE, kind=DYNAMIC, friction=0.6,
                           restitution=0.1, density=0.6)
