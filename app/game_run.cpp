@@ -26,6 +26,7 @@ GameRun::GameRun(GameRunOptions options) {
   engineOptions.audio = options.audio;
   engineOptions.resourceDir = options.resources;
   engineOptions.documentsDir = options.documents;
+  engineOptions.contentScale = options.contentScale;
   engineOptions.windowTitle = "Zumbo";
   if (options.mode == engine::RenderMode::Window)
     engineOptions.window = storedWindow(options.documents);

@@ -22,6 +22,8 @@ struct GameRunOptions {
   engine::AudioOutput audio = engine::AudioOutput::Silent;
   std::string resources;
   std::string documents;  ///< empty: a store of its own in a temporary directory
+  /// Device pixels per content point of an offscreen picture; a window measures its own.
+  double contentScale = 1;
   std::uint64_t seed = 1;
   std::optional<int> level;  ///< none: the game from its launch
   /// Alerts wait for a replay's answers and links are only recorded.

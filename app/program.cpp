@@ -1,6 +1,8 @@
 #include "app/program.h"
 
+#include <chrono>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -68,6 +70,20 @@ class EventOutput {
   std::ofstream m_file;
 };
 
+// Taken before main runs, after the libraries are loaded.
+const auto kProgramStart = std::chrono::steady_clock::now();
+
+// How long the player waited for a picture: a debug line, with the steady clock's reading for
+// scripts that time the launch from outside (scripts/measure-start).
+void traceFirstFrame(std::ostream& out) {
+  auto now = std::chrono::steady_clock::now();
+  auto ms = std::chrono::duration<double, std::milli>(now - kProgramStart).count();
+  auto clock = std::chrono::duration<double>(now.time_since_epoch()).count();
+  out << "first frame shown " << static_cast<long>(ms) << " ms after the start (steady clock "
+      << std::fixed << std::setprecision(6) << clock << " s)" << std::endl;
+  out.unsetf(std::ios::floatfield);
+}
+
 std::uint64_t freshSeed() {
   std::random_device device;
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -124,6 +140,8 @@ class Program {
   }
 
  private:
+  std::ostream& deviceLog() const { return m_command.events == "-" ? std::cerr : std::cout; }
+
   std::optional<int> level() const { return m_replay ? m_replay->level : m_command.level; }
 
   GameRunOptions runOptions() {
@@ -141,7 +159,7 @@ class Program {
     if (m_eventOutput)
       options.eventSink = [this](const std::string& line) { m_eventOutput->write(line); };
     // Standard output may carry the event log; then the start-up lines go beside it.
-    options.deviceLog = m_command.events == "-" ? &std::cerr : &std::cout;
+    options.deviceLog = &deviceLog();
     return options;
   }
 
@@ -177,7 +195,8 @@ class Program {
       for (int i = 0, n = m_command.ticks.value_or(1); i < n && beginTick(); ++i) engine.tick();
       return screenshot();
     }
-    engine::runWindow(engine, [this] { return beginTick(); });
+    engine::runWindow(
+        engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); });
     if (!m_recorder) return kDone;
     m_recorder->finish();
     if (m_recorder->good()) return kDone;

@@ -48,7 +48,12 @@ int checkedMs(int ms, const char* what) {
 
 }  // namespace
 
-Audio::Audio(const AssetLookup& assets, AudioOutput output) : m_device(output), m_assets(assets) {}
+Audio::Audio(const AssetLookup& assets, AudioOutput output) : m_device(output), m_assets(assets) {
+  // A machine may get its speakers later (plugged in, a sound server started): the game waits
+  // for them as for a device that went away.
+  m_lost = output == AudioOutput::Device && !m_device.isOpen();
+  if (m_lost) trace("no audio device yet; the sounds load when one comes");
+}
 
 Audio::~Audio() {
   for (int channel = 1; channel <= kChannels; ++channel)
@@ -57,12 +62,14 @@ Audio::~Audio() {
 
 Sound Audio::loadSound(const std::string& name) {
   auto path = loadablePath(name);
-  return path ? m_sounds.loadWhole(*path, name) : Sound{};
+  if (!path) return {};
+  return isAvailable() ? m_sounds.loadWhole(*path, name) : m_sounds.addWaiting(*path, name, false);
 }
 
 Sound Audio::loadStream(const std::string& name) {
   auto path = loadablePath(name);
-  return path ? m_sounds.openStream(*path, name) : Sound{};
+  if (!path) return {};
+  return isAvailable() ? m_sounds.openStream(*path, name) : m_sounds.addWaiting(*path, name, true);
 }
 
 void Audio::release(Sound sound) {
@@ -82,7 +89,7 @@ void Audio::rewind(Sound sound) {
   }
   if (!isAvailable()) return;  // what is kept for a lost device starts from its beginning
   // Every play starts at the beginning, so only a sound that plays now has a place to leave.
-  if (loaded->stream) {
+  if (loaded->streamed) {
     if (m_streamChannel != 0 && record(m_streamChannel).sound == sound) Mix_RewindMusic();
     return;
   }
@@ -117,7 +124,7 @@ bool Audio::play(int channel, Sound sound, PlayOptions options) {
   ChannelInfo& info = record(channel);
   info.sound = sound;
   info.name = loaded->name;
-  info.stream = loaded->stream != nullptr;
+  info.stream = loaded->streamed;
   info.forever = options.forever;
   info.fadeInMs = options.fadeInMs;
   info.fadeOutMs = 0;
@@ -133,18 +140,22 @@ bool Audio::keepWhileLost(int channel, const LoadedSound& loaded, PlayOptions op
     return false;
   }
   // One stream player: a new stream takes it from the one kept elsewhere.
-  if (loaded.stream)
+  if (loaded.streamed)
     for (auto& kept : m_kept)
       if (kept && kept->stream) kept.reset();
   m_kept[channel - 1].reset();
-  if (options.forever) m_kept[channel - 1] = Kept{.stream = loaded.stream != nullptr};
+  if (options.forever) m_kept[channel - 1] = Kept{.stream = loaded.streamed};
   return true;
 }
 
 bool Audio::start(int channel, const LoadedSound& loaded, PlayOptions options) {
   int volume = mixVolume(record(channel).volume);
   int loops = options.forever ? -1 : 0;
-  if (loaded.stream) {
+  if (!loaded.chunk && !loaded.stream) {
+    Mix_SetError("its file could not be decoded");
+    return false;
+  }
+  if (loaded.streamed) {
     // Starting a stream over one that fades out would wait for the fade to end.
     Mix_HaltMusic();
     Mix_VolumeMusic(volume);
@@ -267,6 +278,7 @@ bool Audio::reopenDevice() {
   if (isAvailable()) return true;
   if (!m_device.reopen()) return false;
   m_lost = false;
+  m_sounds.loadWaiting();
   for (int channel = 1; channel <= kChannels; ++channel)
     Mix_Volume(mixChannel(channel), mixVolume(record(channel).volume));
   restoreKept();
@@ -295,9 +307,10 @@ bool Audio::isValid(int channel, const char* operation) const {
   return false;
 }
 
-// Without a device the decoders are not set up, and their errors would only mislead.
+// Without a device the decoders are not set up, and their errors would only mislead; while one
+// is awaited, the sound waits for it.
 std::optional<std::string> Audio::loadablePath(const std::string& name) const {
-  if (!isAvailable()) {
+  if (!isAvailable() && !m_lost) {
     trace("no audio device, so \"" + name + "\" is not loaded");
     return std::nullopt;
   }

@@ -44,14 +44,16 @@ class Audio {
   /// kept, playing or paused, with every channel's volume; plays, pauses and stops asked for
   /// meanwhile change what is kept.
   void deviceLost();
-  /// True from a loss until a device opens again.
+  /// True while a device is awaited: from a loss, or from a start without one, until a device
+  /// opens.
   bool isDeviceLost() const { return m_lost; }
   /// Opens the device again (or a first time, when none opened at the start): the channels get
   /// their volumes back, and what was kept goes on from its start, paused where it was paused.
-  /// Sounds that failed to load without a device stay unloaded. False when none opens.
+  /// Sounds asked for while none was there are loaded now. False when none opens.
   bool reopenDevice();
 
-  /// Decodes a sound file whole; the empty handle, with a trace, when it cannot. The channels
+  /// Decodes a sound file whole; the empty handle, with a trace, when it cannot. While a device
+  /// is awaited the handle waits, and the sound is decoded when the device opens. The channels
   /// that play it report `name` as given.
   Sound loadSound(const std::string& name);
   /// Opens a sound file to be decoded as it plays (long music); empty when it cannot.

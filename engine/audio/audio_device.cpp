@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/system/print_debug.h"
 
@@ -25,23 +26,24 @@ SharedMixer& mixer() {
 }
 
 // Starts SDL's audio; a silent output takes the dummy driver whatever the environment names.
-bool startAudioSystem(AudioOutput output) {
+bool startAudioSystem(AudioOutput output, bool quiet) {
   if (output == AudioOutput::Silent)
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!started) print_debug::print_d(std::string("audio: no audio system: ") + SDL_GetError());
+  if (!started && !quiet)
+    print_debug::print_d(std::string("audio: no audio system: ") + SDL_GetError());
   if (output == AudioOutput::Silent) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   return started;
 }
 
-bool openMixer() {
+bool openMixer(bool quiet) {
   if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
     print_debug::print_d(std::string("audio: no MP3 decoder: ") + Mix_GetError());
   // No allowed changes: SDL converts for the hardware, so the mixer always runs at exactly this
   // rate and format, and sounds decoded for one opening play on the next.
   if (Mix_OpenAudioDevice(AudioDevice::kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames, nullptr,
                           0) != 0) {
-    print_debug::print_d(std::string("audio: no audio device: ") + Mix_GetError());
+    if (!quiet) print_debug::print_d(std::string("audio: no audio device: ") + Mix_GetError());
     return false;
   }
   Mix_AllocateChannels(AudioDevice::kChannels);
@@ -83,10 +85,13 @@ bool AudioDevice::reopen() {
 }
 
 bool AudioDevice::join() {
-  if (!m_audioSystem) m_audioSystem = startAudioSystem(m_output);
+  // The game keeps looking for a device that is not there: it says so once, not at every look.
+  const bool quiet = std::exchange(m_failed, true);
+  if (!m_audioSystem) m_audioSystem = startAudioSystem(m_output, quiet);
   if (!m_audioSystem) return false;
   SharedMixer& shared = mixer();
-  if (!shared.open && !(shared.open = openMixer())) return false;
+  if (!shared.open && !(shared.open = openMixer(quiet))) return false;
+  m_failed = false;
   if (!m_holding) ++shared.holders;
   m_holding = true;
   return true;

@@ -38,6 +38,7 @@ class AudioDevice {
   AudioOutput m_output;
   bool m_audioSystem = false;
   bool m_holding = false;
+  bool m_failed = false;  ///< the last try found no device
 };
 
 }  // namespace engine

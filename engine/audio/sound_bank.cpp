@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <utility>
+
 #include "engine/system/print_debug.h"
 
 namespace engine {
@@ -25,24 +27,42 @@ SoundBank::~SoundBank() {
 }
 
 Sound SoundBank::loadWhole(const std::string& path, const std::string& name) {
+  Mix_Chunk* chunk = decodeWhole(path);
+  return chunk ? add({.name = name, .chunk = chunk}) : Sound{};
+}
+
+Sound SoundBank::openStream(const std::string& path, const std::string& name) {
+  Mix_Music* stream = openMusic(path);
+  return stream ? add({.name = name, .stream = stream, .streamed = true}) : Sound{};
+}
+
+Sound SoundBank::addWaiting(const std::string& path, const std::string& name, bool streamed) {
+  return add({.name = name, .streamed = streamed, .path = path, .waiting = true});
+}
+
+void SoundBank::loadWaiting() {
+  for (auto& [id, sound] : m_sounds) {
+    if (!std::exchange(sound.waiting, false)) continue;
+    if (sound.streamed)
+      sound.stream = openMusic(sound.path);
+    else
+      sound.chunk = decodeWhole(sound.path);
+  }
+}
+
+Mix_Chunk* SoundBank::decodeWhole(const std::string& path) {
   // The file is closed here, not by SDL_mixer: 2.6 leaks it when a file is too short to decode.
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
   if (file) SDL_RWclose(file);
-  if (!chunk) {
-    traceFailure("load", path);
-    return {};
-  }
-  return add({name, chunk, nullptr});
+  if (!chunk) traceFailure("load", path);
+  return chunk;
 }
 
-Sound SoundBank::openStream(const std::string& path, const std::string& name) {
+Mix_Music* SoundBank::openMusic(const std::string& path) {
   Mix_Music* stream = Mix_LoadMUS(path.c_str());
-  if (!stream) {
-    traceFailure("open stream", path);
-    return {};
-  }
-  return add({name, nullptr, stream});
+  if (!stream) traceFailure("open stream", path);
+  return stream;
 }
 
 const LoadedSound* SoundBank::find(Sound sound) const {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -101,11 +102,13 @@ class EventPump {
 
 }  // namespace
 
-int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool playerInput) {
+int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool playerInput,
+              const std::function<void()>& firstFrameShown) {
   if (!engine.window()) return 1;
   EventPump pump(engine, playerInput);
   Uint64 last = SDL_GetTicks64();
   double pending = 0;
+  bool shown = false;
   while (!engine.system().exitRequested()) {
     if (!pump.pump()) break;
     if (engine.desktopWindow()->isOutOfSight()) {
@@ -126,7 +129,8 @@ int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool pl
       pending -= Engine::kTickMs;
       ticked = true;
     }
-    if (ticked) engine.draw();
+    if (ticked && engine.draw() && !std::exchange(shown, true) && firstFrameShown)
+      firstFrameShown();
     // Asleep until the next tick is due; an event wakes the loop sooner.
     int untilNextTick = static_cast<int>(Engine::kTickMs - pending);
     SDL_WaitEventTimeout(nullptr, std::max(untilNextTick, 1));

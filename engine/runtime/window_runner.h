@@ -13,8 +13,8 @@ namespace engine {
 /// content scale anew.
 /// `beforeUpdate`, when given, runs before each tick's update; false from it ends the loop.
 /// Without `playerInput` the window's touches, keys and focus are not the game's (a replay being
-/// shown).
+/// shown). `firstFrameShown`, when given, runs once the first frame is on the screen.
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate = {},
-              bool playerInput = true);
+              bool playerInput = true, const std::function<void()>& firstFrameShown = {});
 
 }  // namespace engine

@@ -110,3 +110,30 @@ TEST(DeviceLoss, WithoutOutputThereIsNothingToLoseOrOpen) {
   EXPECT_FALSE(a.reopenDevice());
   EXPECT_FALSE(a.isAvailable());
 }
+
+// A machine that gets its speakers after the game started (a sound server started late, a
+// headset plugged in): the sounds the game loaded meanwhile, and its music, are there then.
+TEST(DeviceLoss, ADeviceThatComesAfterAStartWithoutOneGetsEverySound) {
+  TempDir resources;
+  writeTone(resources.file("tone.wav"), 1000);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  TestRuntime runtime({.audio = AudioOutput::Device, .resourceDir = resources.path()});
+  Audio& a = runtime.engine().audio();
+  ASSERT_FALSE(a.isAvailable());
+  EXPECT_TRUE(a.isDeviceLost()) << "a device is awaited";
+  Sound theme = a.loadStream("tone.wav"), shot = a.loadSound("tone.wav");
+  EXPECT_TRUE(theme && shot) << "handles that wait for the device";
+  EXPECT_FALSE(a.loadSound("missing.wav")) << "a file that is not there is still refused";
+  EXPECT_FALSE(a.play(1, theme, {.forever = true}));
+  EXPECT_FALSE(a.reopenDevice()) << "still no driver";
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(a.reopenDevice());
+  unsetenv("SDL_AUDIODRIVER");
+  audio_testing::MixerSteps steps;
+  ASSERT_TRUE(steps.mix(600));
+  EXPECT_TRUE(Mix_PlayingMusic()) << "the music kept for the device plays";
+  EXPECT_EQ(a.streamChannel(), 1);
+  ASSERT_TRUE(a.play(5, shot));
+  EXPECT_EQ(mixed(5), (Mixed{true, false, 128}));
+}
