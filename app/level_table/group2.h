@@ -14,6 +14,15 @@ inline constexpr LevelRecord kGroup2[] = {
                  .lives = 21,
                  .startx = 50,
                  .starty = kContentHeight / 2}),
+    springLevel({.name = "level12",
+                 .of_leaderboard_id = "1093147",
+                 .title = "LEVEL 12",
+                 .on_load_title = "Roll onto the spring",
+                 .on_load_title_ext = "and fly over the spikes",
+                 .time_to_finish = 30,
+                 .lives = 21,
+                 .startx = 60,
+                 .starty = 580}),
 };
 
 }  // namespace zumbo::levels::rows

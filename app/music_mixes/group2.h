@@ -14,11 +14,18 @@ inline constexpr MusicTrack kMusic11[] = {
     {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 3840, -1, 10, 10},
     {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic12[] = {
+    {"snd_tema_zu_vibes_half.mp3", -1, 0.8, 27, 0, -1, 0, 0},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.6, 28, 0, -1, 10, 10},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 3840, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup2[] = {
     {"music 11", detail::kMusic11},
+    {"music 12", detail::kMusic12},
 };
 
 }  // namespace zumbo::loops::mixes
