@@ -112,6 +112,19 @@ inline constexpr zumbo::LevelRecord kTable[] = {
      .friction = 0.8,
      .bg_effects = kNoEffects,
      .bg_images = kLayers},
+    {.name = "moving_platform",
+     .title = "MOVING",
+     .on_load_title = "A lift and a plank",
+     .time_to_finish = 30,
+     .lives = 3,
+     .startx = 60,
+     .starty = 200,
+     .gravity = 9.8,
+     .density = 1,
+     .bounce = 0.3,
+     .friction = 0.8,
+     .bg_effects = kNoEffects,
+     .bg_images = kLayers},
 };
 inline constexpr int kStoryLevel = 1;
 inline constexpr int kNoStrips = 2;
@@ -121,6 +134,7 @@ inline constexpr int kThreeStrips = 6;
 inline constexpr int kSprings = 7;
 inline constexpr int kPowerUps = 8;
 inline constexpr int kScreenWorld = 9;
+inline constexpr int kMovingPlatform = 10;
 
 /// A game on a headless engine over the fixture resources, with its sounds loaded, and a level
 /// of the fixture table whose hooks record what they were asked. Its members are public, so

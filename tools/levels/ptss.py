@@ -15,8 +15,10 @@ ATLAS = "level_art.png"
 DEFAULT, CANT_TOUCH, STAR, BREAKER1, BREAKER3, BREAKER5 = 0, 1, 5, 6, 7, 8
 CAN_KILL_ENEMY, CAN_NOT_KILL_ENEMY, CAN_DESTROY_OBJECT = 2, 3, 4
 WATER, SPRING, CRATE, TELEPORT_PIPE = 9, 10, 11, 12
-# Body kinds of a sprite record.
+# Body kinds of a sprite record (and "PhysicType" of a shape).
 STATIC, KINEMATIC, DYNAMIC, NO_BODY = 0, 1, 2, 3
+# Joint kinds of a joint record.
+DISTANCE, PIVOT, PISTON, PULLEY, WHEEL, WELD, FRICTION = 0, 1, 2, 3, 5, 6, 8
 
 
 def read_atlas():
@@ -59,6 +61,8 @@ class Level:
         self.sprites = []
         self.animations = {}
         self.names = set()
+        self.beziers = []
+        self.joints = []
 
     def piece(self, name, art, x, y, tag=DEFAULT, kind=STATIC, angle=0, sensor=False,
               circle=False, friction=0.5, restitution=0.2, density=1.0, anim=None,
@@ -70,7 +74,7 @@ class Level:
         self.sprites.append(dict(
             name=name, tag=tag, art=art, x=x, y=y, kind=kind, angle=angle, sensor=sensor,
             circle=circle, friction=friction, restitution=restitution, density=density,
-            anim=anim, fixtures=fixtures, fixed_rotation=fixed_rotation))
+            anim=anim, fixtures=fixtures, fixed_rotation=fixed_rotation, path=None))
         return name
 
     def animation(self, name, frames, speed=0.1, loop=False, repetitions=1, start=False):
@@ -90,6 +94,72 @@ class Level:
         h = PIECES[art][3]
         return [self.piece("%s%d" % (prefix, i), art, x, y - h / 2 - i * h, **options)
                 for i in range(count)]
+
+    # Paths, shapes and joints.
+
+    def path(self, name, points, curves=None):
+        """A path through `points` in straight segments, or along `curves` (each a tuple of
+        start, start control, end control and end point) as cubic curves; drawn nowhere.
+
+        A sprite set moving on it (`move_on_path`) follows the path's shape from where the
+        sprite stands: the path gives displacements, so a path that starts at (0, 0) reads as
+        the way the sprite goes."""
+        return self.bezier(name, points, curves, is_path=True, kind=NO_BODY)
+
+    def bezier(self, name, points=None, curves=None, is_path=False, kind=STATIC, tag=DEFAULT,
+               visible=False, line_color=(1, 1, 1, 1), line_width=2, tiles=None,
+               color=(1, 1, 1, 1), friction=0.5, restitution=0.2, density=1.0, sensor=False):
+        """A shape of straight segments through `points` or of cubic `curves`: an outline
+        (drawn when `visible`), filled convex `tiles` (which are also its fixtures), and a body
+        of the kind `kind` unless it is a path or NO_BODY."""
+        if name in self.names:
+            raise ValueError("two records named " + name)
+        if (points is None) == (curves is None):
+            raise ValueError(name + ": give either points or curves")
+        self.names.add(name)
+        if points is not None:
+            if len(points) < 2:
+                raise ValueError(name + ": a path needs two points")
+            curves = [(a, a, b, b) for a, b in zip(points, points[1:])]
+        self.beziers.append(dict(
+            name=name, tag=tag, curves=curves, line=points is not None, is_path=is_path,
+            visible=visible, line_color=line_color, line_width=line_width, tiles=tiles,
+            color=color, kind=kind, friction=friction, restitution=restitution,
+            density=density, sensor=sensor))
+        return name
+
+    def move_on_path(self, sprite, path, seconds, cyclic=True, other_end=False,
+                     start_at_end=False, orientation=0, flip_x=False, flip_y=False):
+        """Sets the sprite named `sprite` moving on `path`, one pass in `seconds`. A cyclic
+        movement travels back at each end, or with `other_end` jumps back to the start;
+        `orientation` 1 or 2 turns the sprite along the way."""
+        found = [s for s in self.sprites if s["name"] == sprite]
+        if not found:
+            raise ValueError("no sprite named " + sprite)
+        if not any(b["name"] == path and b["is_path"] for b in self.beziers):
+            raise ValueError("no path named " + path)
+        found[0]["path"] = dict(name=path, seconds=seconds, cyclic=cyclic, other_end=other_end,
+                                start_at_end=start_at_end, orientation=orientation,
+                                flip_x=flip_x, flip_y=flip_y)
+        return sprite
+
+    def joint(self, name, kind, a, b, anchor_a=(0, 0), anchor_b=(0, 0), centre=False,
+              **fields):
+        """A joint of the kind `kind` between the sprites named `a` and `b`, anchored at offsets
+        from their positions. `fields` are the kind's own keys as the file names them
+        (MotorSpeed, MaxTorque, EnableLimit, LowerAngle, Axis, Frequency, ...)."""
+        if name in self.names:
+            raise ValueError("two records named " + name)
+        sprites = {s["name"] for s in self.sprites}
+        for end in (a, b):
+            if end not in sprites:
+                raise ValueError(name + ": no sprite named " + end)
+        if a == b:
+            raise ValueError(name + ": both ends are " + a)
+        self.names.add(name)
+        self.joints.append(dict(name=name, kind=kind, a=a, b=b, anchor_a=anchor_a,
+                                anchor_b=anchor_b, centre=centre, fields=fields))
+        return name
 
     # Pieces with a role in the game.
 
@@ -168,11 +238,23 @@ class Level:
             for name in sorted(self.animations):
                 self.write_animation(out, name, self.animations[name])
             out.line(1, "</array>")
+        if self.beziers:
+            out.key(1, "BEZIER_INFO")
+            out.line(1, "<array>")
+            for bezier in self.beziers:
+                self.write_bezier(out, bezier)
+            out.line(1, "</array>")
         out.key(1, "SPRITES_INFO")
         out.line(1, "<array>")
         for sprite in self.sprites:
             self.write_sprite(out, sprite)
         out.line(1, "</array>")
+        if self.joints:
+            out.key(1, "JOINTS_INFO")
+            out.line(1, "<array>")
+            for joint in self.joints:
+                self.write_joint(out, joint)
+            out.line(1, "</array>")
         out.key(1, "Gravity")
         out.string(1, point(0, -10))
         out.key(1, "GameWorld")
@@ -218,7 +300,7 @@ class Level:
             ("AnimName", "string", s["anim"] or "No Animation"),
             ("Position", "string", point(s["x"], s["y"])), ("Scale", "string", point(1, 1)),
             ("Angle", "real", s["angle"]), ("Opacity", "real", 1.0),
-            ("IsDrawable", "bool", True), ("PathName", "string", "None"),
+            ("IsDrawable", "bool", True)] + self.path_pairs(s["path"]) + [
             ("Type", "integer", s["kind"]), ("ShapeBorder", "string", point(0, 0))])
         if s["fixtures"]:
             out.key(3, "ShapeFixtures")
@@ -240,6 +322,63 @@ class Level:
             ("IsCircle", "bool", s["circle"])])
         out.line(2, "</dict>")
 
+    @staticmethod
+    def path_pairs(path):
+        if not path:
+            return [("PathName", "string", "None")]
+        return [("PathName", "string", path["name"]), ("PathSpeed", "real", path["seconds"]),
+                ("PathStartPoint", "integer", 1 if path["start_at_end"] else 0),
+                ("PathIsCyclic", "bool", path["cyclic"]),
+                ("PathOtherEnd", "bool", path["other_end"]),
+                ("PathOrientation", "integer", path["orientation"]),
+                ("PathFlipX", "bool", path["flip_x"]), ("PathFlipY", "bool", path["flip_y"])]
+
+    def write_bezier(self, out, b):
+        out.line(2, "<dict>")
+        out.pairs(3, [("UniqueName", "string", b["name"]), ("Tag", "integer", b["tag"])])
+        out.key(3, "Curves")
+        out.line(3, "<array>")
+        for curve in b["curves"]:
+            out.line(4, "<dict>")
+            out.pairs(5, [(key, "string", point(*p)) for key, p in zip(
+                ("StartPoint", "StartControlPoint", "EndControlPoint", "EndPoint"), curve)])
+            out.line(4, "</dict>")
+        out.line(3, "</array>")
+        out.pairs(3, [
+            ("IsSimpleLine", "bool", b["line"]), ("IsPath", "bool", b["is_path"]),
+            ("IsDrawable", "bool", b["visible"]),
+            ("LineColor", "string", rect(*b["line_color"])),
+            ("LineWidth", "real", b["line_width"])])
+        if b["tiles"]:
+            out.key(3, "TileVertices")
+            out.line(3, "<array>")
+            for polygon in b["tiles"]:
+                out.line(4, "<array>")
+                for px, py in polygon:
+                    out.string(5, point(px, py))
+                out.line(4, "</array>")
+            out.line(3, "</array>")
+        out.pairs(3, [
+            ("Color", "string", rect(*b["color"])), ("PhysicType", "integer", b["kind"]),
+            ("Density", "real", b["density"]), ("Friction", "real", b["friction"]),
+            ("Restitution", "real", b["restitution"]), ("Category", "integer", 1),
+            ("Mask", "integer", 65535), ("Group", "integer", 0),
+            ("IsSenzor", "bool", b["sensor"]), ("IsClosed", "bool", False),
+            ("IsTile", "bool", bool(b["tiles"]))])
+        out.line(2, "</dict>")
+
+    def write_joint(self, out, j):
+        out.line(2, "<dict>")
+        out.pairs(3, [
+            ("UniqueName", "string", j["name"]), ("Tag", "integer", 0),
+            ("Type", "integer", j["kind"]), ("ObjectA", "string", j["a"]),
+            ("ObjectB", "string", j["b"]), ("AnchorA", "string", point(*j["anchor_a"])),
+            ("AnchorB", "string", point(*j["anchor_b"])),
+            ("CenterOfMass", "bool", j["centre"])])
+        out.pairs(3, [(key, joint_field_kind(value), point(*value) if isinstance(value, tuple)
+                       else value) for key, value in sorted(j["fields"].items())])
+        out.line(2, "</dict>")
+
 
 def octagon(rx, ry, dy=0):
     """Eight corners on an ellipse of half-axes rx, ry around (0, dy), as a body's fixture."""
@@ -248,6 +387,15 @@ def octagon(rx, ry, dy=0):
         a = math.radians(22.5 + 45 * i)
         corners.append((round(rx * math.cos(a), 1), round(dy + ry * math.sin(a), 1)))
     return corners
+
+
+def joint_field_kind(value):
+    """How a joint's own key is written: truth values, points, whole numbers and reals."""
+    if isinstance(value, bool):
+        return "bool"
+    if isinstance(value, tuple):
+        return "string"
+    return "integer" if isinstance(value, int) else "real"
 
 
 class Writer:
