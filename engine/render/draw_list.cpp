@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/visible_part.h"
+
 #include <algorithm>
 #include <cstring>
 #include <tuple>
@@ -94,8 +96,7 @@ void DrawList::play(SDL_Renderer* renderer, const Call& call) const {
       SDL_SetTextureBlendMode(call.texture, call.blend);
       SDL_SetTextureColorMod(call.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(call.texture, c.a);
-      SDL_RenderCopyExF(renderer, call.texture, &call.from, &call.target, call.angle, nullptr,
-                        call.flip);
+      copyTurned(renderer, call);
       SDL_SetTextureColorMod(call.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(call.texture, 255);
       return;
@@ -109,6 +110,21 @@ void DrawList::play(SDL_Renderer* renderer, const Call& call) const {
                          call.indexCount);
       return;
   }
+}
+
+// A turned copy draws only the part of the image that can reach the view (visible_part.h).
+void DrawList::copyTurned(SDL_Renderer* renderer, const Call& call) {
+  if (call.angle == 0) {
+    SDL_RenderCopyExF(renderer, call.texture, &call.from, &call.target, 0, nullptr, call.flip);
+    return;
+  }
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  SDL_FRect view{0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+  auto part = visiblePart(call.from, call.target, call.angle, call.flip, view);
+  if (part)
+    SDL_RenderCopyExF(renderer, call.texture, &part->from, &part->target, call.angle, &part->centre,
+                      call.flip);
 }
 
 void DrawList::nextFrame() {

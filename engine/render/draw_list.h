@@ -55,6 +55,7 @@ class DrawList {
   static bool same(const Call& a, const Call& b);
   static bool same(const Frame& a, const Frame& b);
   void play(SDL_Renderer* renderer, const Call& call) const;
+  static void copyTurned(SDL_Renderer* renderer, const Call& call);
 
   Frame m_frame;
   Frame m_previous;
