@@ -8,6 +8,7 @@
 
 #include "app/replay.h"
 #include "engine/testing/temp_dir.h"
+#include "solve_search.h"
 
 namespace {
 
@@ -62,9 +63,31 @@ TEST(Solve, SaysWhyNoRunWasFoundAndWritesNothing) {
   EXPECT_TRUE(dir.entries().empty());
 }
 
+// A shot may wait for a moving platform: the finger goes down that many ticks after the ball
+// came to rest, and the run says so.
+TEST(Solve, AWaitingShotGoesInItsTicksAfterTheRest) {
+  using namespace zumbo_tool::solve;
+  zumbo_tool::solve::Setup setup{.level = 1, .resources = ZUMBO_ASSETS};
+  Node start = play(setup, {}, std::nullopt);
+  ASSERT_FALSE(start.dead);
+  for (long long wait : {0, 30}) {
+    SCOPED_TRACE(wait);
+    Node shot = play(setup, start, Drag{.angle = 0, .length = 50.5, .wait = wait});
+    ASSERT_GT(shot.items.size(), start.items.size());
+    EXPECT_EQ(shot.items[start.items.size()].tick, start.nextTick + wait);
+    ASSERT_EQ(shot.shots.size(), 1u);
+    EXPECT_EQ(shot.shots.back().wait, wait);
+    EXPECT_GT(shot.x, start.x + 20) << "the shot went in";
+  }
+  SearchOptions options{.waits = 3, .waitTicks = 10};
+  auto fan = dragFan(1, options);
+  ASSERT_EQ(fan.size(), 3 * dragFan(1).size());
+  EXPECT_EQ(fan.back().wait, 20);
+}
+
 TEST(Solve, RefusesWhatIsNoRequest) {
-  for (const char* arguments :
-       {"", "0", "99", "1 --threads", "1 --threads 0", "1 --beam x", "1 --colour red"})
+  for (const char* arguments : {"", "0", "99", "1 --threads", "1 --threads 0", "1 --beam x",
+                                "1 --colour red", "1 --waits 0", "1 --wait-ticks 1000"})
     EXPECT_EQ(solve(arguments).code, 2) << arguments;
 }
 

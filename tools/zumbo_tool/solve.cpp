@@ -25,10 +25,13 @@ using solve::Setup;
 
 constexpr const char* kUsage =
     "usage: zumbo-tool solve LEVEL [--out REPLAY] [--threads N] [--seconds S] [--seed N]\n"
-    "                        [--shots N] [--beam N] [--resources DIR]\n"
+    "                        [--shots N] [--beam N] [--waits N] [--wait-ticks T]\n"
+    "                        [--resources DIR]\n"
     "  searches drags from the ball, shot after shot, for a run that wins level LEVEL of the\n"
     "  table with three stars, and writes it as a replay (default levelNN.replay); gives up\n"
-    "  after S seconds (default 600) or N shots (default 8); N threads (default: the cores)\n";
+    "  after S seconds (default 600) or N shots (default 8); N threads (default: the cores);\n"
+    "  with --waits N each drag is also tried after waiting T ticks (default 15), 2T, ...\n"
+    "  up to N - 1 times T, for levels where a shot waits for a moving platform\n";
 
 struct SolveRequest {
   Setup setup;
@@ -67,6 +70,10 @@ std::optional<SolveRequest> parse(const Args& args) {
       r.search.maxShots = static_cast<int>(*n);
     else if (flag == "--beam" && n && *n <= 1000)
       r.search.beam = static_cast<int>(*n);
+    else if (flag == "--waits" && n && *n <= 100)
+      r.search.waits = static_cast<int>(*n);
+    else if (flag == "--wait-ticks" && n && *n <= 900)
+      r.search.waitTicks = static_cast<int>(*n);
     else
       return std::nullopt;
   }
@@ -124,7 +131,10 @@ void printReport(const SolveRequest& r, const SearchReport& report) {
         "three stars in %d shot%s, %lld ticks, %d s left at the exit; shots "
         "(power %% / angle):",
         report.shots, report.shots == 1 ? "" : "s", win.nextTick, win.secondsLeft);
-    for (const auto& shot : win.shots) std::printf(" %d/%d", shot.power, shot.angle);
+    for (const auto& shot : win.shots) {
+      std::printf(" %d/%d", shot.power, shot.angle);
+      if (shot.wait) std::printf(" (after %lld ticks)", shot.wait);
+    }
     std::printf("\n");
   } else {
     std::printf("no three-star run found: %s\n", report.stopped.c_str());
@@ -173,7 +183,10 @@ int runSolve(const Args& args) {
   // A line that says where the run came from, for whoever finds the file.
   out << "# Three stars on level " << setup.level << " in " << report.shots
       << (report.shots == 1 ? " shot" : " shots") << ", found by: zumbo-tool solve " << setup.level
-      << " --seed " << setup.seed << "\n";
+      << " --seed " << setup.seed;
+  if (request->search.waits > 1)
+    out << " --waits " << request->search.waits << " --wait-ticks " << request->search.waitTicks;
+  out << "\n";
   out << zumbo::writeReplay(replay);
   if (!out.flush()) {
     std::fprintf(stderr, "cannot write %s\n", request->out.c_str());

@@ -118,13 +118,15 @@ std::string shotLine(int shot, std::size_t tries, std::size_t goOn, const std::v
 
 }  // namespace
 
-std::vector<Drag> dragFan(std::uint64_t seed) {
+std::vector<Drag> dragFan(std::uint64_t seed, const SearchOptions& options) {
   std::mt19937_64 random(seed);
   double offset = std::uniform_real_distribution<double>(0, kAngleStep)(random);
   if (seed == 1) offset = 0;  // the first seed keeps the round angles
   std::vector<Drag> fan;
-  for (double angle = 0; angle < 360; angle += kAngleStep)
-    for (double length : kLengths) fan.push_back({angle + offset, length});
+  for (int w = 0; w < std::max(1, options.waits); ++w)
+    for (double angle = 0; angle < 360; angle += kAngleStep)
+      for (double length : kLengths)
+        fan.push_back({angle + offset, length, static_cast<long long>(w) * options.waitTicks});
   return fan;
 }
 
@@ -138,7 +140,7 @@ SearchReport search(const Setup& setup, const SearchOptions& options,
   std::vector<Node> frontier = {play(setup, {}, std::nullopt)};
   report.tries = 1;
   if (frontier.front().dead) report.stopped = "the level was decided before the first shot";
-  const std::vector<Drag> fan = dragFan(setup.seed);
+  const std::vector<Drag> fan = dragFan(setup.seed, options);
   for (int shot = 1; report.stopped.empty() && shot <= options.maxShots; ++shot) {
     std::vector<Try> tries;
     for (const Node& from : frontier)

@@ -14,6 +14,10 @@ struct SearchOptions {
   double seconds = 600;  ///< the search gives up after this long
   int maxShots = 8;      ///< the longest run tried
   int beam = 12;         ///< runs carried on after each shot
+  /// Each drag is also tried after waiting 1, 2, ... `waits` - 1 times `waitTicks` ticks: for
+  /// levels whose platforms move, where when a shot goes matters as much as how.
+  int waits = 1;
+  int waitTicks = 15;
 };
 
 /// How the search went, and how hard the level is.
@@ -31,8 +35,8 @@ struct SearchReport {
 
 /// The drags tried from each resting place: every 5 degrees round the ball (turned by an offset
 /// that `seed` picks, so another seed tries other angles) at six lengths from a weak push to
-/// nearly full strength.
-std::vector<Drag> dragFan(std::uint64_t seed);
+/// nearly full strength; at once, then after each wait of `options` in turn.
+std::vector<Drag> dragFan(std::uint64_t seed, const SearchOptions& options = {});
 
 /// Breadth first over shots: every drag of the fan from the level's start, then the same fan
 /// from the best few places reached (most stars, then most points, then nearest to what is

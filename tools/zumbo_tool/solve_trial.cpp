@@ -255,11 +255,14 @@ Node play(const Setup& setup, const Node& from, std::optional<Drag> drag) {
   long long shotTick = -1;
   std::size_t seen = 0;
   if (drag) {
-    shotTick = game.tick();
     seen = game.events().size();
+    for (long long waited = 0; waited < drag->wait; ++waited) game.step(node.items, next);
+    shotTick = game.tick();
     addDrag(game.game(), *drag, shotTick, node.items);
   }
+  std::size_t shotsBefore = node.shots.size();
   Settler(setup, game, node, shotTick).run(next, seen);
+  if (drag && node.shots.size() > shotsBefore) node.shots.back().wait = drag->wait;
   return node;
 }
 

@@ -10,10 +10,13 @@
 namespace zumbo_tool::solve {
 
 /// A shot as a player aims it: the finger goes down on the ball, out `length` points along
-/// `angle` degrees (0 right, 90 down) and lets go there at once; the ball flies that way.
+/// `angle` degrees (0 right, 90 down) and lets go there at once; the ball flies that way. The
+/// player may first wait `wait` ticks after the ball came to rest, for a moving platform to
+/// come by.
 struct Drag {
   double angle = 0;
   double length = 0;
+  long long wait = 0;
 };
 
 /// What every try of one search shares.
@@ -31,8 +34,9 @@ struct Setup {
 
 /// What the game made of one shot.
 struct ShotReport {
-  int power = 0;  ///< the read-out, per cent
-  int angle = 0;  ///< the read-out, degrees from the horizontal
+  int power = 0;       ///< the read-out, per cent
+  int angle = 0;       ///< the read-out, degrees from the horizontal
+  long long wait = 0;  ///< ticks waited before the shot
 };
 
 /// Where a run stands after its last shot came to rest or the level was decided: the touches
@@ -56,8 +60,9 @@ struct Node {
   double distance = 0;
 };
 
-/// Plays `from`'s touches on a fresh game of the level, then `drag` at `from.nextTick` (none:
-/// only the level's start), until the ball rests or the run is decided.
+/// Plays `from`'s touches on a fresh game of the level, then `drag` at `from.nextTick` plus
+/// its wait (none: only the level's start), until the ball rests or the run is decided; what
+/// happens while it waits counts as well (a ball carried onto spikes is lost).
 Node play(const Setup& setup, const Node& from, std::optional<Drag> drag);
 
 /// The run of `node` as a replay of the level.
