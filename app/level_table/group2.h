@@ -17,12 +17,20 @@ inline constexpr LevelRecord kGroup2[] = {
     springLevel({.name = "level12",
                  .of_leaderboard_id = "1093147",
                  .title = "LEVEL 12",
-                 .on_load_title = "Roll onto the spring",
+                 .on_load_title = "Jump onto the spring",
                  .on_load_title_ext = "and fly over the spikes",
                  .time_to_finish = 30,
                  .lives = 21,
                  .startx = 60,
                  .starty = 580}),
+    springLevel({.name = "level13",
+                 .of_leaderboard_id = "1093157",
+                 .title = "LEVEL 13",
+                 .on_load_title = "Jump from spring to spring",
+                 .time_to_finish = 60,
+                 .lives = 21,
+                 .startx = 80,
+                 .starty = 980}),
 };
 
 }  // namespace zumbo::levels::rows

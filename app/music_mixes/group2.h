@@ -20,12 +20,19 @@ inline constexpr MusicTrack kMusic12[] = {
     {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 3840, -1, 10, 10},
     {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic13[] = {
+    {"snd_acoustic_guit2_half.mp3", -1, 0.7, 25, 0, -1, 0, 0},
+    {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup2[] = {
     {"music 11", detail::kMusic11},
     {"music 12", detail::kMusic12},
+    {"music 13", detail::kMusic13},
 };
 
 }  // namespace zumbo::loops::mixes

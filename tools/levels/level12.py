@@ -1,8 +1,8 @@
 """Level 12, "Spring over the spikes": two screens wide and two high. A bed of spikes fills the
 ground between the start and a tall stone shelf on the far side, higher than any shot can
-throw the ball. A spring stands at the edge of the spikes: the ball that rolls onto it is
+throw the ball. A spring stands at the edge of the spikes: the ball that hops onto it is
 thrown high over them, past a star in the air, and comes down on the shelf, where the last
-star and the teleport wait. Rolled too fast it flies over the shelf into the wall behind it;
+star and the teleport wait. Sent too fast it flies over the shelf into the wall behind it;
 too slow, it falls back onto the spikes."""
 
 from ptss import Level
