@@ -60,7 +60,15 @@ TEST_F(WorldTest, BuildingOneLoaderTwiceIsAProgrammingError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto ts = load("world_level.ptss");
   ts->instantiateSprites();
-  EXPECT_DEATH(ts->instantiateSprites(), "cannot both be used on one loader");
+  // The dying child runs this test afresh with folders of its own: it clears them first, since
+  // it never gets to its destructors.
+  EXPECT_DEATH(
+      {
+        std::filesystem::remove_all(resources.path());
+        std::filesystem::remove_all(runtime.documentsDir());
+        ts->instantiateSprites();
+      },
+      "cannot both be used on one loader");
 }
 
 TEST_F(WorldTest, SpritesShowTheirAnimationOrTheirOwnFrame) {
