@@ -23,9 +23,10 @@ inline constexpr BackgroundLayer kWarmFill[] = {
 };
 inline constexpr std::span<const ParallaxStrip> kNoStrips{};
 
-// Deadly water along the bottom of a world `width` points wide. The game makes the second
-// strip water; the first is a fainter wave running the other way in front of its foot, low
-// enough to leave the deadly line where the player sees it.
+// Water along the bottom of a world `width` points wide. The game makes the second strip
+// water, which splashes; the level file's water bed under it sinks the ball. The first strip
+// is a fainter wave running the other way in front of its foot, low enough to leave the
+// water's line where the player sees it.
 template <int width>
 inline constexpr ParallaxStrip kWaterStrips[] = {
     {.image = "parallax_water.png",
@@ -61,10 +62,16 @@ constexpr LevelRecord springLevel(LevelRecord row) {
   return row;
 }
 
-// The hot levels play under a warm sky.
-constexpr LevelRecord hotLevel(LevelRecord row) {
+// The levels of the heat play under a warm sky; where it is hot, smoke drifts behind them.
+constexpr LevelRecord warmLevel(LevelRecord row) {
   row = firstLevel(row);
   row.bg_images = kWarmFill;
+  return row;
+}
+
+constexpr LevelRecord hotLevel(LevelRecord row) {
+  row = warmLevel(row);
+  row.bg_effects = kSmoke;
   return row;
 }
 

@@ -69,7 +69,9 @@ TEST(GameLevelPicture, TheGamesLevelsLoadAndShowTheBallOverTheSky) {
     SDL_Color centre = engine::pngPixel(path, static_cast<int>(game.levelGroup->x + ball.x),
                                         static_cast<int>(game.levelGroup->y + ball.y) - 8);
     SDL_Color sky = engine::pngPixel(path, 240, 60);
-    EXPECT_GT(sky.b, sky.r) << "the sky";
+    // The sky of the level's row: blue, or the warm one of the hot levels.
+    bool warm = levels::record(n)->bg_images[0].image == "bg_fill_warm.png";
+    EXPECT_GT(warm ? sky.r : sky.b, warm ? sky.b : sky.r) << "the sky";
     EXPECT_NE(centre.b, sky.b) << "the ball, not the sky, where the ball is";
     level.unload_level();
   }

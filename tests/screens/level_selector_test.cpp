@@ -146,6 +146,20 @@ TEST_F(LevelSelectorTest, PagingKeepsTheSceneItWasOpenedFrom) {
   EXPECT_EQ(game.previous_scene, "pause_menu");
 }
 
+TEST_F(LevelSelectorTest, EveryPageOfTheTableCarriesItsGroupAndTurnsOnlyToPagesThatExist) {
+  const char* titles[] = {": : :  EASY DOES IT  : : :",     ": : :  SPRING LOVE  : : :",
+                          ": : :  IT'S GETTING HOT  : : :", ": : :  UP AND DOWN  : : :",
+                          ": : :  BOOBY TRAPS  : : :",      ": : :  LET'S FINISH IT  : : :"};
+  for (int first = 1, page = 0; first <= levels::count(); first += 10, ++page) {
+    SCOPED_TRACE(first);
+    auto screen = open(first);
+    EXPECT_EQ(textsOf(*screen->group()).count(titles[page]), 1u);
+    EXPECT_EQ(screen->previous_button != nullptr, page > 0);
+    EXPECT_EQ(screen->next_button != nullptr, first + 10 <= levels::count());
+    screen->slideOut();
+  }
+}
+
 TEST_F(LevelSelectorTest, SceneEventListsTheLevelButtons) {
   open();
   auto scenes = game.events->linesOf("scene");

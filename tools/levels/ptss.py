@@ -199,6 +199,15 @@ class Level:
         bounce on the surface."""
         return self.piece(name, "water", x, y, tag=WATER, sensor=True)
 
+    def water_bed(self):
+        """Pools of water along the whole bottom of the world, behind what is added after
+        them. The level's water strip (its row's second strip) only splashes; these are what
+        sink the ball under it."""
+        w, h = PIECES["water"][2:]
+        count = -(-self.width // w)
+        return [self.water("water_bed%d" % (i + 1), w / 2 + i * w, self.height - h / 2)
+                for i in range(count)]
+
     def crate(self, name, x, y):
         return self.piece(name, "crate", x, y, tag=CRATE, kind=DYNAMIC, friction=0.6,
                           restitution=0.1, density=0.6)
