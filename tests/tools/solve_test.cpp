@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/levels.h"
 #include "app/replay.h"
 #include "engine/testing/temp_dir.h"
 #include "solve_search.h"
@@ -85,9 +86,40 @@ TEST(Solve, AWaitingShotGoesInItsTicksAfterTheRest) {
   EXPECT_EQ(fan.back().wait, 20);
 }
 
+// Each power-up a level gives is selected on the console before its drag, and used: turbo and
+// bomb by the shot, sticky when the ball comes down on the ground, stop by the tap on the
+// flying ball.
+TEST(Solve, APowerUpIsTappedOnTheConsoleAndUsedByItsShot) {
+  using namespace zumbo_tool::solve;
+  const zumbo::LevelRecord* level = nullptr;
+  for (const auto& row : zumbo::levels::table())
+    if (row.sticky_cnt || row.stop_cnt || row.bounce_cnt || row.bomb_cnt) {
+      level = &row;
+      break;
+    }
+  if (!level) GTEST_SKIP() << "no level gives power-ups";
+  const int n = static_cast<int>(level - zumbo::levels::table().data()) + 1;
+  zumbo_tool::solve::Setup setup{.level = n, .resources = ZUMBO_ASSETS, .anyWin = true};
+  Node start = play(setup, {}, std::nullopt);
+  ASSERT_FALSE(start.dead);
+  const int counts[] = {level->sticky_cnt, level->stop_cnt, level->bounce_cnt, level->bomb_cnt};
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (counts[slot - 1] == 0) continue;
+    SCOPED_TRACE(slot);
+    Drag up{.angle = 270, .length = 50.5, .powerUp = slot, .stopAfter = slot == 2 ? 8 : 0};
+    Node shot = play(setup, start, up);
+    ASSERT_EQ(shot.shots.size(), 1u);
+    EXPECT_EQ(shot.shots.back().powerUp, slot);
+    EXPECT_EQ(shot.powerUpsUsed, 1);
+  }
+  Node plain = play(setup, start, Drag{.angle = 270, .length = 50.5});
+  EXPECT_EQ(plain.powerUpsUsed, 0);
+}
+
 TEST(Solve, RefusesWhatIsNoRequest) {
-  for (const char* arguments : {"", "0", "99", "1 --threads", "1 --threads 0", "1 --beam x",
-                                "1 --colour red", "1 --waits 0", "1 --wait-ticks 1000"})
+  for (const char* arguments :
+       {"", "0", "99", "1 --threads", "1 --threads 0", "1 --beam x", "1 --colour red",
+        "1 --waits 0", "1 --wait-ticks 1000", "1 --power-ups"})
     EXPECT_EQ(solve(arguments).code, 2) << arguments;
 }
 

@@ -1,5 +1,7 @@
 // solve: searches shots that win a level with three stars (solve_search.h), reports how hard
 // the level is, and writes the run as a replay after playing it once more on a fresh game.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,17 +28,21 @@ using solve::Setup;
 constexpr const char* kUsage =
     "usage: zumbo-tool solve LEVEL [--out REPLAY] [--threads N] [--seconds S] [--seed N]\n"
     "                        [--shots N] [--beam N] [--waits N] [--wait-ticks T]\n"
-    "                        [--resources DIR]\n"
+    "                        [--power-ups] [--resources DIR]\n"
     "  searches drags from the ball, shot after shot, for a run that wins level LEVEL of the\n"
     "  table with three stars, and writes it as a replay (default levelNN.replay); gives up\n"
     "  after S seconds (default 600) or N shots (default 8); N threads (default: the cores);\n"
     "  with --waits N each drag is also tried after waiting T ticks (default 15), 2T, ...\n"
-    "  up to N - 1 times T, for levels where a shot waits for a moving platform\n";
+    "  up to N - 1 times T, for levels where a shot waits for a moving platform;\n"
+    "  with --power-ups each drag is also tried with each power-up the level gives, for the\n"
+    "  fewest shots that win at all (a power-up costs the second star); the run is written\n"
+    "  only to an --out given\n";
 
 struct SolveRequest {
   Setup setup;
   SearchOptions search;
   std::string out;
+  bool withPowerUps = false;
 };
 
 std::optional<double> numberIn(const std::string& text, double low, double high) {
@@ -46,9 +52,19 @@ std::optional<double> numberIn(const std::string& text, double low, double high)
   return v;
 }
 
-std::optional<SolveRequest> parse(const Args& args) {
+// The level's uses of each power-up, by console slot.
+std::array<int, 4> powerUpsOf(int level) {
+  const zumbo::LevelRecord* record = zumbo::levels::record(level);
+  return {record->sticky_cnt, record->stop_cnt, record->bounce_cnt, record->bomb_cnt};
+}
+
+std::optional<SolveRequest> parse(Args args) {
   if (args.empty()) return std::nullopt;
   SolveRequest r;
+  // The one flag without a value.
+  auto powerUps = std::find(args.begin() + 1, args.end(), "--power-ups");
+  r.withPowerUps = powerUps != args.end();
+  if (r.withPowerUps) args.erase(powerUps);
   auto level = numberIn(args[0], 1, zumbo::levels::count());
   if (!level || *level != static_cast<int>(*level)) return std::nullopt;
   r.setup.level = static_cast<int>(*level);
@@ -79,6 +95,11 @@ std::optional<SolveRequest> parse(const Args& args) {
   }
   if (args.size() % 2 == 0) return std::nullopt;  // a flag without its value
   r.setup.resources = engine::chooseResources(args);
+  if (r.withPowerUps) {
+    r.search.powerUps = powerUpsOf(r.setup.level);
+    r.setup.anyWin = true;
+    return r;  // written only where asked
+  }
   if (r.out.empty()) {
     char name[32];
     std::snprintf(name, sizeof name, "level%02d.replay", r.setup.level);
@@ -112,32 +133,42 @@ class Scratch {
   std::string m_path;
 };
 
-// Plays the replay on a fresh game, as the program and the tests will: does it win with three?
-bool winsWithThreeStars(const zumbo::Replay& replay, const std::string& resources) {
+// Plays the replay on a fresh game, as the program and the tests will: does it win, with three
+// stars unless `anyWin`?
+bool winsAgain(const zumbo::Replay& replay, const std::string& resources, bool anyWin) {
   auto played = zumbo::playReplayHeadless(replay, resources);
   if (!played.refused.empty()) return false;
   for (const auto& line : played.events)
     if (line.find("\"event\": \"level_end\"") != std::string::npos)
       return line.find("\"won\": true") != std::string::npos &&
-             line.find("\"stars\": 3") != std::string::npos;
+             (anyWin || line.find("\"stars\": 3") != std::string::npos);
   return false;
+}
+
+const char* powerUpName(int slot) {
+  static constexpr const char* kNames[] = {"", "sticky", "stop", "turbo", "bomb"};
+  return slot >= 1 && slot <= 4 ? kNames[slot] : "";
 }
 
 void printReport(const SolveRequest& r, const SearchReport& report) {
   std::printf("level %d: ", r.setup.level);
   if (report.win) {
     const Node& win = *report.win;
-    std::printf(
-        "three stars in %d shot%s, %lld ticks, %d s left at the exit; shots "
-        "(power %% / angle):",
-        report.shots, report.shots == 1 ? "" : "s", win.nextTick, win.secondsLeft);
+    if (r.withPowerUps)
+      std::printf("won with %d star%s", win.storedStars, win.storedStars == 1 ? "" : "s");
+    else
+      std::printf("three stars");
+    std::printf(" in %d shot%s, %lld ticks, %d s left at the exit; shots (power %% / angle):",
+                report.shots, report.shots == 1 ? "" : "s", win.nextTick, win.secondsLeft);
     for (const auto& shot : win.shots) {
       std::printf(" %d/%d", shot.power, shot.angle);
+      if (shot.powerUp) std::printf(" (%s)", powerUpName(shot.powerUp));
       if (shot.wait) std::printf(" (after %lld ticks)", shot.wait);
     }
     std::printf("\n");
   } else {
-    std::printf("no three-star run found: %s\n", report.stopped.c_str());
+    std::printf("no %s run found: %s\n", r.withPowerUps ? "winning" : "three-star",
+                report.stopped.c_str());
   }
   std::printf("first shots: %d tried, %d took a star or reached the exit, %d won outright\n",
               report.firstShots, report.firstShotsWithProgress, report.firstShotsWon);
@@ -166,6 +197,10 @@ int runSolve(const Args& args) {
                  setup.resources.c_str());
     return 2;
   }
+  if (request->withPowerUps && request->search.powerUps == std::array<int, 4>{}) {
+    std::fprintf(stderr, "level %d gives no power-ups\n", setup.level);
+    return 2;
+  }
   Scratch scratch;
   setup.scratch = scratch.path();
   SearchReport report = solve::search(setup, request->search, [](const std::string& line) {
@@ -174,16 +209,18 @@ int runSolve(const Args& args) {
   std::fflush(stderr);
   printReport(*request, report);
   if (!report.win) return 1;
+  if (request->out.empty()) return 0;
   zumbo::Replay replay = solve::replayOf(setup, *report.win);
-  if (!winsWithThreeStars(replay, setup.resources)) {
+  if (!winsAgain(replay, setup.resources, setup.anyWin)) {
     std::fprintf(stderr, "the run found did not win again on a fresh game; nothing written\n");
     return 1;
   }
   std::ofstream out(request->out);
   // A line that says where the run came from, for whoever finds the file.
-  out << "# Three stars on level " << setup.level << " in " << report.shots
-      << (report.shots == 1 ? " shot" : " shots") << ", found by: zumbo-tool solve " << setup.level
-      << " --seed " << setup.seed;
+  out << (setup.anyWin ? "# A win with power-ups on level " : "# Three stars on level ")
+      << setup.level << " in " << report.shots << (report.shots == 1 ? " shot" : " shots")
+      << ", found by: zumbo-tool solve " << setup.level << " --seed " << setup.seed;
+  if (setup.anyWin) out << " --power-ups";
   if (request->search.waits > 1)
     out << " --waits " << request->search.waits << " --wait-ticks " << request->search.waitTicks;
   out << "\n";

@@ -21,8 +21,13 @@ constexpr double kLengths[] = {20.5, 35.5, 50.5, 65.5, 80.5, 93.5};
 // Two resting places this close (points) with the same stars and points count as one.
 constexpr double kSamePlace = 24;
 
-bool isThreeStarWin(const Node& node) {
-  return node.won && node.storedStars == 3;
+// Ticks after the drag at which the stop power-up's tap is tried.
+constexpr long long kStopTaps[] = {8, 16};
+constexpr int kStopSlot = 2;
+
+// What ends the search: three stars, or with power-ups any win.
+bool isGoal(const Node& node, const Setup& setup) {
+  return node.won && (node.storedStars == 3 || setup.anyWin);
 }
 
 // One try of a shot: from a place already reached, one drag.
@@ -54,7 +59,7 @@ Batch playAll(const Setup& setup, const std::vector<Try>& tries, int threads,
         return;
       }
       Node node = play(setup, *tries[i].from, tries[i].drag);
-      if (isThreeStarWin(node))
+      if (isGoal(node, setup))
         for (std::size_t w = firstWin; i < w && !firstWin.compare_exchange_weak(w, i);) {
         }
       batch.results[i] = std::move(node);
@@ -74,11 +79,11 @@ Batch playAll(const Setup& setup, const std::vector<Try>& tries, int threads,
 
 // The three-star win of a fully played batch that reached the exit with most time left; the
 // first of those.
-std::size_t mostTimeLeft(const Batch& batch) {
+std::size_t mostTimeLeft(const Batch& batch, const Setup& setup) {
   std::size_t best = *batch.win;
   for (std::size_t i = best + 1; i < batch.results.size(); ++i) {
     const auto& r = batch.results[i];
-    if (r && isThreeStarWin(*r) && r->secondsLeft > batch.results[best]->secondsLeft) best = i;
+    if (r && isGoal(*r, setup) && r->secondsLeft > batch.results[best]->secondsLeft) best = i;
   }
   return best;
 }
@@ -127,6 +132,22 @@ std::vector<Drag> dragFan(std::uint64_t seed, const SearchOptions& options) {
     for (double angle = 0; angle < 360; angle += kAngleStep)
       for (double length : kLengths)
         fan.push_back({angle + offset, length, static_cast<long long>(w) * options.waitTicks});
+  const std::size_t plain = fan.size();
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (options.powerUps[slot - 1] <= 0) continue;
+    for (std::size_t i = 0; i < plain; ++i) {
+      Drag drag = fan[i];
+      drag.powerUp = slot;
+      if (slot != kStopSlot) {
+        fan.push_back(drag);
+        continue;
+      }
+      for (long long after : kStopTaps) {
+        drag.stopAfter = after;
+        fan.push_back(drag);
+      }
+    }
+  }
   return fan;
 }
 
@@ -154,13 +175,13 @@ SearchReport search(const Setup& setup, const SearchOptions& options,
       if (shot == 1) {
         ++report.firstShots;
         report.firstShotsWithProgress += result->stars > frontier.front().stars || result->won;
-        report.firstShotsWon += isThreeStarWin(*result);
+        report.firstShotsWon += isGoal(*result, setup);
       }
       if (!result->dead && !result->won) goOn.push_back(*result);
     }
     if (batch.win) {
       // All first shots are played: of their wins the one with most time left is taken.
-      if (shot == 1) batch.win = mostTimeLeft(batch);
+      if (shot == 1) batch.win = mostTimeLeft(batch, setup);
       report.win = batch.results[*batch.win];
       report.shots = shot;
       break;

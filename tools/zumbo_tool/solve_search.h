@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,11 +19,15 @@ struct SearchOptions {
   /// levels whose platforms move, where when a shot goes matters as much as how.
   int waits = 1;
   int waitTicks = 15;
+  /// Uses of each power-up the level gives (slots 1 sticky, 2 stop, 3 turbo, 4 bomb): each drag
+  /// is also tried with each of them selected, for a newcomer's route to a win. A power-up
+  /// costs the second star, so such a search looks for any win (`Setup::anyWin`).
+  std::array<int, 4> powerUps{};
 };
 
 /// How the search went, and how hard the level is.
 struct SearchReport {
-  std::optional<Node> win;  ///< the three-star run found
+  std::optional<Node> win;  ///< the three-star run found (any win with power-ups)
   int firstShots = 0;       ///< first shots tried
   /// Of those, the ones that took a star or reached the exit, and the ones that won outright.
   int firstShotsWithProgress = 0;

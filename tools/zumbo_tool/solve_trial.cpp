@@ -125,13 +125,18 @@ class Game {
 // (negative: the level's start), or the run is decided; `node` receives what happened.
 class Settler {
  public:
-  Settler(const Setup& setup, Game& game, Node& node, long long shotTick)
-      : m_setup(setup), m_game(game), m_node(node), m_shotTick(shotTick) {}
+  Settler(const Setup& setup, Game& game, Node& node, long long shotTick, long long stopTapTick)
+      : m_setup(setup),
+        m_game(game),
+        m_node(node),
+        m_shotTick(shotTick),
+        m_stopTapTick(stopTapTick) {}
 
   // Goes on from the event `seen` of the log.
   void run(std::size_t& next, std::size_t seen) {
     long long limit = m_game.tick() + m_setup.shotTicks;
     while (!m_done) {
+      if (m_game.tick() == m_stopTapTick) tapTheBall();
       m_game.step(m_node.items, next);
       for (; seen < m_game.events().size(); ++seen) readEvent(m_game.events()[seen]);
       if (!m_done) judge(m_game.tick() >= limit);
@@ -146,12 +151,14 @@ class Settler {
       m_fired = true;
       m_node.shots.push_back(
           {static_cast<int>(field(line, "power")), static_cast<int>(field(line, "angle"))});
+    } else if (isEvent(line, "powerup")) {
+      ++m_node.powerUpsUsed;
     } else if (isEvent(line, "ball_lost")) {
       finish(true);
     } else if (isEvent(line, "level_end")) {
       m_node.won = line.find("\"won\": true") != std::string::npos;
       m_node.storedStars = static_cast<int>(field(line, "stars"));
-      finish(!m_node.won || m_node.storedStars < 3);
+      finish(!m_node.won || (m_node.storedStars < 3 && !m_setup.anyWin));
     }
   }
 
@@ -161,6 +168,12 @@ class Settler {
     m_node.items.push_back(
         {.tick = t, .action = ReplayAction::Down, .x = at.first, .y = at.second});
     m_node.items.push_back({.tick = t, .action = ReplayAction::Up, .x = at.first, .y = at.second});
+  }
+
+  // The stop power-up's tap, on the flying ball where the screen shows it now.
+  void tapTheBall() {
+    if (zumbo::Player* player = m_game.game().player.get())
+      tap({player->level_group_x + player->ball()->x, player->level_group_y + player->ball()->y});
   }
 
   void finish(bool dead) {
@@ -225,11 +238,21 @@ class Settler {
   Game& m_game;
   Node& m_node;
   long long m_shotTick;
+  long long m_stopTapTick;
   bool m_fired = false;
   bool m_done = false;
   int m_slowTicks = 0;
   long long m_teleportedAt = -1;
 };
+
+// A tap on the console's button of `slot` at `tick`: it selects that power-up for the next shot.
+void addPowerUpTap(zumbo::Game& game, int slot, long long tick, std::vector<ReplayItem>& items) {
+  if (!game.console) return;
+  engine::Bounds button = game.console->powerUps[slot].group->contentBounds();
+  double x = (button.xMin + button.xMax) / 2, y = (button.yMin + button.yMax) / 2;
+  items.push_back({.tick = tick, .action = ReplayAction::Down, .x = x, .y = y});
+  items.push_back({.tick = tick, .action = ReplayAction::Up, .x = x, .y = y});
+}
 
 // The touches of `drag` from the ball's centre as the game sees it on the screen, at `tick`.
 void addDrag(zumbo::Game& game, Drag drag, long long tick, std::vector<ReplayItem>& items) {
@@ -252,17 +275,25 @@ Node play(const Setup& setup, const Node& from, std::optional<Drag> drag) {
   std::size_t next = 0;
   while (game.tick() < from.nextTick) game.step(node.items, next);
   // From the level's start every event counts: the dialog over the level comes with it.
-  long long shotTick = -1;
+  long long shotTick = -1, stopTapTick = -1;
   std::size_t seen = 0;
   if (drag) {
     seen = game.events().size();
     for (long long waited = 0; waited < drag->wait; ++waited) game.step(node.items, next);
+    if (drag->powerUp) {
+      addPowerUpTap(game.game(), drag->powerUp, game.tick(), node.items);
+      game.step(node.items, next);
+    }
     shotTick = game.tick();
     addDrag(game.game(), *drag, shotTick, node.items);
+    if (drag->stopAfter > 0) stopTapTick = shotTick + 1 + drag->stopAfter;
   }
   std::size_t shotsBefore = node.shots.size();
-  Settler(setup, game, node, shotTick).run(next, seen);
-  if (drag && node.shots.size() > shotsBefore) node.shots.back().wait = drag->wait;
+  Settler(setup, game, node, shotTick, stopTapTick).run(next, seen);
+  if (drag && node.shots.size() > shotsBefore) {
+    node.shots.back().wait = drag->wait;
+    node.shots.back().powerUp = drag->powerUp;
+  }
   return node;
 }
 

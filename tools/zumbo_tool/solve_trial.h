@@ -17,6 +17,10 @@ struct Drag {
   double angle = 0;
   double length = 0;
   long long wait = 0;
+  /// The console slot tapped just before the drag (1 sticky, 2 stop, 3 turbo, 4 bomb), or 0.
+  int powerUp = 0;
+  /// With the stop power-up: the tap that stops the flying ball, this many ticks after the drag.
+  long long stopAfter = 0;
 };
 
 /// What every try of one search shares.
@@ -28,6 +32,8 @@ struct Setup {
   /// Where each try gets a fresh documents folder of its own (the store it saves to); best in
   /// memory, as the store syncs every file it writes.
   std::string scratch;
+  /// Any win ends the search, not only one with three stars (runs that use power-ups).
+  bool anyWin = false;
   /// Ticks a shot may take to come to rest; after them the next shot goes in regardless.
   long long shotTicks = 450;
 };
@@ -37,6 +43,7 @@ struct ShotReport {
   int power = 0;       ///< the read-out, per cent
   int angle = 0;       ///< the read-out, degrees from the horizontal
   long long wait = 0;  ///< ticks waited before the shot
+  int powerUp = 0;     ///< the slot selected for it, or 0
 };
 
 /// Where a run stands after its last shot came to rest or the level was decided: the touches
@@ -49,6 +56,7 @@ struct Node {
   int stars = 0;  ///< stars taken
   int starsLeft = 0;
   int score = 0;  ///< points so far: stars, and ice hit on the way to them
+  int powerUpsUsed = 0;
   bool won = false;
   int storedStars = 0;  ///< the stars of a won level
   /// No three stars are left to win: a ball was lost, the time ran out, the level was lost or
