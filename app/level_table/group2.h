@@ -31,6 +31,16 @@ inline constexpr LevelRecord kGroup2[] = {
                  .lives = 21,
                  .startx = 80,
                  .starty = 980}),
+    springLevel({.name = "level14",
+                 .of_leaderboard_id = "1093167",
+                 .title = "LEVEL 14",
+                 .on_load_title = "Too high? Try the TURBO power-up",
+                 .on_load_title_ext = "or find the spring's big throw",
+                 .time_to_finish = 45,
+                 .lives = 21,
+                 .startx = 60,
+                 .starty = 900,
+                 .bounce_cnt = 2}),
 };
 
 }  // namespace zumbo::levels::rows

@@ -26,6 +26,13 @@ inline constexpr MusicTrack kMusic13[] = {
     {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
     {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic14[] = {
+    {"snd_pad_zu_strings_half.mp3", -1, 0.6, 29, 0, -1, 10, 10},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
@@ -33,6 +40,7 @@ inline constexpr MusicMix kGroup2[] = {
     {"music 11", detail::kMusic11},
     {"music 12", detail::kMusic12},
     {"music 13", detail::kMusic13},
+    {"music 14", detail::kMusic14},
 };
 
 }  // namespace zumbo::loops::mixes
