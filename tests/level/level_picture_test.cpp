@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "app/fonts.h"
 #include "engine/testing/test_images.h"
@@ -68,11 +69,16 @@ TEST(GameLevelPicture, TheGamesLevelsLoadAndShowTheBallOverTheSky) {
     const auto& ball = *game.player->ball();
     SDL_Color centre = engine::pngPixel(path, static_cast<int>(game.levelGroup->x + ball.x),
                                         static_cast<int>(game.levelGroup->y + ball.y) - 8);
-    SDL_Color sky = engine::pngPixel(path, 240, 60);
-    // The sky of the level's row: blue, or the warm one of the hot levels.
+    // The sky of the level's row, blue or the warm one of the hot levels, shows somewhere
+    // along the top of the screen (a cave's roof may hide most of it).
     bool warm = levels::record(n)->bg_images[0].image == "bg_fill_warm.png";
-    EXPECT_GT(warm ? sky.r : sky.b, warm ? sky.b : sky.r) << "the sky";
-    EXPECT_NE(centre.b, sky.b) << "the ball, not the sky, where the ball is";
+    std::optional<SDL_Color> sky;
+    for (int x = 20; x < 480 && !sky; x += 40) {
+      SDL_Color pixel = engine::pngPixel(path, x, 60);
+      if (warm ? pixel.r > pixel.b : pixel.b > pixel.r) sky = pixel;
+    }
+    ASSERT_TRUE(sky) << "the sky";
+    EXPECT_NE(centre.b, sky->b) << "the ball, not the sky, where the ball is";
     level.unload_level();
   }
 }

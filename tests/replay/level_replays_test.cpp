@@ -80,6 +80,20 @@ TEST_P(StoredRun, TheLevelDoesNotWinByItself) {
   EXPECT_EQ(end.find("\"won\": true"), std::string::npos) << end;
 }
 
+// A level that offers a power-up may also keep a newcomer's run that takes the power-up's
+// easy way, as <its name>-powerup.replay: that run wins too, with one star only, since the
+// power-up costs the second star and the third needs the second.
+TEST_P(StoredRun, ThePowerUpsEasyWayWinsWithOneStar) {
+  std::string path = std::string(ZUMBO_LEVEL_REPLAYS) + "/" +
+                     std::string(zumbo::levels::record(GetParam())->name) + "-powerup.replay";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no power-up run of level " << GetParam();
+  std::string events = play(path);
+  EXPECT_NE(events.find("\"event\": \"powerup\""), std::string::npos) << "no power-up used";
+  std::string end = levelEnd(events);
+  EXPECT_NE(end.find("\"won\": true"), std::string::npos) << end;
+  EXPECT_NE(end.find("\"stars\": 1"), std::string::npos) << end;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, StoredRun, ::testing::Range(1, zumbo::levels::count() + 1),
                          [](const auto& info) {
                            char name[16];
