@@ -41,6 +41,15 @@ inline constexpr LevelRecord kGroup2[] = {
                  .startx = 60,
                  .starty = 900,
                  .bounce_cnt = 2}),
+    springLevel({.name = "level15",
+                 .of_leaderboard_id = "1093177",
+                 .title = "LEVEL 15",
+                 .on_load_title = "Hop onto the spring in the shaft",
+                 .on_load_title_ext = "and let the springs do the rest",
+                 .time_to_finish = 40,
+                 .lives = 21,
+                 .startx = 60,
+                 .starty = 900}),
 };
 
 }  // namespace zumbo::levels::rows

@@ -33,6 +33,13 @@ inline constexpr MusicTrack kMusic14[] = {
     {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
     {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic15[] = {
+    {"snd_acoustic_guit1_half.mp3", -1, 0.7, 25, 0, -1, 0, 0},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_pad_zu_strings_half.mp3", -1, 0.5, 29, 3840, -1, 10, 10},
+    {"snd_tema_zu_vibes_half.mp3", -1, 0.8, 27, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
@@ -41,6 +48,7 @@ inline constexpr MusicMix kGroup2[] = {
     {"music 12", detail::kMusic12},
     {"music 13", detail::kMusic13},
     {"music 14", detail::kMusic14},
+    {"music 15", detail::kMusic15},
 };
 
 }  // namespace zumbo::loops::mixes
