@@ -1,5 +1,6 @@
-// A level written by tools/levels with a path and a joint, played by the game: the lift rides its
-// path up and back and carries the ball, and the plank turns on its pin.
+// A level written by tools/levels with a path, a joint and a shape, played by the game: the lift
+// rides its path up and back and carries the ball, the plank turns on its pin, and the ball
+// rolls down the slide.
 #include <gtest/gtest.h>
 
 #include "level_fixture.h"
@@ -60,6 +61,18 @@ TEST_F(MovingPlatform, ThePlankTurnsOnItsPinAndStaysOnIt) {
   EXPECT_NEAR(plank->x, 400, 1) << "held at its pin";
   EXPECT_NEAR(plank->y, 246, 1);
   EXPECT_NE(plank->rotation, 0) << "but free to turn";
+}
+
+TEST_F(MovingPlatform, TheSlideIsDrawnAndTheBallRollsDownIt) {
+  auto slide = game.ts->bezierNodeWithUniqueName("slide");
+  ASSERT_NE(slide, nullptr);
+  EXPECT_EQ(slide->shape->numChildren(), 25) << "one cubic curve, drawn in 25 lines";
+  ASSERT_NE(body(slide->shape), nullptr);
+  EXPECT_EQ(body(slide->shape)->kind(), engine::BodyKind::Static);
+  placeBall(20, 30);
+  runtime.advanceMs(1500);
+  EXPECT_GT(game.player->ball()->x, 60) << "rolled down the curve";
+  EXPECT_LT(game.player->ball()->y, 120 - 12) << "on it, not through it";
 }
 
 }  // namespace
