@@ -21,6 +21,9 @@ inline constexpr BackgroundLayer kBlueFill[] = {
 inline constexpr BackgroundLayer kWarmFill[] = {
     {.image = "bg_fill_warm.png", .width = 1, .height = 1920, .alpha = 1, .autoresize = 1},
 };
+inline constexpr BackgroundLayer kDuskFill[] = {
+    {.image = "bg_fill_dusk.png", .width = 1, .height = 1920, .alpha = 1, .autoresize = 1},
+};
 inline constexpr std::span<const ParallaxStrip> kNoStrips{};
 
 // Water along the bottom of a world `width` points wide. The game makes the second strip
@@ -72,6 +75,13 @@ constexpr LevelRecord warmLevel(LevelRecord row) {
 constexpr LevelRecord hotLevel(LevelRecord row) {
   row = warmLevel(row);
   row.bg_effects = kSmoke;
+  return row;
+}
+
+// The booby-trap levels play at dusk, against which their purple beasts stand out.
+constexpr LevelRecord trapLevel(LevelRecord row) {
+  row = firstLevel(row);
+  row.bg_images = kDuskFill;
   return row;
 }
 

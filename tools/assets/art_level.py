@@ -26,6 +26,15 @@ def warm_sky(w, h):
     return svg
 
 
+def dusk_sky(w, h):
+    """The sky of the booby-trap levels: an evening going dark, against which the purple beasts
+    stand out."""
+    svg = Svg(w, h)
+    g = svg.linear([(0, "#121a3c"), (0.5, "#2d4e78"), (1, "#7fae9e")])
+    svg.add(f'<rect width="{w}" height="{h}" fill="{g}"/>')
+    return svg
+
+
 def _wave(w, base, parts, step=4):
     """Points along a top edge that repeats every w points (each part: amplitude, periods)."""
     pts = []
@@ -404,6 +413,7 @@ def atlas(w, h):
 DRAW = {
     "bg_fill_blue_02": sky,
     "bg_fill_warm": warm_sky,
+    "bg_fill_dusk": dusk_sky,
     "parallax_hills": hills,
     "parallax_water": water_strip,
 }
