@@ -50,6 +50,14 @@ inline constexpr LevelRecord kGroup2[] = {
                  .lives = 21,
                  .startx = 60,
                  .starty = 900}),
+    springLevel({.name = "level16",
+                 .of_leaderboard_id = "1093187",
+                 .title = "LEVEL 16",
+                 .on_load_title = "Follow the springs",
+                 .time_to_finish = 40,
+                 .lives = 21,
+                 .startx = 50,
+                 .starty = 560}),
 };
 
 }  // namespace zumbo::levels::rows
