@@ -58,6 +58,15 @@ inline constexpr LevelRecord kGroup2[] = {
                  .lives = 21,
                  .startx = 50,
                  .starty = 560}),
+    springLevel({.name = "level17",
+                 .of_leaderboard_id = "1093197",
+                 .title = "LEVEL 17",
+                 .on_load_title = "Bounce over the spikes",
+                 .on_load_title_ext = "from spring to spring",
+                 .time_to_finish = 30,
+                 .lives = 21,
+                 .startx = 50,
+                 .starty = kContentHeight / 2}),
 };
 
 }  // namespace zumbo::levels::rows
