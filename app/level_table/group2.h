@@ -67,6 +67,14 @@ inline constexpr LevelRecord kGroup2[] = {
                  .lives = 21,
                  .startx = 50,
                  .starty = kContentHeight / 2}),
+    springLevel({.name = "level18",
+                 .of_leaderboard_id = "1093207",
+                 .title = "LEVEL 18",
+                 .on_load_title = "Let the spring crack the ice",
+                 .time_to_finish = 50,
+                 .lives = 21,
+                 .startx = 60,
+                 .starty = 560}),
 };
 
 }  // namespace zumbo::levels::rows
