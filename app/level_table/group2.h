@@ -75,6 +75,16 @@ inline constexpr LevelRecord kGroup2[] = {
                  .lives = 21,
                  .startx = 60,
                  .starty = 560}),
+    springLevel({.name = "level19",
+                 .of_leaderboard_id = "1093217",
+                 .title = "LEVEL 19",
+                 .on_load_title = "Find the way up through the maze",
+                 .on_load_title_ext = "or take a TURBO shot up the shaft",
+                 .time_to_finish = 75,
+                 .lives = 21,
+                 .startx = 48,
+                 .starty = 560,
+                 .bounce_cnt = 1}),
 };
 
 }  // namespace zumbo::levels::rows
