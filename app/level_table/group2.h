@@ -85,6 +85,15 @@ inline constexpr LevelRecord kGroup2[] = {
                  .startx = 48,
                  .starty = 560,
                  .bounce_cnt = 1}),
+    springLevel({.name = "level20",
+                 .of_leaderboard_id = "1093227",
+                 .title = "LEVEL 20",
+                 .on_load_title = "Spring, cross the ice and climb",
+                 .on_load_title_ext = "and keep clear of the spikes",
+                 .time_to_finish = 60,
+                 .lives = 21,
+                 .startx = 50,
+                 .starty = 560}),
 };
 
 }  // namespace zumbo::levels::rows

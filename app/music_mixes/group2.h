@@ -63,6 +63,14 @@ inline constexpr MusicTrack kMusic19[] = {
     {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
     {"snd_tema_zu_bells_half.mp3", -1, 0.6, 27, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic20[] = {
+    {"snd_pad_zu_strings_half.mp3", -1, 0.6, 29, 0, -1, 10, 10},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_acoustic_guit2_half.mp3", -1, 0.7, 25, 3840, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 11520, -1, 10, 10},
+};
 
 }  // namespace detail
 
@@ -70,6 +78,7 @@ inline constexpr MusicMix kGroup2[] = {
     {"music 11", detail::kMusic11}, {"music 12", detail::kMusic12}, {"music 13", detail::kMusic13},
     {"music 14", detail::kMusic14}, {"music 15", detail::kMusic15}, {"music 16", detail::kMusic16},
     {"music 17", detail::kMusic17}, {"music 18", detail::kMusic18}, {"music 19", detail::kMusic19},
+    {"music 20", detail::kMusic20},
 };
 
 }  // namespace zumbo::loops::mixes
