@@ -1,13 +1,21 @@
 #pragma once
 
 // Levels 21 to 30: "IT'S GETTING HOT".
-#include <array>
-
 #include "app/level_table/common.h"
 
 namespace zumbo::levels::rows {
 
-// Filled as its levels are made.
-inline constexpr std::array<LevelRecord, 0> kGroup3{};
+inline constexpr LevelRecord kGroup3[] = {
+    warmLevel({.name = "level21",
+               .of_leaderboard_id = "1093237",
+               .title = "LEVEL 21",
+               .on_load_title = "Mind the water",
+               .on_load_title_ext = "and hop from island to island",
+               .time_to_finish = 40,
+               .lives = 21,
+               .startx = 60,
+               .starty = kContentHeight / 2,
+               .parallax = kWaterStrips<1440>}),
+};
 
 }  // namespace zumbo::levels::rows
