@@ -16,6 +16,14 @@ inline constexpr LevelRecord kGroup3[] = {
                .startx = 60,
                .starty = kContentHeight / 2,
                .parallax = kWaterStrips<1440>}),
+    hotLevel({.name = "level22",
+              .of_leaderboard_id = "1093247",
+              .title = "LEVEL 22",
+              .on_load_title = "Don't touch the hot metal",
+              .time_to_finish = 45,
+              .lives = 21,
+              .startx = 50,
+              .starty = kContentHeight / 2}),
 };
 
 }  // namespace zumbo::levels::rows

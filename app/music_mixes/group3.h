@@ -14,11 +14,18 @@ inline constexpr MusicTrack kMusic21[] = {
     {"snd_tema_zu_vibes_half.mp3", -1, 0.8, 25, 3840, -1, 10, 10},
     {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic22[] = {
+    {"snd_drum_zu_fast_half.mp3", -1, 0.9, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_acoustic_guit2_half.mp3", -1, 0.6, 25, 3840, -1, 10, 10},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup3[] = {
     {"music 21", detail::kMusic21},
+    {"music 22", detail::kMusic22},
 };
 
 }  // namespace zumbo::loops::mixes
