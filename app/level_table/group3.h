@@ -24,6 +24,17 @@ inline constexpr LevelRecord kGroup3[] = {
               .lives = 21,
               .startx = 50,
               .starty = kContentHeight / 2}),
+    warmLevel({.name = "level23",
+               .of_leaderboard_id = "1093257",
+               .title = "LEVEL 23",
+               .on_load_title = "Stick to the wall",
+               .on_load_title_ext = "with the sticky ball, then jump up to the ledge",
+               .time_to_finish = 40,
+               .lives = 21,
+               .startx = 60,
+               .starty = kContentHeight / 2,
+               .sticky_cnt = 2,
+               .parallax = kWaterStrips<480>}),
 };
 
 }  // namespace zumbo::levels::rows

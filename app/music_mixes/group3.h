@@ -20,12 +20,19 @@ inline constexpr MusicTrack kMusic22[] = {
     {"snd_acoustic_guit2_half.mp3", -1, 0.6, 25, 3840, -1, 10, 10},
     {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic23[] = {
+    {"snd_tema_zu_bells_half.mp3", -1, 0.8, 27, 0, -1, 0, 0},
+    {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_pad_zu_strings_half.mp3", -1, 0.5, 29, 3840, -1, 10, 10},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup3[] = {
     {"music 21", detail::kMusic21},
     {"music 22", detail::kMusic22},
+    {"music 23", detail::kMusic23},
 };
 
 }  // namespace zumbo::loops::mixes
