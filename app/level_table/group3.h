@@ -35,6 +35,15 @@ inline constexpr LevelRecord kGroup3[] = {
                .starty = kContentHeight / 2,
                .sticky_cnt = 2,
                .parallax = kWaterStrips<480>}),
+    hotLevel({.name = "level24",
+              .of_leaderboard_id = "1093267",
+              .title = "LEVEL 24",
+              .on_load_title = "Mind your head",
+              .on_load_title_ext = "spikes above and below",
+              .time_to_finish = 45,
+              .lives = 21,
+              .startx = 50,
+              .starty = 240}),
 };
 
 }  // namespace zumbo::levels::rows

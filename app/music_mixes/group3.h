@@ -26,6 +26,12 @@ inline constexpr MusicTrack kMusic23[] = {
     {"snd_pad_zu_strings_half.mp3", -1, 0.5, 29, 3840, -1, 10, 10},
     {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic24[] = {
+    {"snd_pad_zu_strings_half.mp3", -1, 0.6, 29, 0, -1, 10, 10},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
@@ -33,6 +39,7 @@ inline constexpr MusicMix kGroup3[] = {
     {"music 21", detail::kMusic21},
     {"music 22", detail::kMusic22},
     {"music 23", detail::kMusic23},
+    {"music 24", detail::kMusic24},
 };
 
 }  // namespace zumbo::loops::mixes
