@@ -44,6 +44,16 @@ inline constexpr LevelRecord kGroup3[] = {
               .lives = 21,
               .startx = 50,
               .starty = 240}),
+    warmLevel({.name = "level25",
+               .of_leaderboard_id = "1093277",
+               .title = "LEVEL 25",
+               .on_load_title = "Spring over the water",
+               .on_load_title_ext = "drop onto the spring on the wall",
+               .time_to_finish = 50,
+               .lives = 21,
+               .startx = 60,
+               .starty = 160,
+               .parallax = kWaterStrips<1440>}),
 };
 
 }  // namespace zumbo::levels::rows

@@ -32,14 +32,19 @@ inline constexpr MusicTrack kMusic24[] = {
     {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
     {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic25[] = {
+    {"snd_tema_zu_vibes_half.mp3", -1, 0.9, 25, 0, -1, 0, 0},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_acoustic_guit1_half.mp3", -1, 0.6, 23, 3840, -1, 10, 10},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup3[] = {
-    {"music 21", detail::kMusic21},
-    {"music 22", detail::kMusic22},
-    {"music 23", detail::kMusic23},
-    {"music 24", detail::kMusic24},
+    {"music 21", detail::kMusic21}, {"music 22", detail::kMusic22}, {"music 23", detail::kMusic23},
+    {"music 24", detail::kMusic24}, {"music 25", detail::kMusic25},
 };
 
 }  // namespace zumbo::loops::mixes
