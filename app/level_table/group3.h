@@ -54,6 +54,16 @@ inline constexpr LevelRecord kGroup3[] = {
                .startx = 60,
                .starty = 160,
                .parallax = kWaterStrips<1440>}),
+    warmLevel({.name = "level26",
+               .of_leaderboard_id = "1093287",
+               .title = "LEVEL 26",
+               .on_load_title = "Cross the bay",
+               .on_load_title_ext = "from rock to rock",
+               .time_to_finish = 50,
+               .lives = 21,
+               .startx = 50,
+               .starty = 280,
+               .parallax = kWaterStrips<960>}),
 };
 
 }  // namespace zumbo::levels::rows
