@@ -64,6 +64,16 @@ inline constexpr LevelRecord kGroup3[] = {
                .startx = 50,
                .starty = 280,
                .parallax = kWaterStrips<960>}),
+    hotLevel({.name = "level27",
+              .of_leaderboard_id = "1093297",
+              .title = "LEVEL 27",
+              .on_load_title = "Hop down the shaft",
+              .on_load_title_ext = "and stop on every ledge",
+              .time_to_finish = 60,
+              .lives = 21,
+              .startx = 40,
+              .starty = 130,
+              .parallax = kWaterStrips<480>}),
 };
 
 }  // namespace zumbo::levels::rows
