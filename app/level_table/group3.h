@@ -74,6 +74,16 @@ inline constexpr LevelRecord kGroup3[] = {
               .startx = 40,
               .starty = 130,
               .parallax = kWaterStrips<480>}),
+    warmLevel({.name = "level28",
+               .of_leaderboard_id = "1093307",
+               .title = "LEVEL 28",
+               .on_load_title = "Break the right ice",
+               .on_load_title_ext = "not every way down is dry",
+               .time_to_finish = 60,
+               .lives = 21,
+               .startx = 40,
+               .starty = 250,
+               .parallax = kWaterStrips<480>}),
 };
 
 }  // namespace zumbo::levels::rows
