@@ -84,6 +84,16 @@ inline constexpr LevelRecord kGroup3[] = {
                .startx = 40,
                .starty = 250,
                .parallax = kWaterStrips<480>}),
+    hotLevel({.name = "level29",
+              .of_leaderboard_id = "1093317",
+              .title = "LEVEL 29",
+              .on_load_title = "Fly under the hot wall",
+              .on_load_title_ext = "sticky holds the ball where it lands",
+              .time_to_finish = 60,
+              .lives = 21,
+              .startx = 60,
+              .starty = 290,
+              .sticky_cnt = 1}),
 };
 
 }  // namespace zumbo::levels::rows
