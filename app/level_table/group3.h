@@ -94,6 +94,17 @@ inline constexpr LevelRecord kGroup3[] = {
               .startx = 60,
               .starty = 290,
               .sticky_cnt = 1}),
+    hotLevel({.name = "level30",
+              .of_leaderboard_id = "1093327",
+              .title = "LEVEL 30",
+              .on_load_title = "Through the furnace",
+              .on_load_title_ext = "lava, ice, water and a spring",
+              .time_to_finish = 75,
+              .lives = 21,
+              .startx = 40,
+              .starty = 210,
+              .sticky_cnt = 1,
+              .parallax = kWaterStrips<960>}),
 };
 
 }  // namespace zumbo::levels::rows
