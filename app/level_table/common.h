@@ -78,6 +78,16 @@ constexpr LevelRecord hotLevel(LevelRecord row) {
   return row;
 }
 
+// The up-and-down levels: clouds drift past the lifts and the changes of gravity. A row that
+// gives a gravity of its own (lower, higher or upward) keeps it.
+constexpr LevelRecord upAndDownLevel(LevelRecord row) {
+  double gravity = row.gravity;
+  row = firstLevel(row);
+  if (gravity != 0) row.gravity = gravity;
+  row.bg_effects = kClouds;
+  return row;
+}
+
 // The booby-trap levels play at dusk, against which their purple beasts stand out.
 constexpr LevelRecord trapLevel(LevelRecord row) {
   row = firstLevel(row);

@@ -1,13 +1,20 @@
 #pragma once
 
 // Levels 31 to 40: "UP AND DOWN".
-#include <array>
-
 #include "app/level_table/common.h"
 
 namespace zumbo::levels::rows {
 
-// Filled as its levels are made.
-inline constexpr std::array<LevelRecord, 0> kGroup4{};
+inline constexpr LevelRecord kGroup4[] = {
+    upAndDownLevel({.name = "level31",
+                    .of_leaderboard_id = "1093337",
+                    .title = "LEVEL 31",
+                    .on_load_title = "Ride the lift",
+                    .on_load_title_ext = "up to the roof",
+                    .time_to_finish = 40,
+                    .lives = 21,
+                    .startx = 50,
+                    .starty = 250}),
+};
 
 }  // namespace zumbo::levels::rows

@@ -1,13 +1,24 @@
 #pragma once
 
 // The mixes of levels 31 to 40, "UP AND DOWN".
-#include <array>
-
 #include "app/music_mix.h"
 
 namespace zumbo::loops::mixes {
 
-// Filled as its levels are made.
-inline constexpr std::array<MusicMix, 0> kGroup4{};
+namespace detail {
+
+// Each row: filename, loop, volume, channel, start_time, stop_time, fade_in_time, fade_out_time.
+inline constexpr MusicTrack kMusic31[] = {
+    {"snd_pad_zu_strings_half.mp3", -1, 0.6, 29, 0, -1, 10, 10},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 3840, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
+};
+
+}  // namespace detail
+
+inline constexpr MusicMix kGroup4[] = {
+    {"music 31", detail::kMusic31},
+};
 
 }  // namespace zumbo::loops::mixes
