@@ -15,6 +15,16 @@ inline constexpr LevelRecord kGroup4[] = {
                     .lives = 21,
                     .startx = 50,
                     .starty = 250}),
+    upAndDownLevel({.name = "level32",
+                    .of_leaderboard_id = "1093347",
+                    .title = "LEVEL 32",
+                    .on_load_title = "Stop the ball in the air",
+                    .on_load_title_ext = "and drop it onto the lift",
+                    .time_to_finish = 40,
+                    .lives = 21,
+                    .startx = 50,
+                    .starty = 250,
+                    .stop_cnt = 2}),
 };
 
 }  // namespace zumbo::levels::rows
