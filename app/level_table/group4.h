@@ -25,6 +25,17 @@ inline constexpr LevelRecord kGroup4[] = {
                     .startx = 50,
                     .starty = 250,
                     .stop_cnt = 2}),
+    upAndDownLevel({.name = "level33",
+                    .of_leaderboard_id = "1093357",
+                    .title = "LEVEL 33",
+                    .on_load_title = "Gravity is low here",
+                    .on_load_title_ext = "light shots go far",
+                    .time_to_finish = 45,
+                    .lives = 21,
+                    .startx = 50,
+                    .starty = 520,
+                    .gravity = 3,
+                    .stop_cnt = 1}),
 };
 
 }  // namespace zumbo::levels::rows

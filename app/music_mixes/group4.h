@@ -20,12 +20,18 @@ inline constexpr MusicTrack kMusic32[] = {
     {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 3840, -1, 10, 10},
     {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic33[] = {
+    {"snd_pad_zu_strings_half.mp3", -1, 0.7, 29, 0, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.6, 27, 3840, -1, 10, 10},
+    {"snd_acoustic_guit2_half.mp3", -1, 0.6, 25, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup4[] = {
     {"music 31", detail::kMusic31},
     {"music 32", detail::kMusic32},
+    {"music 33", detail::kMusic33},
 };
 
 }  // namespace zumbo::loops::mixes
