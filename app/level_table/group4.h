@@ -36,6 +36,17 @@ inline constexpr LevelRecord kGroup4[] = {
                     .starty = 520,
                     .gravity = 3,
                     .stop_cnt = 1}),
+    upAndDownLevel({.name = "level34",
+                    .of_leaderboard_id = "1093367",
+                    .title = "LEVEL 34",
+                    .on_load_title = "Hop from raft to raft",
+                    .on_load_title_ext = "while they are up",
+                    .time_to_finish = 50,
+                    .lives = 21,
+                    .startx = 50,
+                    .starty = 200,
+                    .stop_cnt = 1,
+                    .parallax = kWaterStrips<960>}),
 };
 
 }  // namespace zumbo::levels::rows
