@@ -47,6 +47,17 @@ inline constexpr LevelRecord kGroup4[] = {
                     .starty = 200,
                     .stop_cnt = 1,
                     .parallax = kWaterStrips<960>}),
+    upAndDownLevel({.name = "level35",
+                    .of_leaderboard_id = "1093377",
+                    .title = "LEVEL 35",
+                    .on_load_title = "Upside down!",
+                    .on_load_title_ext = "shoot down to jump",
+                    .time_to_finish = 40,
+                    .lives = 21,
+                    .startx = 50,
+                    .starty = 160,
+                    .gravity = -9.8,
+                    .stop_cnt = 1}),
 };
 
 }  // namespace zumbo::levels::rows
