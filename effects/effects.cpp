@@ -32,8 +32,10 @@ void Effects::setEffects(std::string_view name) {
   auto& particles = m_game.engine.particles();
   const std::string emitter(w->emitterName), type(w->typeName);
   // At the top of the world and inside the level group, so it scrolls with the world.
-  m_game.levelGroup->insert(
-      particles.newEmitter(emitter, m_game.world_W * 0.5, 0, kPointingDown, true, false, true));
+  auto made =
+      particles.newEmitter(emitter, m_game.world_W * 0.5, 0, kPointingDown, true, false, true);
+  if (made) made->soft = w->soft;
+  m_game.levelGroup->insert(made);
   particles.defineType(type, w->type(std::string(w->image), m_game.world_W));
   particles.attach(emitter, type, w->rate, kDuration, 0);
   particles.start(emitter, engine::EmissionMode::Continuous);

@@ -164,6 +164,7 @@ Bounds ParticleEmitter::localBounds() const {
 void ParticleEmitter::draw(Canvas& canvas, const Affine& parent, float parentAlpha) const {
   if (!isVisible || isRemoved()) return;
   float groupAlpha = parentAlpha * static_cast<float>(alpha);
+  if (soft) canvas.beginSoftLayer();
   for (const Attached& a : m_attached) {
     const LoadedParticleType& type = *a.type;
     if (!type.bitmap) continue;
@@ -177,6 +178,7 @@ void ParticleEmitter::draw(Canvas& canvas, const Affine& parent, float parentAlp
                         groupAlpha * static_cast<float>(p.alpha), type.settings.blendMode);
     }
   }
+  if (soft) canvas.endSoftLayer();
   if (!drawn) return;
   Bounds b = localBounds();
   const Point marker[] = {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};

@@ -27,6 +27,9 @@ class ParticleEmitter : public DisplayObject {
   bool looping;
   bool drawn;  ///< draws a small marker at its own place (the particles are drawn either way)
   bool removeWhenFinished;  ///< the facility removes it once it has finished
+  /// Its particles are soft and large (clouds, smoke): a software renderer may draw them at a
+  /// lower resolution (Canvas::beginSoftLayer). Only for normally blended particles.
+  bool soft = false;
 
   /// Adds a type: `rate` particles (a second, or per burst), for `duration` ms after `delay` ms.
   /// No type, a rate or duration that is not positive or a negative delay: a trace, false.

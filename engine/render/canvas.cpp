@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/draw_list.h"
 
@@ -19,6 +20,24 @@ SDL_Color toSdl(Color c, float alpha) {
 
 SDL_BlendMode toSdl(BlendMode blend) {
   return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// A picture with no translucent pixel (a sky) is copied, not blended: the software renderer
+// blends many times slower than it copies.
+bool isOpaque(SDL_Surface* surface) {
+  if (!surface || !surface->format->Amask) return surface != nullptr;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y)
+    for (int x = 0; x < surface->w && opaque; ++x) {
+      Uint32 pixel = 0;
+      const Uint8* at = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
+                        x * surface->format->BytesPerPixel;
+      std::memcpy(&pixel, at, surface->format->BytesPerPixel);
+      opaque = (pixel & surface->format->Amask) == surface->format->Amask;
+    }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
 }
 
 SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
@@ -38,6 +57,14 @@ void Canvas::clear(Color color) {
   m_frame->clear(toSdl(color, 1));
 }
 
+void Canvas::beginSoftLayer() {
+  m_frame->beginSoftLayer();
+}
+
+void Canvas::endSoftLayer() {
+  m_frame->endSoftLayer();
+}
+
 bool Canvas::finishFrame(bool keepUnchanged) {
   bool draw = !keepUnchanged || !m_frame->sameAsPrevious();
   if (draw) m_frame->play(m_renderer);
@@ -46,17 +73,18 @@ bool Canvas::finishFrame(bool keepUnchanged) {
   return draw;
 }
 
-SDL_Texture* Canvas::textureFor(const BitmapPtr& bitmap) {
+const Canvas::CachedTexture* Canvas::textureFor(const BitmapPtr& bitmap) {
   auto it = m_textures.find(bitmap.get());
   if (it != m_textures.end()) {
     // The same address may belong to a newer bitmap; the weak pointer tells.
-    if (it->second.bitmap.lock() == bitmap) return it->second.texture;
+    if (it->second.bitmap.lock() == bitmap) return &it->second;
     SDL_DestroyTexture(it->second.texture);
     m_textures.erase(it);
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, bitmap->surface());
-  if (texture) m_textures[bitmap.get()] = {bitmap, texture};
-  return texture;
+  SDL_Surface* surface = bitmap->surface();
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+  if (!texture) return nullptr;
+  return &(m_textures[bitmap.get()] = {bitmap, texture, isOpaque(surface)});
 }
 
 void Canvas::pruneTextures() {
@@ -70,13 +98,14 @@ void Canvas::pruneTextures() {
 void Canvas::drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bounds& dest,
                         const Affine& m, float alpha, BlendMode blend, Color tint) {
   if (!bitmap || alpha <= 0) return;
-  SDL_Texture* texture = textureFor(bitmap);
-  if (!texture) return;
+  const CachedTexture* cached = textureFor(bitmap);
+  if (!cached) return;
+  SDL_Texture* texture = cached->texture;
   float w = static_cast<float>(bitmap->width()), h = static_cast<float>(bitmap->height());
   float u0 = static_cast<float>(source.xMin) / w, u1 = static_cast<float>(source.xMax) / w;
   float v0 = static_cast<float>(source.yMin) / h, v1 = static_cast<float>(source.yMax) / h;
   SDL_Color c = toSdl(tint, alpha);
-  if (drawSimilar(texture, bitmap->serial(), blend, source, dest, m, c)) return;
+  if (drawSimilar(*cached, bitmap->serial(), blend, source, dest, m, c)) return;
   SDL_Vertex quad[4] = {
       vertex(m.apply({dest.xMin, dest.yMin}), c, u0, v0),
       vertex(m.apply({dest.xMax, dest.yMin}), c, u1, v0),
@@ -87,7 +116,7 @@ void Canvas::drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bou
   m_frame->geometry(texture, bitmap->serial(), toSdl(blend), quad, indices);
 }
 
-bool Canvas::drawSimilar(SDL_Texture* texture, std::uint64_t bitmap, BlendMode blend,
+bool Canvas::drawSimilar(const CachedTexture& cached, std::uint64_t bitmap, BlendMode blend,
                          const Bounds& source, const Bounds& dest, const Affine& m, SDL_Color c) {
   // A turn with an even scale (no skew): the renderer's copy-with-rotation is far cheaper
   // than two textured triangles in software.
@@ -101,8 +130,11 @@ bool Canvas::drawSimilar(SDL_Texture* texture, std::uint64_t bitmap, BlendMode b
   SDL_Rect from{static_cast<int>(source.xMin), static_cast<int>(source.yMin),
                 static_cast<int>(source.width()), static_cast<int>(source.height())};
   double angle = std::atan2(m.b, m.a) * 180 / M_PI;
-  m_frame->copy(texture, bitmap, toSdl(blend), c, from, target, angle,
-                mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  // An opaque picture drawn straight and whole is copied; turned, the renderer would need a
+  // mask for it, dearer than the blend.
+  bool copied = cached.opaque && c.a == 255 && blend == BlendMode::Normal && angle == 0;
+  m_frame->copy(cached.texture, bitmap, copied ? SDL_BLENDMODE_NONE : toSdl(blend), c, from, target,
+                angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
 }
 

@@ -39,6 +39,11 @@ class Canvas {
   /// Strokes a polyline of `width` points; `closed` joins the last point to the first.
   void strokePolyline(std::span<const Point> points, bool closed, double width, const Affine& m,
                       Color color, float alpha, BlendMode blend);
+  /// What is drawn from here to `endSoftLayer` is soft (no sharp edges, normally blended): on
+  /// SDL's software renderer it is drawn at half the resolution and stretched over the screen,
+  /// a quarter of the pixels to blend. Other renderers draw it as it comes.
+  void beginSoftLayer();
+  void endSoftLayer();
   /// Plays the frame's drawing onto the renderer, unless `keepUnchanged` and it draws just what
   /// the last frame drew (the target still shows that); then drops the textures whose bitmaps
   /// are gone. True when it drew.
@@ -47,15 +52,17 @@ class Canvas {
   SDL_Renderer* renderer() const { return m_renderer; }
 
  private:
-  SDL_Texture* textureFor(const BitmapPtr& bitmap);
-  bool drawSimilar(SDL_Texture* texture, std::uint64_t bitmap, BlendMode blend,
-                   const Bounds& source, const Bounds& dest, const Affine& m, SDL_Color c);
-  void pruneTextures();
-
   struct CachedTexture {
     std::weak_ptr<Bitmap> bitmap;
     SDL_Texture* texture;
+    bool opaque;  ///< no pixel lets anything through
   };
+
+  const CachedTexture* textureFor(const BitmapPtr& bitmap);
+  bool drawSimilar(const CachedTexture& cached, std::uint64_t bitmap, BlendMode blend,
+                   const Bounds& source, const Bounds& dest, const Affine& m, SDL_Color c);
+  void pruneTextures();
+
   SDL_Renderer* m_renderer;
   std::unique_ptr<DrawList> m_frame;
   std::unordered_map<const Bitmap*, CachedTexture> m_textures;

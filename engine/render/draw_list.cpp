@@ -50,6 +50,14 @@ void DrawList::copy(SDL_Texture* texture, std::uint64_t bitmap, SDL_BlendMode bl
                            .flip = flip});
 }
 
+void DrawList::beginSoftLayer() {
+  m_frame.calls.push_back({.kind = Kind::BeginSoft});
+}
+
+void DrawList::endSoftLayer() {
+  m_frame.calls.push_back({.kind = Kind::EndSoft});
+}
+
 void DrawList::geometry(SDL_Texture* texture, std::uint64_t bitmap, SDL_BlendMode blend,
                         std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
   Call call{.kind = Kind::Geometry, .texture = texture, .bitmap = bitmap, .blend = blend};
@@ -81,13 +89,19 @@ bool DrawList::sameAsPrevious() const {
   return !m_frame.calls.empty() && same(m_frame, m_previous);
 }
 
-void DrawList::play(SDL_Renderer* renderer) const {
+void DrawList::play(SDL_Renderer* renderer) {
   for (const Call& call : m_frame.calls) play(renderer, call);
 }
 
-void DrawList::play(SDL_Renderer* renderer, const Call& call) const {
+void DrawList::play(SDL_Renderer* renderer, const Call& call) {
   const SDL_Color& c = call.color;
   switch (call.kind) {
+    case Kind::BeginSoft:
+      m_softLayer.begin(renderer);
+      return;
+    case Kind::EndSoft:
+      m_softLayer.end(renderer);
+      return;
     case Kind::Clear:
       SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
       SDL_RenderClear(renderer);

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/soft_layer.h"
+
 namespace engine {
 
 /// One frame's SDL drawing calls, kept to be played onto the renderer at the frame's end and
@@ -21,15 +23,19 @@ class DrawList {
   void geometry(SDL_Texture* texture, std::uint64_t bitmap, SDL_BlendMode blend,
                 std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
+  /// Soft drawing, at half resolution on a software renderer (soft_layer.h).
+  void beginSoftLayer();
+  void endSoftLayer();
+
   /// True when this frame's calls are the previous frame's, one for one.
   bool sameAsPrevious() const;
   /// Plays this frame's calls onto the renderer.
-  void play(SDL_Renderer* renderer) const;
+  void play(SDL_Renderer* renderer);
   /// This frame becomes the previous one; the next starts empty.
   void nextFrame();
 
  private:
-  enum class Kind : std::uint8_t { Clear, Copy, Geometry };
+  enum class Kind : std::uint8_t { Clear, Copy, Geometry, BeginSoft, EndSoft };
 
   struct Call {
     Kind kind = Kind::Clear;
@@ -54,11 +60,12 @@ class DrawList {
 
   static bool same(const Call& a, const Call& b);
   static bool same(const Frame& a, const Frame& b);
-  void play(SDL_Renderer* renderer, const Call& call) const;
+  void play(SDL_Renderer* renderer, const Call& call);
   static void copyTurned(SDL_Renderer* renderer, const Call& call);
 
   Frame m_frame;
   Frame m_previous;
+  SoftLayer m_softLayer;
 };
 
 }  // namespace engine
