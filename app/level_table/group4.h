@@ -58,6 +58,15 @@ inline constexpr LevelRecord kGroup4[] = {
                     .starty = 160,
                     .gravity = -9.8,
                     .stop_cnt = 1}),
+    upAndDownLevel({.name = "level36",
+                    .of_leaderboard_id = "1093387",
+                    .title = "LEVEL 36",
+                    .on_load_title = "Pass the turning gate",
+                    .on_load_title_ext = "while it lies flat",
+                    .time_to_finish = 45,
+                    .lives = 21,
+                    .startx = 60,
+                    .starty = 560}),
 };
 
 }  // namespace zumbo::levels::rows
