@@ -67,6 +67,15 @@ inline constexpr LevelRecord kGroup4[] = {
                     .lives = 21,
                     .startx = 60,
                     .starty = 560}),
+    upAndDownLevel({.name = "level37",
+                    .of_leaderboard_id = "1093397",
+                    .title = "LEVEL 37",
+                    .on_load_title = "Ride the lifts up",
+                    .on_load_title_ext = "one rises as the other sinks",
+                    .time_to_finish = 75,
+                    .lives = 21,
+                    .startx = 60,
+                    .starty = 530}),
 };
 
 }  // namespace zumbo::levels::rows
