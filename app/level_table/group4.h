@@ -76,6 +76,16 @@ inline constexpr LevelRecord kGroup4[] = {
                     .lives = 21,
                     .startx = 60,
                     .starty = 530}),
+    upAndDownLevel({.name = "level38",
+                    .of_leaderboard_id = "1093407",
+                    .title = "LEVEL 38",
+                    .on_load_title = "Too heavy to jump?",
+                    .on_load_title_ext = "Let the springs throw you",
+                    .time_to_finish = 60,
+                    .lives = 21,
+                    .startx = 160,
+                    .starty = 180,
+                    .gravity = 29.4}),
 };
 
 }  // namespace zumbo::levels::rows
