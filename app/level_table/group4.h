@@ -86,6 +86,16 @@ inline constexpr LevelRecord kGroup4[] = {
                     .startx = 160,
                     .starty = 180,
                     .gravity = 29.4}),
+    upAndDownLevel({.name = "level39",
+                    .of_leaderboard_id = "1093417",
+                    .title = "LEVEL 39",
+                    .on_load_title = "Land softly on each stone",
+                    .on_load_title_ext = "STOP holds the ball over a stone",
+                    .time_to_finish = 60,
+                    .lives = 21,
+                    .startx = 60,
+                    .starty = 190,
+                    .stop_cnt = 3}),
 };
 
 }  // namespace zumbo::levels::rows
