@@ -96,6 +96,17 @@ inline constexpr LevelRecord kGroup4[] = {
                     .startx = 60,
                     .starty = 190,
                     .stop_cnt = 3}),
+    upAndDownLevel({.name = "level40",
+                    .of_leaderboard_id = "1093427",
+                    .title = "LEVEL 40",
+                    .on_load_title = "Up and down, all of it",
+                    .on_load_title_ext = "the lift, the gate and the hot block",
+                    .time_to_finish = 90,
+                    .lives = 21,
+                    .startx = 60,
+                    .starty = 570,
+                    .gravity = 19.6,
+                    .stop_cnt = 2}),
 };
 
 }  // namespace zumbo::levels::rows

@@ -63,6 +63,14 @@ inline constexpr MusicTrack kMusic39[] = {
     {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 3840, -1, 10, 10},
     {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic40[] = {
+    {"snd_tema_zu_vibes_half.mp3", -1, 0.8, 27, 0, -1, 0, 0},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_acoustic_guit1_half.mp3", -1, 0.7, 25, 3840, -1, 10, 10},
+    {"snd_pad_zu_strings_half.mp3", -1, 0.5, 29, 7680, -1, 10, 10},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
@@ -70,6 +78,7 @@ inline constexpr MusicMix kGroup4[] = {
     {"music 31", detail::kMusic31}, {"music 32", detail::kMusic32}, {"music 33", detail::kMusic33},
     {"music 34", detail::kMusic34}, {"music 35", detail::kMusic35}, {"music 36", detail::kMusic36},
     {"music 37", detail::kMusic37}, {"music 38", detail::kMusic38}, {"music 39", detail::kMusic39},
+    {"music 40", detail::kMusic40},
 };
 
 }  // namespace zumbo::loops::mixes
