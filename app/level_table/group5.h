@@ -1,13 +1,21 @@
 #pragma once
 
 // Levels 41 to 50: "BOOBY TRAPS".
-#include <array>
-
 #include "app/level_table/common.h"
 
 namespace zumbo::levels::rows {
 
-// Filled as its levels are made.
-inline constexpr std::array<LevelRecord, 0> kGroup5{};
+inline constexpr LevelRecord kGroup5[] = {
+    trapLevel({.name = "level41",
+               .of_leaderboard_id = "1093437",
+               .title = "LEVEL 41",
+               .on_load_title = "Throw a bomb at the enemy",
+               .on_load_title_ext = "or jump over it",
+               .time_to_finish = 20,
+               .lives = 21,
+               .startx = 50,
+               .starty = kContentHeight / 2,
+               .bomb_cnt = 3}),
+};
 
 }  // namespace zumbo::levels::rows

@@ -1,13 +1,25 @@
 #pragma once
 
 // The mixes of levels 41 to 50, "BOOBY TRAPS".
-#include <array>
-
 #include "app/music_mix.h"
 
 namespace zumbo::loops::mixes {
 
-// Filled as its levels are made.
-inline constexpr std::array<MusicMix, 0> kGroup5{};
+namespace detail {
+
+// Each row: filename, loop, volume, channel, start_time, stop_time, fade_in_time, fade_out_time.
+// The traps creep in on the strings and the slow drum before the theme comes.
+inline constexpr MusicTrack kMusic41[] = {
+    {"snd_pad_zu_strings_half.mp3", -1, 0.7, 29, 0, -1, 10, 10},
+    {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
+};
+
+}  // namespace detail
+
+inline constexpr MusicMix kGroup5[] = {
+    {"music 41", detail::kMusic41},
+};
 
 }  // namespace zumbo::loops::mixes
