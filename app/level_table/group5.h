@@ -16,6 +16,15 @@ inline constexpr LevelRecord kGroup5[] = {
                .startx = 50,
                .starty = kContentHeight / 2,
                .bomb_cnt = 3}),
+    trapLevel({.name = "level42",
+               .of_leaderboard_id = "1093447",
+               .title = "LEVEL 42",
+               .on_load_title = "Push the crate into the pit",
+               .on_load_title_ext = "and roll over it",
+               .time_to_finish = 40,
+               .lives = 21,
+               .startx = 50,
+               .starty = kContentHeight / 2}),
 };
 
 }  // namespace zumbo::levels::rows

@@ -15,11 +15,19 @@ inline constexpr MusicTrack kMusic41[] = {
     {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
     {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic42[] = {
+    {"snd_pad_zu_strings_half.mp3", -1, 0.6, 29, 0, -1, 10, 10},
+    {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_acoustic_guit2_half.mp3", -1, 0.7, 25, 3840, -1, 10, 10},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup5[] = {
     {"music 41", detail::kMusic41},
+    {"music 42", detail::kMusic42},
 };
 
 }  // namespace zumbo::loops::mixes
