@@ -25,6 +25,16 @@ inline constexpr LevelRecord kGroup5[] = {
                .lives = 21,
                .startx = 50,
                .starty = kContentHeight / 2}),
+    trapLevel({.name = "level43",
+               .of_leaderboard_id = "1093457",
+               .title = "LEVEL 43",
+               .on_load_title = "Shoot through the window",
+               .on_load_title_ext = "when the enemy rides away",
+               .time_to_finish = 30,
+               .lives = 21,
+               .startx = 50,
+               .starty = kContentHeight / 2,
+               .bomb_cnt = 3}),
 };
 
 }  // namespace zumbo::levels::rows

@@ -22,12 +22,19 @@ inline constexpr MusicTrack kMusic42[] = {
     {"snd_acoustic_guit2_half.mp3", -1, 0.7, 25, 3840, -1, 10, 10},
     {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic43[] = {
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.6, 28, 0, -1, 10, 10},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+    {"snd_tema_zu_vibes_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup5[] = {
     {"music 41", detail::kMusic41},
     {"music 42", detail::kMusic42},
+    {"music 43", detail::kMusic43},
 };
 
 }  // namespace zumbo::loops::mixes
