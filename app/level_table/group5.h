@@ -35,6 +35,16 @@ inline constexpr LevelRecord kGroup5[] = {
                .startx = 50,
                .starty = kContentHeight / 2,
                .bomb_cnt = 3}),
+    trapLevel({.name = "level44",
+               .of_leaderboard_id = "1093467",
+               .title = "LEVEL 44",
+               .on_load_title = "Break the ice door",
+               .on_load_title_ext = "and keep clear of the enemies",
+               .time_to_finish = 45,
+               .lives = 21,
+               .startx = 50,
+               .starty = 120,
+               .bomb_cnt = 3}),
 };
 
 }  // namespace zumbo::levels::rows

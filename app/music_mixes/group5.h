@@ -28,6 +28,12 @@ inline constexpr MusicTrack kMusic43[] = {
     {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
     {"snd_tema_zu_vibes_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic44[] = {
+    {"snd_tema_zu_vibes_half.mp3", -1, 0.8, 27, 0, -1, 10, 10},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+    {"snd_pad_zu_strings_half.mp3", -1, 0.5, 29, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
@@ -35,6 +41,7 @@ inline constexpr MusicMix kGroup5[] = {
     {"music 41", detail::kMusic41},
     {"music 42", detail::kMusic42},
     {"music 43", detail::kMusic43},
+    {"music 44", detail::kMusic44},
 };
 
 }  // namespace zumbo::loops::mixes
