@@ -45,6 +45,16 @@ inline constexpr LevelRecord kGroup5[] = {
                .startx = 50,
                .starty = 120,
                .bomb_cnt = 3}),
+    trapLevel({.name = "level45",
+               .of_leaderboard_id = "1093477",
+               .title = "LEVEL 45",
+               .on_load_title = "Blow the gate away",
+               .on_load_title_ext = "or find the long way round",
+               .time_to_finish = 60,
+               .lives = 21,
+               .startx = 50,
+               .starty = kContentHeight / 2,
+               .bomb_cnt = 3}),
 };
 
 }  // namespace zumbo::levels::rows

@@ -34,6 +34,13 @@ inline constexpr MusicTrack kMusic44[] = {
     {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
     {"snd_pad_zu_strings_half.mp3", -1, 0.5, 29, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic45[] = {
+    {"snd_acoustic_guit1_half.mp3", -1, 0.7, 25, 0, -1, 10, 10},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 3840, -1, 10, 10},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
@@ -42,6 +49,7 @@ inline constexpr MusicMix kGroup5[] = {
     {"music 42", detail::kMusic42},
     {"music 43", detail::kMusic43},
     {"music 44", detail::kMusic44},
+    {"music 45", detail::kMusic45},
 };
 
 }  // namespace zumbo::loops::mixes
