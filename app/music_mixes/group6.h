@@ -1,13 +1,25 @@
 #pragma once
 
 // The mixes of levels 51 to 60, "LET'S FINISH IT".
-#include <array>
-
 #include "app/music_mix.h"
 
 namespace zumbo::loops::mixes {
 
-// Filled as its levels are made.
-inline constexpr std::array<MusicMix, 0> kGroup6{};
+namespace detail {
+
+// Each row: filename, loop, volume, channel, start_time, stop_time, fade_in_time, fade_out_time.
+inline constexpr MusicTrack kMusic51[] = {
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 0, 0},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_tema_zu_vibes_half.mp3", -1, 0.8, 27, 3840, -1, 10, 10},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.6, 28, 3840, -1, 10, 10},
+    {"snd_pad_zu_strings_half.mp3", -1, 0.5, 29, 7680, -1, 10, 10},
+};
+
+}  // namespace detail
+
+inline constexpr MusicMix kGroup6[] = {
+    {"music 51", detail::kMusic51},
+};
 
 }  // namespace zumbo::loops::mixes
