@@ -17,6 +17,16 @@ inline constexpr LevelRecord kGroup6[] = {
               .starty = 420,
               .stop_cnt = 1,
               .bounce_cnt = 1}),
+    hotLevel({.name = "level52",
+              .of_leaderboard_id = "1093547",
+              .title = "LEVEL 52",
+              .on_load_title = "Hop over the beasts",
+              .on_load_title_ext = "and break through the ice",
+              .time_to_finish = 60,
+              .lives = 21,
+              .startx = 50,
+              .starty = 220,
+              .bomb_cnt = 2}),
 };
 
 }  // namespace zumbo::levels::rows

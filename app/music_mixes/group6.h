@@ -15,11 +15,18 @@ inline constexpr MusicTrack kMusic51[] = {
     {"snd_perc_zu_shaker_half.mp3", -1, 0.6, 28, 3840, -1, 10, 10},
     {"snd_pad_zu_strings_half.mp3", -1, 0.5, 29, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic52[] = {
+    {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 0, -1, 0, 0},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 0, -1, 10, 10},
+    {"snd_acoustic_guit2_half.mp3", -1, 0.7, 25, 3840, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup6[] = {
     {"music 51", detail::kMusic51},
+    {"music 52", detail::kMusic52},
 };
 
 }  // namespace zumbo::loops::mixes
