@@ -5,6 +5,13 @@
 
 namespace zumbo::levels::rows {
 
+// A world that falls up.
+constexpr LevelRecord upsideDownLevel(LevelRecord row) {
+  row = firstLevel(row);
+  row.gravity = -9.8;
+  return row;
+}
+
 inline constexpr LevelRecord kGroup6[] = {
     hotLevel({.name = "level51",
               .of_leaderboard_id = "1093537",
@@ -27,6 +34,17 @@ inline constexpr LevelRecord kGroup6[] = {
               .startx = 50,
               .starty = 220,
               .bomb_cnt = 2}),
+    upsideDownLevel({.name = "level53",
+                     .of_leaderboard_id = "1093557",
+                     .title = "LEVEL 53",
+                     .on_load_title = "The world falls up!",
+                     .on_load_title_ext = "Shove the crate and break the ice in the roof",
+                     .time_to_finish = 60,
+                     .lives = 21,
+                     .startx = 60,
+                     .starty = 150,
+                     .sticky_cnt = 1,
+                     .bounce_cnt = 1}),
 };
 
 }  // namespace zumbo::levels::rows

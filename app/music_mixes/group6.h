@@ -21,12 +21,20 @@ inline constexpr MusicTrack kMusic52[] = {
     {"snd_acoustic_guit2_half.mp3", -1, 0.7, 25, 3840, -1, 10, 10},
     {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic53[] = {
+    {"snd_pad_zu_strings_half.mp3", -1, 0.6, 29, 0, -1, 10, 10},
+    {"snd_tema_zu_vibes_half.mp3", -1, 0.8, 27, 0, -1, 0, 0},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 3840, -1, 10, 10},
+    {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+    {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup6[] = {
     {"music 51", detail::kMusic51},
     {"music 52", detail::kMusic52},
+    {"music 53", detail::kMusic53},
 };
 
 }  // namespace zumbo::loops::mixes
