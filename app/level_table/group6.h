@@ -12,6 +12,14 @@ constexpr LevelRecord upsideDownLevel(LevelRecord row) {
   return row;
 }
 
+// A world where everything weighs little, over water.
+constexpr LevelRecord featherLevel(LevelRecord row) {
+  row = warmLevel(row);
+  row.bg_effects = kClouds;
+  row.gravity = 4;
+  return row;
+}
+
 inline constexpr LevelRecord kGroup6[] = {
     hotLevel({.name = "level51",
               .of_leaderboard_id = "1093537",
@@ -45,6 +53,17 @@ inline constexpr LevelRecord kGroup6[] = {
                      .starty = 150,
                      .sticky_cnt = 1,
                      .bounce_cnt = 1}),
+    featherLevel({.name = "level54",
+                  .of_leaderboard_id = "1093567",
+                  .title = "LEVEL 54",
+                  .on_load_title = "Everything is light here",
+                  .on_load_title_ext = "Land on the rocks, not in the water",
+                  .time_to_finish = 60,
+                  .lives = 21,
+                  .startx = 60,
+                  .starty = 770,
+                  .stop_cnt = 2,
+                  .parallax = kWaterStrips<960>}),
 };
 
 }  // namespace zumbo::levels::rows

@@ -28,6 +28,13 @@ inline constexpr MusicTrack kMusic53[] = {
     {"snd_bass_zu_fast_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
     {"snd_perc_zu_shaker_half.mp3", -1, 0.5, 28, 7680, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic54[] = {
+    {"snd_acoustic_guit1_half.mp3", -1, 0.7, 25, 0, -1, 0, 0},
+    {"snd_pad_zu_strings_half.mp3", -1, 0.6, 29, 0, -1, 10, 10},
+    {"snd_tema_zu_bells_half.mp3", -1, 0.7, 27, 3840, -1, 10, 10},
+    {"snd_drum_zu_slow_half.mp3", -1, 1, 24, 7680, -1, 10, 10},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
@@ -35,6 +42,7 @@ inline constexpr MusicMix kGroup6[] = {
     {"music 51", detail::kMusic51},
     {"music 52", detail::kMusic52},
     {"music 53", detail::kMusic53},
+    {"music 54", detail::kMusic54},
 };
 
 }  // namespace zumbo::loops::mixes
