@@ -64,6 +64,17 @@ inline constexpr LevelRecord kGroup6[] = {
                   .starty = 770,
                   .stop_cnt = 2,
                   .parallax = kWaterStrips<960>}),
+    springLevel({.name = "level55",
+                 .of_leaderboard_id = "1093577",
+                 .title = "LEVEL 55",
+                 .on_load_title = "Mind the beasts and the turning gate",
+                 .on_load_title_ext = "Go in while the bar lies flat",
+                 .time_to_finish = 60,
+                 .lives = 21,
+                 .startx = 60,
+                 .starty = 580,
+                 .stop_cnt = 1,
+                 .bomb_cnt = 1}),
 };
 
 }  // namespace zumbo::levels::rows
