@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/system/alert_text.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/reachability.h"
 
@@ -83,10 +84,11 @@ void SystemServices::presentNativeAlerts(SDL_Window* window) {
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (int i = 0; i < static_cast<int>(alert.buttons.size()); ++i)
       buttons.push_back({0, i + 1, alert.buttons[i].c_str()});
+    std::string text = alertBoxText(alert.title, alert.message);
     SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
                            window,
                            alert.title.c_str(),
-                           alert.message.c_str(),
+                           text.c_str(),
                            static_cast<int>(buttons.size()),
                            buttons.data(),
                            nullptr};

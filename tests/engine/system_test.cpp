@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/system/alert_text.h"
 #include "engine/system/number_format.h"
 #include "engine/system/reachability.h"
 #include "engine/testing/test_runtime.h"
@@ -22,6 +23,26 @@ TEST(NumberFormat, GroupsDigitsByThree) {
                         {-45000, "-45,000"},
                         {INT64_MIN, "-9,223,372,036,854,775,808"}};
   for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value), c.text);
+}
+
+// The rate prompt asks its question in the title; a message box whose title bar is cut short or
+// missing must still show it.
+TEST(Alerts, MessageBoxTextCarriesTheTitleAboveTheMessage) {
+  struct Case {
+    const char* title;
+    const char* message;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"If you enjoy using Zumbo, would you mind taking a moment to rate it?", "Rate Zumbo",
+       "If you enjoy using Zumbo, would you mind taking a moment to rate it?\n\n"
+       "Rate Zumbo"},
+      {"Exit ZUMBO", "Are you sure you want to exit?",
+       "Exit ZUMBO\n\nAre you sure you want to exit?"},
+      {"Note", "", "Note"},
+      {"", "Only a message", "Only a message"},
+      {"", "", ""}};
+  for (const auto& c : cases) EXPECT_EQ(alertBoxText(c.title, c.message), c.text) << c.title;
 }
 
 TEST(Alerts, AreRecordedAndAnsweredWithTheButtonIndex) {
