@@ -75,6 +75,15 @@ inline constexpr LevelRecord kGroup6[] = {
                  .starty = 580,
                  .stop_cnt = 1,
                  .bomb_cnt = 1}),
+    warmLevel({.name = "level56",
+               .of_leaderboard_id = "1093587",
+               .title = "LEVEL 56",
+               .on_load_title = "Climb the tower",
+               .on_load_title_ext = "springs and a lift take you up",
+               .time_to_finish = 75,
+               .lives = 21,
+               .startx = 48,
+               .starty = 1220}),
 };
 
 }  // namespace zumbo::levels::rows

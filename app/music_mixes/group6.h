@@ -43,12 +43,18 @@ inline constexpr MusicTrack kMusic55[] = {
     {"snd_perc_zu_shaker_half.mp3", -1, 0.6, 28, 7680, -1, 10, 10},
     {"snd_pad_zu_strings_half.mp3", -1, 0.5, 29, 11520, -1, 10, 10},
 };
+inline constexpr MusicTrack kMusic56[] = {
+    {"snd_pad_zu_strings_half.mp3", -1, 0.6, 29, 0, -1, 10, 10},
+    {"snd_drum_zu_fast_half.mp3", -1, 1, 24, 0, -1, 10, 10},
+    {"snd_bass_zu_slow_half.mp3", -1, 0.9, 26, 3840, -1, 10, 10},
+    {"snd_tema_zu_vibes_half.mp3", -1, 0.7, 27, 7680, -1, 10, 10},
+};
 
 }  // namespace detail
 
 inline constexpr MusicMix kGroup6[] = {
     {"music 51", detail::kMusic51}, {"music 52", detail::kMusic52}, {"music 53", detail::kMusic53},
-    {"music 54", detail::kMusic54}, {"music 55", detail::kMusic55},
+    {"music 54", detail::kMusic54}, {"music 55", detail::kMusic55}, {"music 56", detail::kMusic56},
 };
 
 }  // namespace zumbo::loops::mixes
