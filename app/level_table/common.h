@@ -95,4 +95,10 @@ constexpr LevelRecord trapLevel(LevelRecord row) {
   return row;
 }
 
+// Levels about the pull itself: the first levels' physics under another gravity.
+constexpr LevelRecord withGravity(LevelRecord row, double gravity) {
+  row.gravity = gravity;
+  return row;
+}
+
 }  // namespace zumbo::levels::rows

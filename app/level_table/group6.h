@@ -84,6 +84,17 @@ inline constexpr LevelRecord kGroup6[] = {
                .lives = 21,
                .startx = 48,
                .starty = 1220}),
+    withGravity(trapLevel({.name = "level57",
+                           .of_leaderboard_id = "1093597",
+                           .title = "LEVEL 57",
+                           .on_load_title = "A wall too high to jump",
+                           .on_load_title_ext = "shove the crate to it, or bomb it",
+                           .time_to_finish = 60,
+                           .lives = 21,
+                           .startx = 140,
+                           .starty = 260,
+                           .bomb_cnt = 2}),
+                19.6),
 };
 
 }  // namespace zumbo::levels::rows
