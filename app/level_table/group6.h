@@ -95,6 +95,16 @@ inline constexpr LevelRecord kGroup6[] = {
                            .starty = 260,
                            .bomb_cnt = 2}),
                 19.6),
+    hotLevel({.name = "level58",
+              .of_leaderboard_id = "1093607",
+              .title = "LEVEL 58",
+              .on_load_title = "The long run",
+              .on_load_title_ext = "lava, beasts, fire and water",
+              .time_to_finish = 90,
+              .lives = 21,
+              .startx = 60,
+              .starty = 548,
+              .parallax = kWaterStrips<1920>}),
 };
 
 }  // namespace zumbo::levels::rows
