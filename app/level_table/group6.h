@@ -20,6 +20,15 @@ constexpr LevelRecord featherLevel(LevelRecord row) {
   return row;
 }
 
+inline constexpr std::string_view kSnow[] = {"snow"};
+
+// The ice maze plays at dusk like the traps, with snow falling behind it.
+constexpr LevelRecord snowyTrapLevel(LevelRecord row) {
+  row = trapLevel(row);
+  row.bg_effects = kSnow;
+  return row;
+}
+
 inline constexpr LevelRecord kGroup6[] = {
     hotLevel({.name = "level51",
               .of_leaderboard_id = "1093537",
@@ -105,6 +114,17 @@ inline constexpr LevelRecord kGroup6[] = {
               .startx = 60,
               .starty = 548,
               .parallax = kWaterStrips<1920>}),
+    snowyTrapLevel({.name = "level59",
+                    .of_leaderboard_id = "1093617",
+                    .title = "LEVEL 59",
+                    .on_load_title = "Find the way down the ice maze",
+                    .on_load_title_ext = "mind the beasts, break the ice",
+                    .time_to_finish = 90,
+                    .lives = 21,
+                    .startx = 48,
+                    .starty = 212,
+                    .sticky_cnt = 2,
+                    .stop_cnt = 2}),
 };
 
 }  // namespace zumbo::levels::rows
