@@ -125,6 +125,20 @@ inline constexpr LevelRecord kGroup6[] = {
                     .starty = 212,
                     .sticky_cnt = 2,
                     .stop_cnt = 2}),
+    hotLevel({.name = "level60",
+              .of_leaderboard_id = "1093627",
+              .title = "LEVEL 60",
+              .on_load_title = "The grand finale",
+              .on_load_title_ext = "spring up, then find the way back",
+              .time_to_finish = 120,
+              .lives = 21,
+              .startx = 60,
+              .starty = 868,
+              .sticky_cnt = 1,
+              .stop_cnt = 1,
+              .bounce_cnt = 1,
+              .bomb_cnt = 1,
+              .parallax = kWaterStrips<1440>}),
 };
 
 }  // namespace zumbo::levels::rows

@@ -90,7 +90,9 @@ TEST_F(Program, AReplayOfAnotherLevelFileIsRefused) {
 }
 
 TEST_F(Program, ALevelWithoutAFileSaysSo) {
-  EXPECT_EQ(run("--level 60 --screenshot " + dir.file("x.png")), 2);
+  // Every level of the table has its file among the game's resources: a folder without them.
+  EXPECT_EQ(
+      run("--level 60 --resources " + dir.file("empty") + " --screenshot " + dir.file("x.png")), 2);
   EXPECT_NE(err().find("level 60 has no level file"), std::string::npos) << err();
   std::string file = replay("far.replay",
                             "zumbo-replay 1\nversion v. 1.23\nseed 1\nlevel 7\n"
