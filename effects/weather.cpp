@@ -77,7 +77,7 @@ struct Named {
 };
 
 constexpr std::array<Named, 3> kWeathers = {{
-    {"snow", {"SnowEmmiter", "Snow", 15, snow, "effect_snow.png"}},
+    {"snow", {"SnowEmmiter", "Snow", 15, snow, "effect_snow.png", true}},
     {"smoke", {"SmokeEmmiter", "Smoke", 2, smoke, "effect_smoke.png", true}},
     {"clouds", {"CloudsEmmiter", "Clouds", 2, clouds, "effect_clouds.png", true}},
 }};

@@ -16,8 +16,8 @@ struct Weather {
   /// The particle type for a world `worldWidth` wide; `image` is the type's image name.
   engine::ParticleType (*type)(const std::string& image, double worldWidth);
   std::string_view image;
-  /// Big, blurred and normally blended: may be drawn at a lower resolution where blending is
-  /// dear (the software renderer); snow is small and sharp, and adds its light.
+  /// Blurred: may be drawn at a lower resolution where blending is dear (the software
+  /// renderer).
   bool soft = false;
 };
 

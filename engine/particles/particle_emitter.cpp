@@ -161,10 +161,18 @@ Bounds ParticleEmitter::localBounds() const {
   return {-kMarkerHalf, -kMarkerHalf, kMarkerHalf, kMarkerHalf};
 }
 
+// Every attached type adds its light (snow) rather than covering what lies below.
+bool ParticleEmitter::addsLight() const {
+  return !m_attached.empty() &&
+         std::all_of(m_attached.begin(), m_attached.end(), [](const Attached& a) {
+           return a.type->settings.blendMode == BlendMode::Add;
+         });
+}
+
 void ParticleEmitter::draw(Canvas& canvas, const Affine& parent, float parentAlpha) const {
   if (!isVisible || isRemoved()) return;
   float groupAlpha = parentAlpha * static_cast<float>(alpha);
-  if (soft) canvas.beginSoftLayer();
+  if (soft) canvas.beginSoftLayer(addsLight());
   for (const Attached& a : m_attached) {
     const LoadedParticleType& type = *a.type;
     if (!type.bitmap) continue;

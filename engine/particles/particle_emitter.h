@@ -27,8 +27,8 @@ class ParticleEmitter : public DisplayObject {
   bool looping;
   bool drawn;  ///< draws a small marker at its own place (the particles are drawn either way)
   bool removeWhenFinished;  ///< the facility removes it once it has finished
-  /// Its particles are soft and large (clouds, smoke): a software renderer may draw them at a
-  /// lower resolution (Canvas::beginSoftLayer). Only for normally blended particles.
+  /// Its particles are soft (clouds, smoke, snow): a software renderer may draw them at a
+  /// lower resolution (Canvas::beginSoftLayer). Its types all blend normally or all add.
   bool soft = false;
 
   /// Adds a type: `rate` particles (a second, or per burst), for `duration` ms after `delay` ms.
@@ -59,6 +59,7 @@ class ParticleEmitter : public DisplayObject {
   void onRemoved() override;
 
  private:
+  bool addsLight() const;
   struct Attached {
     ParticleTypePtr type;
     double rate;

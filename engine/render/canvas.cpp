@@ -57,8 +57,8 @@ void Canvas::clear(Color color) {
   m_frame->clear(toSdl(color, 1));
 }
 
-void Canvas::beginSoftLayer() {
-  m_frame->beginSoftLayer();
+void Canvas::beginSoftLayer(bool additive) {
+  m_frame->beginSoftLayer(additive);
 }
 
 void Canvas::endSoftLayer() {

@@ -42,7 +42,8 @@ class Canvas {
   /// What is drawn from here to `endSoftLayer` is soft (no sharp edges, normally blended): on
   /// SDL's software renderer it is drawn at half the resolution and stretched over the screen,
   /// a quarter of the pixels to blend. Other renderers draw it as it comes.
-  void beginSoftLayer();
+  /// `additive` for things that add their light (snow) rather than cover what lies below.
+  void beginSoftLayer(bool additive = false);
   void endSoftLayer();
   /// Plays the frame's drawing onto the renderer, unless `keepUnchanged` and it draws just what
   /// the last frame drew (the target still shows that); then drops the textures whose bitmaps

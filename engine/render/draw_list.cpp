@@ -50,8 +50,9 @@ void DrawList::copy(SDL_Texture* texture, std::uint64_t bitmap, SDL_BlendMode bl
                            .flip = flip});
 }
 
-void DrawList::beginSoftLayer() {
-  m_frame.calls.push_back({.kind = Kind::BeginSoft});
+void DrawList::beginSoftLayer(bool additive) {
+  m_frame.calls.push_back(
+      {.kind = Kind::BeginSoft, .blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND});
 }
 
 void DrawList::endSoftLayer() {
@@ -97,7 +98,7 @@ void DrawList::play(SDL_Renderer* renderer, const Call& call) {
   const SDL_Color& c = call.color;
   switch (call.kind) {
     case Kind::BeginSoft:
-      m_softLayer.begin(renderer);
+      m_softLayer.begin(renderer, call.blend == SDL_BLENDMODE_ADD);
       return;
     case Kind::EndSoft:
       m_softLayer.end(renderer);

@@ -24,7 +24,7 @@ class DrawList {
                 std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
   /// Soft drawing, at half resolution on a software renderer (soft_layer.h).
-  void beginSoftLayer();
+  void beginSoftLayer(bool additive);
   void endSoftLayer();
 
   /// True when this frame's calls are the previous frame's, one for one.

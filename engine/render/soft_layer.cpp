@@ -61,8 +61,9 @@ bool SoftLayer::fits(SDL_Renderer* renderer, int w, int h, int fullW, int fullH)
   return true;
 }
 
-bool SoftLayer::begin(SDL_Renderer* renderer) {
+bool SoftLayer::begin(SDL_Renderer* renderer, bool additive) {
   m_active = false;
+  m_additive = additive;
   if (!isSoftware(renderer) || SDL_GetRenderTarget(renderer)) return false;
   SDL_RenderGetScale(renderer, &m_scaleX, &m_scaleY);
   SDL_RenderGetViewport(renderer, &m_viewport);
@@ -73,7 +74,7 @@ bool SoftLayer::begin(SDL_Renderer* renderer) {
   if (w <= 0 || h <= 0 || !fits(renderer, w, h, fullW, fullH)) return false;
   if (SDL_SetRenderTarget(renderer, m_target) != 0) return false;
   SDL_RenderSetScale(renderer, m_scaleX * kResolution, m_scaleY * kResolution);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, additive ? 255 : 0);
   SDL_RenderClear(renderer);
   m_active = true;
   return true;
@@ -87,6 +88,7 @@ void SoftLayer::end(SDL_Renderer* renderer) {
   SDL_SetRenderTarget(renderer, nullptr);  // the screen's scale and viewport come back
   if (!read) return;
   stretch();
+  SDL_SetTextureBlendMode(m_shown, m_additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_UpdateTexture(m_shown, nullptr, m_fullPixels.data(), m_fullW * 4);
   // Exactly its own size on the screen, so the renderer blends it without stretching it (a
   // little over, as the renderer rounds the size down).
@@ -97,7 +99,7 @@ void SoftLayer::end(SDL_Renderer* renderer) {
 // Each pixel of the half-size layer, its colour divided back, onto the four (or so) pixels of
 // the full size that it covers.
 void SoftLayer::stretch() {
-  std::transform(m_pixels.begin(), m_pixels.end(), m_pixels.begin(), unmultiplied);
+  if (!m_additive) std::transform(m_pixels.begin(), m_pixels.end(), m_pixels.begin(), unmultiplied);
   for (int y = 0; y < m_fullH; ++y) {
     const std::uint32_t* from = &m_pixels[static_cast<std::size_t>(y * m_h / m_fullH) * m_w];
     std::uint32_t* to = &m_fullPixels[static_cast<std::size_t>(y) * m_fullW];

@@ -22,7 +22,9 @@ class SoftLayer {
   SoftLayer& operator=(const SoftLayer&) = delete;
 
   /// Sends the drawing that follows into the layer; false when the renderer draws it directly.
-  bool begin(SDL_Renderer* renderer);
+  /// An `additive` layer holds light added to what lies below (snow): it starts black and
+  /// opaque and is added onto the screen as it is.
+  bool begin(SDL_Renderer* renderer, bool additive = false);
   /// Lays the layer over the screen and sends the drawing back there.
   void end(SDL_Renderer* renderer);
 
@@ -38,6 +40,7 @@ class SoftLayer {
   std::vector<std::uint32_t> m_fullPixels;  // the shown texture's
   int m_w = 0, m_h = 0, m_fullW = 0, m_fullH = 0;
   bool m_active = false;
+  bool m_additive = false;
   float m_scaleX = 1, m_scaleY = 1;
   SDL_Rect m_viewport{};
 };

@@ -93,6 +93,34 @@ TEST(SoftDrawing, CloudsAtHalfResolutionLookAsDrawnInFull) {
   EXPECT_GT(middle.r, 200);
 }
 
+// Snow adds its light: in its layer, started black, the flakes add up and are then added onto
+// what lies below.
+TEST(SoftDrawing, AddedLightAtHalfResolutionLooksAsAddedInFull) {
+  BitmapPtr image = cloud();
+  auto flakes = [&](Canvas& canvas) {
+    for (int i = 0; i < 6; ++i)
+      canvas.drawBitmap(image, {0, 0, 64, 64}, {-32, -32, 32, 32},
+                        Affine::translate(60 + 60 * i, 120 + 10 * i) * Affine::rotate(15.0 * i),
+                        0.5f, BlendMode::Add);
+  };
+  SurfacePtr full = picture(flakes);
+  SurfacePtr soft = picture([&](Canvas& canvas) {
+    canvas.beginSoftLayer(true);
+    flakes(canvas);
+    canvas.endSoftLayer();
+  });
+  long long total = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 960; ++x) {
+      SDL_Color a = at(full.get(), x, y), b = at(soft.get(), x, y);
+      total += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+  EXPECT_LT(static_cast<double>(total) / (960 * 640 * 3), 1.5);
+  SDL_Color lit = at(soft.get(), 2 * 60, 2 * 120), sky = at(soft.get(), 5, 600);
+  EXPECT_GT(lit.r, sky.r + 100) << "a flake brightens the sky";
+  EXPECT_EQ(sky.b, at(full.get(), 5, 600).b) << "and leaves the rest as it was";
+}
+
 TEST(SoftDrawing, AnOpaquePictureIsCopiedAndATranslucentOneStillBlends) {
   SurfacePtr opaque = newSurface(4, 4), holed = newSurface(4, 4);
   for (int y = 0; y < 4; ++y)
