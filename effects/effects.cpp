@@ -34,7 +34,8 @@ void Effects::setEffects(std::string_view name) {
   // At the top of the world and inside the level group, so it scrolls with the world.
   auto made =
       particles.newEmitter(emitter, m_game.world_W * 0.5, 0, kPointingDown, true, false, true);
-  if (made) made->soft = w->soft;
+  // Every weather is blurred: it may be drawn at a lower resolution where blending is dear.
+  if (made) made->soft = true;
   m_game.levelGroup->insert(made);
   particles.defineType(type, w->type(std::string(w->image), m_game.world_W));
   particles.attach(emitter, type, w->rate, kDuration, 0);

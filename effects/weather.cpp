@@ -77,9 +77,9 @@ struct Named {
 };
 
 constexpr std::array<Named, 3> kWeathers = {{
-    {"snow", {"SnowEmmiter", "Snow", 15, snow, "effect_snow.png", true}},
-    {"smoke", {"SmokeEmmiter", "Smoke", 2, smoke, "effect_smoke.png", true}},
-    {"clouds", {"CloudsEmmiter", "Clouds", 2, clouds, "effect_clouds.png", true}},
+    {"snow", {"SnowEmmiter", "Snow", 15, snow, "effect_snow.png"}},
+    {"smoke", {"SmokeEmmiter", "Smoke", 2, smoke, "effect_smoke.png"}},
+    {"clouds", {"CloudsEmmiter", "Clouds", 2, clouds, "effect_clouds.png"}},
 }};
 
 }  // namespace

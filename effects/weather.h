@@ -16,9 +16,6 @@ struct Weather {
   /// The particle type for a world `worldWidth` wide; `image` is the type's image name.
   engine::ParticleType (*type)(const std::string& image, double worldWidth);
   std::string_view image;
-  /// Blurred: may be drawn at a lower resolution where blending is dear (the software
-  /// renderer).
-  bool soft = false;
 };
 
 /// The weather of `name` ("snow", "smoke", "clouds"), or nothing for any other name.
