@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -59,6 +60,10 @@ std::span<const LevelRecord> table();
 int count();
 /// The record of level n (from 1), or null outside the table.
 const LevelRecord* record(int n);
+/// The uses of each power-up a level gives, by console slot: sticky, stop, turbo, bomb.
+constexpr std::array<int, 4> powerUpCounts(const LevelRecord& row) {
+  return {row.sticky_cnt, row.stop_cnt, row.bounce_cnt, row.bomb_cnt};
+}
 
 }  // namespace levels
 

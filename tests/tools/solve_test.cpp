@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -93,7 +94,7 @@ TEST(Solve, APowerUpIsTappedOnTheConsoleAndUsedByItsShot) {
   using namespace zumbo_tool::solve;
   const zumbo::LevelRecord* level = nullptr;
   for (const auto& row : zumbo::levels::table())
-    if (row.sticky_cnt || row.stop_cnt || row.bounce_cnt || row.bomb_cnt) {
+    if (zumbo::levels::powerUpCounts(row) != std::array<int, 4>{}) {
       level = &row;
       break;
     }
@@ -102,7 +103,7 @@ TEST(Solve, APowerUpIsTappedOnTheConsoleAndUsedByItsShot) {
   zumbo_tool::solve::Setup setup{.level = n, .resources = ZUMBO_ASSETS, .anyWin = true};
   Node start = play(setup, {}, std::nullopt);
   ASSERT_FALSE(start.dead);
-  const int counts[] = {level->sticky_cnt, level->stop_cnt, level->bounce_cnt, level->bomb_cnt};
+  const std::array<int, 4> counts = zumbo::levels::powerUpCounts(*level);
   for (int slot = 1; slot <= 4; ++slot) {
     if (counts[slot - 1] == 0) continue;
     SCOPED_TRACE(slot);

@@ -52,12 +52,6 @@ std::optional<double> numberIn(const std::string& text, double low, double high)
   return v;
 }
 
-// The level's uses of each power-up, by console slot.
-std::array<int, 4> powerUpsOf(int level) {
-  const zumbo::LevelRecord* record = zumbo::levels::record(level);
-  return {record->sticky_cnt, record->stop_cnt, record->bounce_cnt, record->bomb_cnt};
-}
-
 std::optional<SolveRequest> parse(Args args) {
   if (args.empty()) return std::nullopt;
   SolveRequest r;
@@ -96,7 +90,7 @@ std::optional<SolveRequest> parse(Args args) {
   if (args.size() % 2 == 0) return std::nullopt;  // a flag without its value
   r.setup.resources = engine::chooseResources(args);
   if (r.withPowerUps) {
-    r.search.powerUps = powerUpsOf(r.setup.level);
+    r.search.powerUps = zumbo::levels::powerUpCounts(*zumbo::levels::record(r.setup.level));
     r.setup.anyWin = true;
     return r;  // written only where asked
   }

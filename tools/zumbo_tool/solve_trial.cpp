@@ -58,6 +58,12 @@ std::optional<std::pair<double, double>> closeButton(const std::string& sceneLin
   return std::pair{x + w / 2, y + h / 2};
 }
 
+// A finger down and up again at one place in one tick.
+void addTap(std::vector<ReplayItem>& items, long long tick, double x, double y) {
+  items.push_back({.tick = tick, .action = ReplayAction::Down, .x = x, .y = y});
+  items.push_back({.tick = tick, .action = ReplayAction::Up, .x = x, .y = y});
+}
+
 // A game of the level driven tick by tick, with what its event log said.
 class Game {
  public:
@@ -164,10 +170,7 @@ class Settler {
 
   // A tap in the next tick, on a button of a dialog.
   void tap(std::pair<double, double> at) {
-    long long t = m_game.tick();
-    m_node.items.push_back(
-        {.tick = t, .action = ReplayAction::Down, .x = at.first, .y = at.second});
-    m_node.items.push_back({.tick = t, .action = ReplayAction::Up, .x = at.first, .y = at.second});
+    addTap(m_node.items, m_game.tick(), at.first, at.second);
   }
 
   // The stop power-up's tap, on the flying ball where the screen shows it now.
@@ -249,9 +252,7 @@ class Settler {
 void addPowerUpTap(zumbo::Game& game, int slot, long long tick, std::vector<ReplayItem>& items) {
   if (!game.console) return;
   engine::Bounds button = game.console->powerUps[slot].group->contentBounds();
-  double x = (button.xMin + button.xMax) / 2, y = (button.yMin + button.yMax) / 2;
-  items.push_back({.tick = tick, .action = ReplayAction::Down, .x = x, .y = y});
-  items.push_back({.tick = tick, .action = ReplayAction::Up, .x = x, .y = y});
+  addTap(items, tick, (button.xMin + button.xMax) / 2, (button.yMin + button.yMax) / 2);
 }
 
 // The touches of `drag` from the ball's centre as the game sees it on the screen, at `tick`.
