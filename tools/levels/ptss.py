@@ -312,14 +312,7 @@ class Level:
             ("IsDrawable", "bool", True)] + self.path_pairs(s["path"]) + [
             ("Type", "integer", s["kind"]), ("ShapeBorder", "string", point(0, 0))])
         if s["fixtures"]:
-            out.key(3, "ShapeFixtures")
-            out.line(3, "<array>")
-            for polygon in s["fixtures"]:
-                out.line(4, "<array>")
-                for px, py in polygon:
-                    out.string(5, point(px, py))
-                out.line(4, "</array>")
-            out.line(3, "</array>")
+            out.polygons(3, "ShapeFixtures", s["fixtures"])
         out.pairs(3, [
             ("Density", "real", s["density"]), ("Friction", "real", s["friction"]),
             ("Restitution", "real", s["restitution"]), ("Category", "integer", 1),
@@ -359,14 +352,7 @@ class Level:
             ("LineColor", "string", rect(*b["line_color"])),
             ("LineWidth", "real", b["line_width"])])
         if b["tiles"]:
-            out.key(3, "TileVertices")
-            out.line(3, "<array>")
-            for polygon in b["tiles"]:
-                out.line(4, "<array>")
-                for px, py in polygon:
-                    out.string(5, point(px, py))
-                out.line(4, "</array>")
-            out.line(3, "</array>")
+            out.polygons(3, "TileVertices", b["tiles"])
         out.pairs(3, [
             ("Color", "string", rect(*b["color"])), ("PhysicType", "integer", b["kind"]),
             ("Density", "real", b["density"]), ("Friction", "real", b["friction"]),
@@ -433,6 +419,17 @@ class Writer:
                 self.line(depth, "<real>%s</real>" % real(value))
             else:
                 self.line(depth, "<true/>" if value else "<false/>")
+
+    def polygons(self, depth, name, polygons):
+        """An array of polygons, each an array of its corner points."""
+        self.key(depth, name)
+        self.line(depth, "<array>")
+        for polygon in polygons:
+            self.line(depth + 1, "<array>")
+            for px, py in polygon:
+                self.string(depth + 2, point(px, py))
+            self.line(depth + 1, "</array>")
+        self.line(depth, "</array>")
 
     def text(self):
         return "\n".join(self.lines) + "\n"
