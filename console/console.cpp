@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "ball/player.h"
+#include "console/hud_layout.h"
 #include "console/power_up_slots.h"
 #include "engine/input/events.h"
 #include "engine/system/print_debug.h"
@@ -15,19 +16,15 @@ namespace zumbo {
 
 namespace {
 
+using namespace hud;
+
 constexpr double kFrameThickness = 400;
-constexpr double kToolbarBgWidth = 168;
-constexpr double kHookWidth = 87;
-constexpr double kToolbarHeight = 45;
 constexpr double kIconY = 11;
 constexpr double kIconOpenX = 243;
 constexpr double kIconClosedX = 245;
 constexpr double kFirstButtonX = 149;
-constexpr double kButtonSpacing = 41;
 constexpr double kButtonY = 22;
 constexpr double kButtonSize = 36;
-constexpr double kPauseButtonSize = 40;
-constexpr double kPauseButtonInset = 25;
 constexpr double kDrawnAlpha = 0.7;
 constexpr double kSlideMs = 200;
 constexpr double kCountdownMs = 1000;
@@ -67,7 +64,7 @@ Console::Console(Game& game, int balls, std::function<void()> show_pause_menu, i
   int hidden =
       static_cast<int>(std::count_if(counts.begin(), counts.end(), [](int c) { return c <= 0; }));
   bool hasPowerUps = hidden < PowerUps::kCount;
-  m_openX = -kButtonSpacing * hidden;
+  m_openX = toolbarOpenX(hidden);
   // Closed, the hook with the counters and the slider icon stays on screen.
   m_closedX = -(kToolbarBgWidth + kHookWidth) + (hasPowerUps ? 82 : 91);
   startCountdown(seconds);

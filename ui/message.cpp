@@ -7,7 +7,6 @@ namespace zumbo {
 
 namespace {
 
-constexpr double kMessageSize = 26;
 constexpr double kExtOffset = 30;
 constexpr const char* kRemoveMessage = "remove_message1400";
 constexpr const char* kRemoveMessageExt = "remove_message1400_ext";
@@ -56,7 +55,7 @@ void Message::show(Line& line, const std::string& text, double dy) {
                                 .x = m_contentWidth / 2 + 1,
                                 .y = m_contentHeight / 2 + dy + 1,
                                 .font = kDisplayFont,
-                                .size = kMessageSize,
+                                .size = kTextSize,
                                 .color = {0, 0, 0, 1}};
   line.shadow = engine::newAnchoredText(m_display, form);
   form.x -= 1;
