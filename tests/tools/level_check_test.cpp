@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/fonts.h"
+#include "game/fonts.h"
 #include "engine/runtime/engine.h"
 #include "engine/testing/temp_dir.h"
 #include "level_check.h"

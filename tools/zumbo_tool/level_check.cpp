@@ -10,11 +10,11 @@
 #include <set>
 #include <sstream>
 
-#include "app/fonts.h"
-#include "app/levels.h"
-#include "app/replay_hash.h"
 #include "ball/tags.h"
 #include "console/hud_layout.h"
+#include "game/fonts.h"
+#include "game/levels.h"
+#include "game/replay_hash.h"
 #include "engine/physics/fixture_builder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/engine.h"

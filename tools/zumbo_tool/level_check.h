@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "engine/display/display.h"
 #include "engine/system/directories.h"
 
