@@ -1,6 +1,6 @@
 #include "ball/player.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "ball/explosions.h"
 #include "ball/sheet_data.h"
 #include "engine/physics/physics_world.h"

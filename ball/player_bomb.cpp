@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "app/game.h"
-#include "app/scores.h"
+#include "game/game.h"
+#include "game/scores.h"
 #include "ball/explosions.h"
 #include "ball/player.h"
 #include "ball/tags.h"

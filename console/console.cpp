@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "ball/player.h"
 #include "console/power_up_slots.h"
 #include "engine/input/events.h"

@@ -1,6 +1,6 @@
 #include "ui/board.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "services/buy_game.h"
 #include "ui/display_text.h"
 #include "ui/images.h"

@@ -1,6 +1,6 @@
 #include "ui/button.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "ui/images.h"
 
 namespace zumbo {

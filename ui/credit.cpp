@@ -1,6 +1,6 @@
 #include "ui/credit.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "ui/display_text.h"
 
 namespace zumbo {

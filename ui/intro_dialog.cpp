@@ -1,6 +1,6 @@
 #include "ui/intro_dialog.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "console/console.h"
 #include "ui/board.h"
 #include "ui/display_text.h"

@@ -1,7 +1,7 @@
 #include "ui/level_selector.h"
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "ui/display_text.h"
 #include "ui/images.h"
 #include "ui/level_file.h"

@@ -1,6 +1,6 @@
 #include "ui/main_menu.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/text/anchored_text.h"
 #include "ui/display_text.h"
 

@@ -1,7 +1,7 @@
 #include "ui/options.h"
 
-#include "app/game.h"
-#include "app/sound_table.h"
+#include "game/game.h"
+#include "game/sound_table.h"
 #include "services/native_alert.h"
 #include "ui/display_text.h"
 #include "ui/images.h"

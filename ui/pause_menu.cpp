@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "console/console.h"
 #include "engine/system/number_format.h"
 #include "engine/system/print_debug.h"

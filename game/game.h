@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sound_table.h"
+#include "game/sound_table.h"
 #include "engine/assets/density.h"
 #include "engine/runtime/engine.h"
 #include "engine/system/random.h"

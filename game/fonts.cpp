@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "game/fonts.h"
 
 namespace zumbo {
 
