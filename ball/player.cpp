@@ -5,7 +5,7 @@
 #include "ball/sheet_data.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 

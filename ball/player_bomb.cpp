@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 

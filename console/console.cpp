@@ -10,7 +10,7 @@
 #include "engine/system/print_debug.h"
 #include "engine/text/anchored_text.h"
 #include "loader/tessaro_loader.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 

@@ -13,7 +13,7 @@
 #include "loader/tessaro_loader.h"
 #include "loader/tessaro_settings.h"
 #include "persistence/database.h"
-#include "ui/message.h"
+#include "game/message.h"
 
 namespace zumbo {
 

@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "console/console.h"
 #include "ui/board.h"
-#include "ui/display_text.h"
+#include "game/display_text.h"
 #include "ui/scene_event.h"
 
 namespace zumbo {

@@ -8,8 +8,8 @@
 #include "engine/system/print_debug.h"
 #include "services/buy_game.h"
 #include "services/native_alert.h"
-#include "ui/display_text.h"
-#include "ui/images.h"
+#include "game/display_text.h"
+#include "game/images.h"
 #include "ui/level_file.h"
 
 namespace zumbo {

@@ -2,8 +2,8 @@
 
 #include "game/game.h"
 #include "game/levels.h"
-#include "ui/display_text.h"
-#include "ui/images.h"
+#include "game/display_text.h"
+#include "game/images.h"
 #include "ui/level_file.h"
 
 namespace zumbo {

@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "engine/text/anchored_text.h"
-#include "ui/display_text.h"
+#include "game/display_text.h"
 
 namespace zumbo {
 

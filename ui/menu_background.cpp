@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 

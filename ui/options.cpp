@@ -3,8 +3,8 @@
 #include "game/game.h"
 #include "game/sound_table.h"
 #include "services/native_alert.h"
-#include "ui/display_text.h"
-#include "ui/images.h"
+#include "game/display_text.h"
+#include "game/images.h"
 
 namespace zumbo {
 

@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "engine/system/number_format.h"
 #include "engine/system/print_debug.h"
-#include "ui/display_text.h"
+#include "game/display_text.h"
 #include "ui/pause_menu_hint.h"
 
 namespace zumbo {

@@ -1,4 +1,4 @@
-#include "ui/images.h"
+#include "game/images.h"
 
 #include "game/game.h"
 
