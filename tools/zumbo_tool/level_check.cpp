@@ -24,7 +24,7 @@
 #include "loader/ts_body_helpers.h"
 #include "loader/ts_record_fields.h"
 #include "loader/ts_resource_paths.h"
-#include "ui/message.h"
+#include "game/message.h"
 
 namespace zumbo_tool {
 
