@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "app/event_log.h"
+#include "game/event_log.h"
 #include "app/game_run.h"
 #include "app/replay.h"
 #include "app/replay_recorder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "ball/ball_state.h"
 #include "ball/shot.h"
 #include "engine/display/group.h"

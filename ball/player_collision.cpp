@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/event_log.h"
-#include "app/game.h"
-#include "app/scores.h"
+#include "game/event_log.h"
+#include "game/game.h"
+#include "game/scores.h"
 #include "ball/explosions.h"
 #include "ball/player.h"
 #include "ball/tags.h"

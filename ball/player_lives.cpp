@@ -1,5 +1,5 @@
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 #include "ball/player.h"
 #include "console/console.h"
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "ball/player.h"
 #include "console/power_up_slots.h"
 #include "engine/input/events.h"
 #include "engine/system/print_debug.h"
 #include "engine/text/anchored_text.h"
 #include "loader/tessaro_loader.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/event_log.h"
-#include "app/sound_table.h"
+#include "game/event_log.h"
+#include "game/sound_table.h"
 #include "audio/music.h"
 #include "ball/player.h"
 #include "ball/teleport.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/event_log.h"
+#include "game/event_log.h"
 #include "ball_level.h"
 #include "console/console.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "ball/player.h"
 #include "engine/testing/test_runtime.h"
 #include "loader/tessaro_loader.h"

@@ -1,11 +1,11 @@
-#include "app/replay_hash.h"
+#include "game/replay_hash.h"
 
 #include <nettle/sha2.h>
 
 #include <fstream>
 #include <vector>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "loader/load_scene_file.h"
 
 namespace zumbo {

@@ -1,4 +1,4 @@
-#include "app/event_log.h"
+#include "game/event_log.h"
 
 #include <charconv>
 #include <cmath>

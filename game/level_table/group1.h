@@ -1,7 +1,7 @@
 #pragma once
 
 // Levels 1 to 10: "EASY DOES IT".
-#include "app/level_table/common.h"
+#include "game/level_table/common.h"
 
 namespace zumbo::levels::rows {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Levels 21 to 30: "IT'S GETTING HOT".
-#include "app/level_table/common.h"
+#include "game/level_table/common.h"
 
 namespace zumbo::levels::rows {
 

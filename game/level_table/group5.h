@@ -1,7 +1,7 @@
 #pragma once
 
 // Levels 41 to 50: "BOOBY TRAPS".
-#include "app/level_table/common.h"
+#include "game/level_table/common.h"
 
 namespace zumbo::levels::rows {
 

@@ -1,7 +1,7 @@
-#include "app/game.h"
+#include "game/game.h"
 
-#include "app/event_log.h"
-#include "app/levels.h"
+#include "game/event_log.h"
+#include "game/levels.h"
 
 namespace zumbo {
 

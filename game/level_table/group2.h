@@ -1,7 +1,7 @@
 #pragma once
 
 // Levels 11 to 20: "SPRING LOVE".
-#include "app/level_table/common.h"
+#include "game/level_table/common.h"
 
 namespace zumbo::levels::rows {
 

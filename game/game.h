@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sound_table.h"
+#include "game/sound_table.h"
 #include "engine/assets/density.h"
 #include "engine/runtime/engine.h"
 #include "engine/system/random.h"
 #include "loader/tessaro_loader.h"
 #include "loader/tessaro_settings.h"
 #include "persistence/database.h"
-#include "ui/message.h"
+#include "game/message.h"
 
 namespace zumbo {
 

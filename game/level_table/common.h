@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/levels.h"
+#include "game/levels.h"
 
 namespace zumbo::levels::rows {
 

@@ -4,13 +4,13 @@
 #include <array>
 #include <cstddef>
 
-#include "app/music_mix.h"
-#include "app/music_mixes/group1.h"
-#include "app/music_mixes/group2.h"
-#include "app/music_mixes/group3.h"
-#include "app/music_mixes/group4.h"
-#include "app/music_mixes/group5.h"
-#include "app/music_mixes/group6.h"
+#include "game/music_mix.h"
+#include "game/music_mixes/group1.h"
+#include "game/music_mixes/group2.h"
+#include "game/music_mixes/group3.h"
+#include "game/music_mixes/group4.h"
+#include "game/music_mixes/group5.h"
+#include "game/music_mixes/group6.h"
 
 namespace zumbo::loops {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Levels 51 to 60: "LET'S FINISH IT".
-#include "app/level_table/common.h"
+#include "game/level_table/common.h"
 
 namespace zumbo::levels::rows {
 

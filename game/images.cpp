@@ -1,6 +1,6 @@
-#include "ui/images.h"
+#include "game/images.h"
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace zumbo {
 

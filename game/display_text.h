@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/fonts.h"
+#include "game/fonts.h"
 #include "engine/display/display.h"
 
 namespace zumbo {

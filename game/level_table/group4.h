@@ -1,7 +1,7 @@
 #pragma once
 
 // Levels 31 to 40: "UP AND DOWN".
-#include "app/level_table/common.h"
+#include "game/level_table/common.h"
 
 namespace zumbo::levels::rows {
 

@@ -1,4 +1,4 @@
-#include "ui/display_text.h"
+#include "game/display_text.h"
 
 #include "engine/text/anchored_text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The mixes of levels 41 to 50, "BOOBY TRAPS".
-#include "app/music_mix.h"
+#include "game/music_mix.h"
 
 namespace zumbo::loops::mixes {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The mixes of levels 51 to 60, "LET'S FINISH IT".
-#include "app/music_mix.h"
+#include "game/music_mix.h"
 
 namespace zumbo::loops::mixes {
 

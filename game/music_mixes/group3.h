@@ -1,7 +1,7 @@
 #pragma once
 
 // The mixes of levels 21 to 30, "IT'S GETTING HOT".
-#include "app/music_mix.h"
+#include "game/music_mix.h"
 
 namespace zumbo::loops::mixes {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The mixes of levels 11 to 20, "SPRING LOVE".
-#include "app/music_mix.h"
+#include "game/music_mix.h"
 
 namespace zumbo::loops::mixes {
 

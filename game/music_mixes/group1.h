@@ -1,7 +1,7 @@
 #pragma once
 
 // The mixes of levels 1 to 10, "EASY DOES IT".
-#include "app/music_mix.h"
+#include "game/music_mix.h"
 
 namespace zumbo::loops::mixes {
 

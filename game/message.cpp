@@ -1,7 +1,7 @@
-#include "ui/message.h"
+#include "game/message.h"
 
 #include "engine/text/anchored_text.h"
-#include "ui/display_text.h"
+#include "game/display_text.h"
 
 namespace zumbo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The mixes of levels 31 to 40, "UP AND DOWN".
-#include "app/music_mix.h"
+#include "game/music_mix.h"
 
 namespace zumbo::loops::mixes {
 

@@ -1,4 +1,4 @@
-#include "app/sound_table.h"
+#include "game/sound_table.h"
 
 #include <string>
 

@@ -1,16 +1,16 @@
-#include "app/levels.h"
+#include "game/levels.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "app/level_table/group1.h"
-#include "app/level_table/group2.h"
-#include "app/level_table/group3.h"
-#include "app/level_table/group4.h"
-#include "app/level_table/group5.h"
-#include "app/level_table/group6.h"
-#include "app/levels_group.h"
+#include "game/level_table/group1.h"
+#include "game/level_table/group2.h"
+#include "game/level_table/group3.h"
+#include "game/level_table/group4.h"
+#include "game/level_table/group5.h"
+#include "game/level_table/group6.h"
+#include "game/levels_group.h"
 
 namespace zumbo::levels {
 
