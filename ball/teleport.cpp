@@ -1,12 +1,12 @@
 #include "ball/teleport.h"
 
-#include "game/event_log.h"
-#include "game/game.h"
-#include "game/scores.h"
 #include "ball/player.h"
 #include "console/console.h"
 #include "engine/physics/body.h"
 #include "engine/system/print_debug.h"
+#include "game/event_log.h"
+#include "game/game.h"
+#include "game/scores.h"
 
 namespace zumbo {
 
@@ -14,7 +14,8 @@ namespace {
 
 constexpr double kFadeInMs = 1000;
 constexpr double kDrawInMs = 500;
-constexpr double kRiseAboveExit = 45;
+constexpr double kSpinDegrees = 540;
+constexpr double kShrunk = 0.1;
 constexpr double kStoreAfterMs = 1500;
 constexpr double kHintMs = 2000;
 
@@ -88,8 +89,14 @@ void Teleport::takeBall(Player& player) {
                         .transition = engine::easing::inExpo,
                         .x = x,
                         .onComplete = [&transitions, weakBall, x, y] {
+                          // Then into the portal's heart, spinning as it shrinks away.
                           if (auto b = weakBall.lock())
-                            transitions.to(b, {.time = kDrawInMs, .x = x, .y = y - kRiseAboveExit});
+                            transitions.to(b, {.time = kDrawInMs,
+                                               .x = x,
+                                               .y = y,
+                                               .rotation = b->rotation + kSpinDegrees,
+                                               .xScale = kShrunk,
+                                               .yScale = kShrunk});
                         }});
   if (auto* body = player.body()) {
     body->setKind(engine::BodyKind::Kinematic);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "game/game.h"
 #include "ball/player.h"
 #include "console/hud_layout.h"
 #include "console/power_up_slots.h"
 #include "engine/input/events.h"
 #include "engine/system/print_debug.h"
 #include "engine/text/anchored_text.h"
-#include "loader/tessaro_loader.h"
+#include "game/game.h"
 #include "game/images.h"
+#include "loader/tessaro_loader.h"
 
 namespace zumbo {
 
@@ -26,6 +26,7 @@ constexpr double kFirstButtonX = 149;
 constexpr double kButtonY = 22;
 constexpr double kButtonSize = 36;
 constexpr double kDrawnAlpha = 0.7;
+constexpr double kBadgeAt = 12, kBadgeRadius = 7.5;
 constexpr double kSlideMs = 200;
 constexpr double kCountdownMs = 1000;
 constexpr double kModeMessageMs = 1400;
@@ -76,6 +77,10 @@ Console::Console(Game& game, int balls, std::function<void()> show_pause_menu, i
                        : 0;
   makePowerUps(counts);
   makePauseButton();
+  clock = std::make_unique<ConsoleClock>(m_game.engine.display(),
+                                         m_game.W - kPauseButtonInset - kClockOffset,
+                                         kPauseButtonInset, seconds);
+  clock->show(elapsedTime);
 }
 
 Console::~Console() {
@@ -115,6 +120,7 @@ void Console::startCountdown(int seconds) {
 
 void Console::updateTime() {
   elapsedTime = std::max(0, elapsedTime - 1);
+  if (clock) clock->show(elapsedTime);
 }
 
 void Console::makeToolbar() {
@@ -184,10 +190,17 @@ void Console::makePowerUps(const std::array<int, PowerUps::kCount>& counts) {
     button.idle = image(def.idleImage);
     button.empty = image(def.emptyImage);
     show(button.idle, true);
+    // The count sits on a dark badge at the icon's corner, legible over any of its art.
+    auto badge = display.newCircle(button.group.get(), kBadgeAt, kBadgeAt, kBadgeRadius);
+    badge->fillColor = kBlack;
+    badge->strokeColor = kWhite;
+    badge->strokeWidth = 1;
     button.label = engine::newAnchoredText(display, {.text = "0",
+                                                     .x = kBadgeAt,
+                                                     .y = kBadgeAt,
                                                      .font = engine::FontLibrary::kSystemBold,
-                                                     .size = 10,
-                                                     .color = kBlack,
+                                                     .size = 11,
+                                                     .color = kWhite,
                                                      .parent = button.group.get()});
     button.group->y = kButtonY;
     button.group->alpha = kDrawnAlpha;
@@ -392,6 +405,7 @@ void Console::destroy() {
         engine::DisplayObjectPtr(toolbar.group), engine::DisplayObjectPtr(button1)})
     if (object) object->removeSelf();
   if (elapsedTimer) elapsedTimer->cancel();
+  if (clock) clock->remove();
   score = 0;
   elapsedTime = 0;
   stars_to_collect = 0;

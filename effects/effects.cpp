@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "game/game.h"
 #include "effects/weather.h"
 #include "engine/system/print_debug.h"
+#include "game/game.h"
+#include "level/drawing_order.h"
 
 namespace zumbo {
 
@@ -31,12 +32,13 @@ void Effects::setEffects(std::string_view name) {
   }
   auto& particles = m_game.engine.particles();
   const std::string emitter(w->emitterName), type(w->typeName);
-  // At the top of the world and inside the level group, so it scrolls with the world.
+  // At the top of the world and inside the level group, so it scrolls with the world; at the
+  // back of it, so that the weather never washes out the pieces, the stars or the ball.
   auto made =
       particles.newEmitter(emitter, m_game.world_W * 0.5, 0, kPointingDown, true, false, true);
   // Every weather is blurred: it may be drawn at a lower resolution where blending is dear.
   if (made) made->soft = true;
-  m_game.levelGroup->insert(made);
+  m_game.levelGroup->insert(drawing_order::kWeather, made);
   particles.defineType(type, w->type(std::string(w->image), m_game.world_W));
   particles.attach(emitter, type, w->rate, kDuration, 0);
   particles.start(emitter, engine::EmissionMode::Continuous);

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "game/sound_table.h"
 #include "engine/assets/density.h"
 #include "engine/runtime/engine.h"
 #include "engine/system/random.h"
+#include "game/message.h"
+#include "game/sound_table.h"
 #include "loader/tessaro_loader.h"
 #include "loader/tessaro_settings.h"
 #include "persistence/database.h"
-#include "game/message.h"
 
 namespace zumbo {
 
@@ -88,6 +88,10 @@ class Game {
   double soundVolume = 0;
   double musicVolume = 0;
   int menuSize = 0;
+  /// The level lost last and how many times in a row; after three the result board offers to
+  /// skip it.
+  int lostLevel = 0;
+  int lossesInARow = 0;
 
   // The running level; null outside a level.
   engine::GroupPtr levelGroup;

@@ -4,6 +4,7 @@ namespace zumbo::drawing_order {
 
 // Child positions of the level group, counted from the back (1 is the backmost); a position
 // beyond the number of children puts the object in front.
+inline constexpr int kWeather = 1;
 inline constexpr int kSmokeTrail = 1;
 inline constexpr int kBall = 6;
 inline constexpr int kWaterStrip = 50;

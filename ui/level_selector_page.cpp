@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "game/levels_group.h"
 #include "engine/system/print_debug.h"
+#include "game/levels_group.h"
 #include "ui/stored_array.h"
 
 namespace zumbo::level_selector_page {
@@ -53,6 +53,16 @@ int starsEverWon(const std::vector<int>& levelsInfo) {
 
 bool isUnlocked(const std::vector<int>& levelsInfo) {
   return storedField(levelsInfo, 2) == 1;
+}
+
+bool wasWon(const std::vector<int>& levelsInfo) {
+  return storedField(levelsInfo, 7) > 0;
+}
+
+int totalStars(const std::vector<std::vector<int>>& levelsInfos) {
+  int stars = 0;
+  for (const auto& info : levelsInfos) stars += starsEverWon(info);
+  return stars;
 }
 
 Swipe swipeOf(engine::Point start, engine::Point end, const Page& page, int levelCount) {

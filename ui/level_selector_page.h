@@ -37,6 +37,11 @@ engine::Point buttonPosition(const Page& page, int level);
 int starsEverWon(const std::vector<int>& levelsInfo);
 /// A `getLevelsInfos` entry says the level is open (position 2 is 1).
 bool isUnlocked(const std::vector<int>& levelsInfo);
+/// A `getLevelsInfos` entry says the level was won at least once: a win always scores (each
+/// ball left is worth points), so its high score (position 7) is above 0.
+bool wasWon(const std::vector<int>& levelsInfo);
+/// The stars ever won over `levelsInfos`, a `getLevelsInfos` answer.
+int totalStars(const std::vector<std::vector<int>>& levelsInfos);
 
 enum class Swipe { None, Next, Prev };
 
