@@ -17,4 +17,8 @@ namespace engine {
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate = {},
               bool playerInput = true, const std::function<void()>& firstFrameShown = {});
 
+/// True once the process was asked to quit (SIGINT, SIGTERM, which SDL turns into a quit
+/// event): for runs without a window, whose events nobody else reads. Main thread only.
+bool quitRequested();
+
 }  // namespace engine
