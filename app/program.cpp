@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -97,6 +98,18 @@ void traceFirstFrame(std::ostream& out) {
   out << "first frame shown " << static_cast<long>(ms) << " ms after the start (steady clock "
       << std::fixed << std::setprecision(6) << clock << " s)" << std::endl;
   out.unsetf(std::ios::floatfield);
+}
+
+// Where to write what each frame of the window cost (scripts/measure-frames), when asked.
+std::unique_ptr<engine::FrameTimes> frameTimesAsked() {
+  const char* path = std::getenv("ZUMBO_FRAME_TIMES");
+  return path && *path ? std::make_unique<engine::FrameTimes>() : nullptr;
+}
+
+void writeFrameTimes(const engine::FrameTimes* times) {
+  if (!times) return;
+  const char* path = std::getenv("ZUMBO_FRAME_TIMES");
+  if (!times->write(path)) std::cerr << "zumbo: cannot write the frame times to " << path << "\n";
 }
 
 std::uint64_t freshSeed() {
@@ -246,8 +259,11 @@ class Program {
         engine.tick();
       return m_interrupted ? stoppedBySignal(m_ticksBegun) : screenshot();
     }
+    auto times = frameTimesAsked();
     engine::runWindow(
-        engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); });
+        engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); },
+        times.get());
+    writeFrameTimes(times.get());
     if (!m_recorder) return kDone;
     m_recorder->finish();
     if (m_recorder->good()) return kDone;
@@ -265,7 +281,9 @@ class Program {
     if (m_command.headless) {
       while (!interrupted() && next()) m_run->engine().update();
     } else {
-      engine::runWindow(m_run->engine(), next, false);
+      auto times = frameTimesAsked();
+      engine::runWindow(m_run->engine(), next, false, {}, times.get());
+      writeFrameTimes(times.get());
     }
     for (const auto& mismatch : runner.mismatches())
       std::cerr << m_command.replay << ": " << mismatch << "\n";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runtime/engine.h"
+#include "engine/runtime/frame_times.h"
 #include "engine/runtime/window_input.h"
 
 namespace engine {
@@ -14,8 +15,10 @@ namespace engine {
 /// `beforeUpdate`, when given, runs before each tick's update; false from it ends the loop.
 /// Without `playerInput` the window's touches, keys and focus are not the game's (a replay being
 /// shown). `firstFrameShown`, when given, runs once the first frame is on the screen.
+/// `times`, when given, gets what each frame cost.
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate = {},
-              bool playerInput = true, const std::function<void()>& firstFrameShown = {});
+              bool playerInput = true, const std::function<void()>& firstFrameShown = {},
+              FrameTimes* times = nullptr);
 
 /// True once the process was asked to quit (SIGINT, SIGTERM, which SDL turns into a quit
 /// event): for runs without a window, whose events nobody else reads. Main thread only.
