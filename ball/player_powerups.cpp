@@ -98,7 +98,7 @@ bool Player::isAnchoredTo(const engine::DisplayObjectPtr& object) const {
 
 bool Player::onStopTap(const engine::TouchEvent& event) {
   if (destroying_in_progress || event.phase != engine::TouchPhase::Began) return false;
-  if (m_game.lives <= 0 || mode != "stop" || !player_is_moving) return false;
+  if (m_game.lives <= 0 || m_game.run.powerUp != PowerUpKind::Stop || !player_is_moving) return false;
   int livesAtTap = m_game.lives;
   moveStopBall = false;
   usePowerUp("stop", [](Console& c) { c.updateStop(); });

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/level_run.h"
+#include "game/message.h"
 #include "game/sound_table.h"
 #include "engine/assets/density.h"
 #include "engine/runtime/engine.h"
@@ -13,7 +15,6 @@
 #include "loader/tessaro_loader.h"
 #include "loader/tessaro_settings.h"
 #include "persistence/database.h"
-#include "game/message.h"
 
 namespace zumbo {
 
@@ -89,7 +90,9 @@ class Game {
   double musicVolume = 0;
   int menuSize = 0;
 
-  // The running level; null outside a level.
+  /// The running level's numbers and rules.
+  LevelRun run;
+  // The running level's parts; null outside a level.
   engine::GroupPtr levelGroup;
   double world_W = 0;
   double world_H = 0;
