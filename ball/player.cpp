@@ -91,6 +91,7 @@ void Player::buildGroups() {
     arrow->name = "arrow";
     arrow->isVisible = false;
   }
+  m_game.run.aimShown = false;
   if (glow) {
     glow->name = "glow";
     glow->isVisible = false;

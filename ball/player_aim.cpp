@@ -3,7 +3,6 @@
 #include "game/event_log.h"
 #include "game/game.h"
 #include "ball/player.h"
-#include "console/console.h"
 #include "engine/input/events.h"
 
 namespace zumbo {
@@ -23,6 +22,7 @@ engine::Point Player::screenPosition() const {
 
 void Player::hideAim() {
   if (arrow) arrow->isVisible = false;
+  m_game.run.aimShown = false;
   if (glow) {
     glow->xScale = glow->yScale = kGlowMinScale;
     glow->isVisible = false;
@@ -35,8 +35,7 @@ bool Player::onTouch(const engine::TouchEvent& event) {
     onStopTap(event);
     return true;
   }
-  bool active = m_game.console && m_game.console->active;
-  if (m_game.lives <= 0 || !active || !m_ball->isVisible || movingAroundLevel) {
+  if (m_game.run.ballsLeft <= 0 || !m_game.run.acceptsInput || !m_ball->isVisible || movingAroundLevel) {
     bool ends =
         event.phase == engine::TouchPhase::Ended || event.phase == engine::TouchPhase::Cancelled;
     if (m_aiming && ends) abandonAim(event);
@@ -73,6 +72,7 @@ void Player::beginAim(const engine::TouchEvent& event, double d, double a) {
   showAim(d, a);
   if (glow) glow->isVisible = true;
   if (arrow) arrow->isVisible = true;
+  m_game.run.aimShown = arrow != nullptr;
 }
 
 void Player::moveAim(double d, double a) {
@@ -115,7 +115,7 @@ void Player::abandonAim(const engine::TouchEvent& event) {
 }
 
 void Player::fire(double d, double a) {
-  engine::Point force = mode == "kamikaze" ? shot::turboForce(d, a) : shot::normalForce(d, a);
+  engine::Point force = m_game.run.powerUp == PowerUpKind::Turbo ? shot::turboForce(d, a) : shot::normalForce(d, a);
   xForce = force.x;
   yForce = force.y;
   if (m_game.events)
@@ -123,14 +123,14 @@ void Player::fire(double d, double a) {
                                   {"angle", static_cast<long long>(shot::angleReadout(a))},
                                   {"force_x", xForce},
                                   {"force_y", yForce},
-                                  {"mode", mode}});
-  if (mode == "bomb" && remainingBombs() > 0) {
+                                  {"mode", modeLogName(m_game.run.powerUp)}});
+  if (m_game.run.powerUp == PowerUpKind::Bomb && m_game.run.powerUpsLeft(PowerUpKind::Bomb) > 0) {
     throwBomb();
     return;
   }
   removeAnchor();
-  bool turbo = mode == "kamikaze";
-  if (turbo) usePowerUp("turbo", [](Console& c) { c.updateKamikaze(); });
+  bool turbo = m_game.run.powerUp == PowerUpKind::Turbo;
+  if (turbo) usePowerUp("turbo", PowerUpKind::Turbo);
   double volume = m_game.soundVolume / 100 * m_lastShownPower;
   if (turbo) m_game.sounds.play("powerup_shot", volume);
   m_game.sounds.play("player_shot", volume);
@@ -138,16 +138,14 @@ void Player::fire(double d, double a) {
 }
 
 void Player::applyShot() {
-  starsPerShot = 0;
   if (m_ball->isVisible)
     if (auto* b = body()) b->applyForce({xForce, yForce}, {m_ball->x, m_ball->y});
-  if (mode == "stop") {
+  if (m_game.run.powerUp == PowerUpKind::Stop) {
     moveStopBall = true;
     m_game.message.displayMessage("Tap on ball to stop it for 2 seconds", kStopHintMs);
   }
-  --m_game.lives;
-  if (m_game.lives == 1) m_game.message.displayMessage("This is your last ball!");
-  if (m_game.console) m_game.console->updateLives(m_game.lives);
+  m_game.run.shotSpent();
+  if (m_game.run.ballsLeft == 1) m_game.message.displayMessage("This is your last ball!");
 }
 
 }  // namespace zumbo

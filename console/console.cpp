@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "ball/player.h"
+#include "game/game.h"
 #include "console/hud_layout.h"
 #include "console/power_up_slots.h"
 #include "engine/input/events.h"
 #include "engine/system/print_debug.h"
 #include "engine/text/anchored_text.h"
-#include "game/game.h"
 #include "game/images.h"
-#include "loader/tessaro_loader.h"
 
 namespace zumbo {
 
@@ -56,31 +54,37 @@ const PowerUp& PowerUps::operator[](int slot) const {
   return const_cast<PowerUps&>(*this)[slot];
 }
 
-Console::Console(Game& game, int balls, std::function<void()> show_pause_menu, int sticky_cnt,
-                 int stop_cnt, int bounce_cnt, int bomb_cnt, int seconds)
+std::shared_ptr<Console> Console::create(Game& game, std::function<void()> show_pause_menu) {
+  auto console = std::make_shared<Console>(game, std::move(show_pause_menu));
+  game.run.watch(console);
+  return console;
+}
+
+Console::Console(Game& game, std::function<void()> show_pause_menu)
     : m_game(game), m_showPauseMenu(std::move(show_pause_menu)) {
-  const std::array<int, PowerUps::kCount> counts{sticky_cnt, stop_cnt, bounce_cnt, bomb_cnt};
+  const LevelRun& run = game.run;
   makeBorder();
   makeOverlay();
-  int hidden =
-      static_cast<int>(std::count_if(counts.begin(), counts.end(), [](int c) { return c <= 0; }));
+  int hidden = 0;
+  for (int slot = 1; slot <= PowerUps::kCount; ++slot)
+    hidden += run.powerUpsLeft(static_cast<PowerUpKind>(slot)) <= 0 ? 1 : 0;
   bool hasPowerUps = hidden < PowerUps::kCount;
   m_openX = toolbarOpenX(hidden);
   // Closed, the hook with the counters and the slider icon stays on screen.
   m_closedX = -(kToolbarBgWidth + kHookWidth) + (hasPowerUps ? 82 : 91);
-  startCountdown(seconds);
+  startCountdown(run.secondsLeft);
   makeToolbar();
-  makeCounters(balls);
+  makeCounters(run);
   m_hookListener = toolbar.bg_hook
                        ? toolbar.bg_hook->addTouchListener(
                              [this](const engine::TouchEvent& e) { return onHookTouch(e); })
                        : 0;
-  makePowerUps(counts);
+  makePowerUps(run);
   makePauseButton();
   clock = std::make_unique<ConsoleClock>(m_game.engine.display(),
                                          m_game.W - kPauseButtonInset - kClockOffset,
-                                         kPauseButtonInset, seconds);
-  clock->show(elapsedTime);
+                                         kPauseButtonInset, run.secondsLeft);
+  showRun(run);
 }
 
 Console::~Console() {
@@ -111,16 +115,12 @@ void Console::makeOverlay() {
 }
 
 void Console::startCountdown(int seconds) {
-  elapsedTime = seconds + 1;
-  updateTime();
   // A level without time still gets a (harmless) timer, so pause and resume always find one.
+  // The frame owns it: it stops when the console's objects go.
+  Game& game = m_game;
   elapsedTimer = m_game.engine.timers().performWithDelay(
-      kCountdownMs, [this](const engine::TimerEvent&) { updateTime(); }, std::max(seconds, 1));
-}
-
-void Console::updateTime() {
-  elapsedTime = std::max(0, elapsedTime - 1);
-  if (clock) clock->show(elapsedTime);
+      kCountdownMs, [&game](const engine::TimerEvent&) { game.run.secondPassed(); },
+      std::max(seconds, 1), border.group);
 }
 
 void Console::makeToolbar() {
@@ -153,7 +153,7 @@ void Console::setSliderIcon(bool opened) {
   toolbar.icon->y = kIconY + 10.5;
 }
 
-void Console::makeCounters(int balls) {
+void Console::makeCounters(const LevelRun& run) {
   auto& display = m_game.engine.display();
   auto label = [&](const std::string& text, double x, double y, double size,
                    engine::TextAlign align) {
@@ -166,15 +166,13 @@ void Console::makeCounters(int balls) {
                                              .align = align,
                                              .parent = toolbar.group.get()});
   };
-  LivesLeft = label(std::to_string(balls), 216, 13, 15, engine::TextAlign::Right);
-  LivesTotal = label(totalText(balls), 215, 14, 12, engine::TextAlign::Left);
+  LivesLeft = label(std::to_string(run.ballsLeft), 216, 13, 15, engine::TextAlign::Right);
+  LivesTotal = label(totalText(run.ballsLeft), 215, 14, 12, engine::TextAlign::Left);
   StarsCollected = label("0", 216, 31, 15, engine::TextAlign::Right);
-  StarsTotal = label("/0", 215, 32, 12, engine::TextAlign::Left);
-  stars_to_collect = getTotalStars();
-  StarsTotal->setText(totalText(stars_to_collect));
+  StarsTotal = label(totalText(run.starsToTake), 215, 32, 12, engine::TextAlign::Left);
 }
 
-void Console::makePowerUps(const std::array<int, PowerUps::kCount>& counts) {
+void Console::makePowerUps(const LevelRun& run) {
   auto& display = m_game.engine.display();
   double x = kFirstButtonX;
   for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
@@ -204,7 +202,7 @@ void Console::makePowerUps(const std::array<int, PowerUps::kCount>& counts) {
                                                      .parent = button.group.get()});
     button.group->y = kButtonY;
     button.group->alpha = kDrawnAlpha;
-    if (counts[static_cast<std::size_t>(slot - 1)] <= 0) {
+    if (run.powerUpsLeft(def.kind) <= 0) {
       button.group->isVisible = false;  // takes no place: the next shown button sits here
     } else {
       button.group->x = x;
@@ -228,84 +226,20 @@ void Console::makePauseButton() {
   addPauseListener();
 }
 
-void Console::updateScore(int points) {
-  score += points;
-}
-
-void Console::updateLives(int n) {
-  if (LivesLeft) LivesLeft->setText(std::to_string(n));
-}
-
-void Console::updateStars(int n) {
-  if (StarsCollected) StarsCollected->setText(std::to_string(n));
-}
-
-int Console::getTotalStars() const {
-  if (!m_game.ts) return 0;
-  return static_cast<int>(m_game.ts->spritesWithTag(loader::STAR).size());
-}
-
-void Console::disableAllPowerUps(int slot) {
-  if (slot == 0) setBallMode("normal");
-  for (int i = 1; i <= PowerUps::kCount; ++i) {
-    if (i == slot) continue;
-    PowerUp& button = powerUps[i];
-    show(button.selected, false);
-    show(button.idle, button.remaining > 0);
-    show(button.empty, button.remaining <= 0);
-  }
-}
-
-void Console::toggle(int slot) {
-  disableAllPowerUps(slot);
-  PowerUp& button = powerUps[slot];
-  bool selectedShown = button.selected && button.selected->isVisible;
-  if (selectedShown && button.remaining > 0) {
-    show(button.selected, false);
-    show(button.idle, true);
-  } else {
-    show(button.selected, true);
-    show(button.idle, false);
-  }
-}
-
-void Console::disable(int slot) {
-  PowerUp& button = powerUps[slot];
-  show(button.selected, false);
-  show(button.idle, false);
-  show(button.empty, true);
-}
-
-void Console::updateStickies() {
-  consume(1);
-}
-void Console::updateStop() {
-  consume(2);
-}
-void Console::updateKamikaze() {
-  consume(3);
-}
-void Console::updateBomb() {
-  consume(4);
-}
-
-void Console::consume(int slot) {
-  PowerUp& button = powerUps[slot];
-  if (button.remaining <= 0) {
-    engine::print_debug::print_d("console: a power-up without uses was consumed");
-    setBallMode("normal");
-    disable(slot);
-    return;
-  }
-  --button.remaining;
-  if (button.label) button.label->setText(std::to_string(button.remaining));
-  if (button.remaining == 0) {
-    setBallMode("normal");
-    disable(slot);
-  }
-  if (ballMode() != "normal") {
-    setBallMode("normal");
-    toggle(slot);
+void Console::showRun(const LevelRun& run) {
+  if (m_destroyed) return;
+  if (clock) clock->show(run.secondsLeft);
+  if (LivesLeft) LivesLeft->setText(std::to_string(run.ballsLeft));
+  if (StarsCollected) StarsCollected->setText(std::to_string(run.starsTaken));
+  for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
+    auto kind = static_cast<PowerUpKind>(slot);
+    PowerUp& button = powerUps[slot];
+    int left = run.powerUpsLeft(kind);
+    bool selected = run.powerUp == kind && left > 0;
+    show(button.selected, selected);
+    show(button.idle, !selected && left > 0);
+    show(button.empty, left <= 0);
+    if (button.label) button.label->setText(std::to_string(left));
   }
 }
 
@@ -327,38 +261,33 @@ bool Console::onHookTouch(const engine::TouchEvent& event) {
 }
 
 bool Console::onPowerUpTouch(int slot, const engine::TouchEvent& event) {
-  if (!active) return true;
+  if (!m_game.run.acceptsInput) return true;
   PowerUp& button = powerUps[slot];
+  const PowerUpSlot& def = kPowerUpSlots[static_cast<std::size_t>(slot - 1)];
+  bool hasUses = m_game.run.powerUpsLeft(def.kind) > 0;
   if (event.phase == engine::TouchPhase::Began) {
-    if (button.remaining > 0) button.armed = true;
+    if (hasUses) button.armed = true;
     return true;
   }
-  if (event.phase != engine::TouchPhase::Ended || !button.armed || button.remaining <= 0)
-    return true;
-  const PowerUpSlot& def = kPowerUpSlots[static_cast<std::size_t>(slot - 1)];
+  if (event.phase != engine::TouchPhase::Ended || !button.armed || !hasUses) return true;
   m_game.sounds.play("powerup_tap_button");
   button.armed = false;
-  if (ballMode() == def.mode) {
-    setBallMode("normal");
+  if (m_game.run.powerUp == def.kind) {
+    setPowerUp(PowerUpKind::None);
     m_game.message.displayMessage(def.offMessage, kModeMessageMs);
   } else {
-    setBallMode(def.mode);
+    setPowerUp(def.kind);
     m_game.message.displayMessage(def.onMessage, kModeMessageMs);
   }
-  toggle(slot);
   return true;
 }
 
-bool Console::isAiming() const {
-  const Player* ball = m_game.player.get();
-  return ball && ball->arrow && ball->arrow->isVisible;
-}
-
 bool Console::onPauseTouch(const engine::TouchEvent& event) {
-  if (isAiming()) return true;
+  if (m_game.run.aimShown) return true;
   if (event.phase == engine::TouchPhase::Began) {
     canSetPause = true;
-  } else if (event.phase == engine::TouchPhase::Ended && active && !level_finished) {
+  } else if (event.phase == engine::TouchPhase::Ended && m_game.run.acceptsInput &&
+             !m_game.run.finished) {
     canSetPause = false;
     if (m_showPauseMenu) m_showPauseMenu();
   }
@@ -376,13 +305,9 @@ void Console::addPauseListener() {
       button1->addTouchListener([this](const engine::TouchEvent& e) { return onPauseTouch(e); });
 }
 
-// Without a ball (between levels) there is no mode to keep.
-std::string Console::ballMode() const {
-  return m_game.player ? m_game.player->mode : "normal";
-}
-
-void Console::setBallMode(const std::string& mode) {
-  if (m_game.player) m_game.player->mode = mode;
+// Without a ball (between levels) no power-up is in use.
+void Console::setPowerUp(PowerUpKind kind) {
+  m_game.run.choose(m_game.player ? kind : PowerUpKind::None);
 }
 
 void Console::destroy() {
@@ -406,9 +331,6 @@ void Console::destroy() {
     if (object) object->removeSelf();
   if (elapsedTimer) elapsedTimer->cancel();
   if (clock) clock->remove();
-  score = 0;
-  elapsedTime = 0;
-  stars_to_collect = 0;
 }
 
 }  // namespace zumbo

@@ -5,7 +5,6 @@
 #include "effects/weather.h"
 #include "engine/system/print_debug.h"
 #include "game/game.h"
-#include "level/drawing_order.h"
 
 namespace zumbo {
 
@@ -13,6 +12,8 @@ namespace {
 
 constexpr double kPointingDown = 180;
 constexpr double kDuration = 99999;
+// The first child of the level group is drawn first, under every piece.
+constexpr int kBackOfTheLevel = 1;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ void Effects::setEffects(std::string_view name) {
       particles.newEmitter(emitter, m_game.world_W * 0.5, 0, kPointingDown, true, false, true);
   // Every weather is blurred: it may be drawn at a lower resolution where blending is dear.
   if (made) made->soft = true;
-  m_game.levelGroup->insert(drawing_order::kWeather, made);
+  m_game.levelGroup->insert(kBackOfTheLevel, made);
   particles.defineType(type, w->type(std::string(w->image), m_game.world_W));
   particles.attach(emitter, type, w->rate, kDuration, 0);
   particles.start(emitter, engine::EmissionMode::Continuous);

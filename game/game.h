@@ -6,11 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "game/level_run.h"
+#include "game/message.h"
+#include "game/sound_table.h"
 #include "engine/assets/density.h"
 #include "engine/runtime/engine.h"
 #include "engine/system/random.h"
-#include "game/message.h"
-#include "game/sound_table.h"
 #include "loader/tessaro_loader.h"
 #include "loader/tessaro_settings.h"
 #include "persistence/database.h"
@@ -80,7 +81,6 @@ class Game {
 
   int curr_level = 1;        ///< level being played or last played, from 1
   int curr_levels_page = 0;  ///< level selector page, from 0
-  int lives = 0;             ///< balls left in the running level
   bool levelsOpen = false;   ///< the selector offers every level
   bool game_paused = false;
   std::string current_scene;
@@ -93,7 +93,9 @@ class Game {
   int lostLevel = 0;
   int lossesInARow = 0;
 
-  // The running level; null outside a level.
+  /// The running level's numbers and rules.
+  LevelRun run;
+  // The running level's parts; null outside a level.
   engine::GroupPtr levelGroup;
   double world_W = 0;
   double world_H = 0;

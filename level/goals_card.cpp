@@ -4,7 +4,7 @@
 #include "engine/text/anchored_text.h"
 #include "game/game.h"
 #include "game/images.h"
-#include "ui/star_goals.h"
+#include "game/star_goals.h"
 
 namespace zumbo {
 

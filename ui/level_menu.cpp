@@ -11,7 +11,7 @@
 #include "services/buy_game.h"
 #include "services/native_alert.h"
 #include "ui/level_file.h"
-#include "ui/star_goals.h"
+#include "game/star_goals.h"
 
 namespace zumbo {
 

@@ -1,4 +1,4 @@
-#include "ui/star_goals.h"
+#include "game/star_goals.h"
 
 namespace zumbo::star_goals {
 
