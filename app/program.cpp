@@ -195,8 +195,12 @@ class Program {
       for (int i = 0, n = m_command.ticks.value_or(1); i < n && beginTick(); ++i) engine.tick();
       return screenshot();
     }
-    engine::runWindow(
-        engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); });
+    return engine::runWindow(
+        engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); },
+        [this] { return finishRecording(); });
+  }
+
+  int finishRecording() {
     if (!m_recorder) return kDone;
     m_recorder->finish();
     if (m_recorder->good()) return kDone;
@@ -211,11 +215,13 @@ class Program {
       m_run->setTick(runner.tick());
       return true;
     };
-    if (m_command.headless) {
-      while (next()) m_run->engine().update();
-    } else {
-      engine::runWindow(m_run->engine(), next, false);
-    }
+    auto outcome = [&] { return replayOutcome(runner); };
+    if (!m_command.headless) return engine::runWindow(m_run->engine(), next, false, {}, outcome);
+    while (next()) m_run->engine().update();
+    return outcome();
+  }
+
+  int replayOutcome(const ReplayRunner& runner) {
     for (const auto& mismatch : runner.mismatches())
       std::cerr << m_command.replay << ": " << mismatch << "\n";
     int code = screenshot();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/runtime/document_storage.h"
 #include "engine/system/print_debug.h"
 
 namespace zumbo::atomic_file {
@@ -99,6 +100,7 @@ bool replace(const std::string& path, std::string_view content) {
     return false;
   }
   syncDirectory(path);
+  engine::keepDocumentsWritten();
   return true;
 }
 

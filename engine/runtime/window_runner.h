@@ -14,7 +14,11 @@ namespace engine {
 /// `beforeUpdate`, when given, runs before each tick's update; false from it ends the loop.
 /// Without `playerInput` the window's touches, keys and focus are not the game's (a replay being
 /// shown). `firstFrameShown`, when given, runs once the first frame is on the screen.
+/// `ended`, when given, runs when the loop is over and gives the result (else 0). In a browser
+/// the page owns the loop: runWindow never returns, the stack beneath it stays, and the page
+/// hears the result (`Module.zumboEnded(code)`).
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate = {},
-              bool playerInput = true, const std::function<void()>& firstFrameShown = {});
+              bool playerInput = true, const std::function<void()>& firstFrameShown = {},
+              const std::function<int()>& ended = {});
 
 }  // namespace engine
