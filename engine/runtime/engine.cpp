@@ -7,6 +7,7 @@
 
 #include "engine/runtime/browser_alerts.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -34,6 +35,16 @@ void drawIntoWindowSurface() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// Without a display SDL falls back to a video driver that shows nothing; a window there would run
+// unseen until killed. Asked for by name (tests ask for "dummy"), such a driver is meant.
+bool showsNothingUnasked() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  bool unseen = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+  return unseen && !(asked && *asked);
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -48,7 +59,7 @@ Engine::Engine(EngineOptions options)
       m_input(m_stage) {
   m_sdlSystems = subsystemsFor(m_mode);
   if (SDL_InitSubSystem(m_sdlSystems) != 0) {
-    print_debug::print_d(std::string("SDL did not start: ") + SDL_GetError());
+    warnings::warn(std::string("SDL did not start: ") + SDL_GetError());
     m_sdlSystems = 0;
   }
   m_system = std::make_unique<SystemServices>(
@@ -79,6 +90,13 @@ Engine::~Engine() {
 }
 
 void Engine::openWindow(const std::string& title, const WindowSettings& settings) {
+  if (!(m_sdlSystems & SDL_INIT_VIDEO)) return;  // SDL has said why
+  if (showsNothingUnasked()) {
+    warnings::warn(std::string("no display: SDL found only its '") +
+                   (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") +
+                   "' video driver, which shows nothing");
+    return;
+  }
   m_desktopWindow =
       std::make_unique<DesktopWindow>(title, m_contentWidth, m_contentHeight, settings);
   m_window = m_desktopWindow->window();
@@ -90,7 +108,7 @@ void Engine::openWindow(const std::string& title, const WindowSettings& settings
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!m_renderer) {
-    print_debug::print_d(std::string("no renderer: ") + SDL_GetError());
+    warnings::warn(std::string("no renderer for the window: ") + SDL_GetError());
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

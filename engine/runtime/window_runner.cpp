@@ -7,6 +7,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "engine/runtime/program_end.h"
 #endif
 
 namespace engine {
@@ -115,11 +117,12 @@ class EventPump {
 class WindowLoop {
  public:
   WindowLoop(Engine& engine, const std::function<bool()>& beforeUpdate, bool playerInput,
-             const std::function<void()>& firstFrameShown)
+             const std::function<void()>& firstFrameShown, FrameTimes* times)
       : m_engine(engine),
         m_pump(engine, playerInput),
         m_beforeUpdate(beforeUpdate),
         m_firstFrameShown(firstFrameShown),
+        m_times(times),
         m_last(SDL_GetTicks64()) {}
 
   /// One pass; false when the loop is over (the window closed, exit asked, the run ended).
@@ -132,14 +135,16 @@ class WindowLoop {
     // A fixed step: catch up a little after a stall, never spiral.
     m_pending = std::min(m_pending, Engine::kTickMs * 5);
     bool ticked = false;
+    if (m_times && m_pending >= Engine::kTickMs) m_times->begin();
     while (m_pending >= Engine::kTickMs) {
       if (m_beforeUpdate && !m_beforeUpdate()) return false;
       m_engine.update();
       m_pending -= Engine::kTickMs;
       ticked = true;
     }
-    if (ticked && m_engine.draw() && !std::exchange(m_shown, true) && m_firstFrameShown)
-      m_firstFrameShown();
+    bool drawn = ticked && m_engine.draw();
+    if (ticked && m_times) m_times->end(drawn);
+    if (drawn && !std::exchange(m_shown, true) && m_firstFrameShown) m_firstFrameShown();
     return true;
   }
 
@@ -161,6 +166,7 @@ class WindowLoop {
   EventPump m_pump;
   const std::function<bool()>& m_beforeUpdate;
   const std::function<void()>& m_firstFrameShown;
+  FrameTimes* m_times;
   Uint64 m_last;
   double m_pending = 0;
   bool m_shown = false;
@@ -177,27 +183,32 @@ void browserFrame(void* run) {
   auto& browser = *static_cast<BrowserRun*>(run);
   if (browser.loop.step()) return;
   emscripten_cancel_main_loop();
-  int code = browser.ended ? browser.ended() : 0;
-  EM_ASM({ if (Module.zumboEnded) Module.zumboEnded($0); }, code);
+  reportProgramEnd(browser.ended ? browser.ended() : 0);
 }
 #endif
 
 }  // namespace
 
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool playerInput,
-              const std::function<void()>& firstFrameShown, const std::function<int()>& ended) {
+              const std::function<void()>& firstFrameShown, FrameTimes* times,
+              const std::function<int()>& ended) {
   if (!engine.window()) return 1;
 #ifdef __EMSCRIPTEN__
   // The browser owns the loop: this call never returns, and what lives on the stack beneath
   // it stays for the loop's passes (the stack is not unwound).
-  BrowserRun run{WindowLoop(engine, beforeUpdate, playerInput, firstFrameShown), ended};
+  BrowserRun run{WindowLoop(engine, beforeUpdate, playerInput, firstFrameShown, times), ended};
   emscripten_set_main_loop_arg(browserFrame, &run, 0, true);
   return 0;
 #else
-  WindowLoop loop(engine, beforeUpdate, playerInput, firstFrameShown);
+  WindowLoop loop(engine, beforeUpdate, playerInput, firstFrameShown, times);
   while (loop.step()) SDL_WaitEventTimeout(nullptr, loop.untilNextTick());  // woken sooner by events
   return ended ? ended() : 0;
 #endif
+}
+
+bool quitRequested() {
+  SDL_PumpEvents();
+  return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
 }  // namespace engine

@@ -80,7 +80,7 @@ test('a three-star win of level 1 by mouse, and a reload keeps level 2 unlocked'
     const { end } = await winLevelOne(game, 'mouse');
     assert.equal(end.won, true);
     assert.equal(end.stars, 3);
-    await game.waitFor('scene', { name: 'level_result' }, 15000);
+    await game.waitFor('scene', { name: 'level_menu' }, 15000);
     await game.settle();
     await picture(game, 'desktop-result');
     await game.reload();
@@ -106,10 +106,9 @@ test('a phone plays by touch alone: one shot for one drag, no mouse events made 
     assert.equal(end.stars, 3);
     assert.equal(game.events.filter((e) => e.event === 'shot').length, 1);
     assert.equal(await game.page.evaluate(() => window.zumboMouseEvents), 0);
-    await game.waitFor('scene', { name: 'level_result' }, 15000);
+    await game.waitFor('scene', { name: 'level_menu' }, 15000);
     await game.settle();
     await picture(game, 'phone-result');
-    await game.press('level_result', 'menu_ico_next_1-1.png', 'touch').catch(() => {});
     assert.deepEqual(game.errors, []);
   } finally {
     await game.close();
@@ -164,7 +163,8 @@ test('a save the browser refuses is told once, and play goes on', async () => {
     beforeLoad: () => {
       const refuse = () => {
         const request = { error: new DOMException('refused', 'InvalidStateError') };
-        setTimeout(() => request.onerror && request.onerror({ target: request }), 0);
+        const event = { target: request, preventDefault() {}, stopPropagation() {} };
+        setTimeout(() => request.onerror && request.onerror(event), 0);
         return request;
       };
       Object.defineProperty(window.indexedDB, 'open', { value: refuse });
@@ -199,6 +199,7 @@ test('a stored replay through ?replay= wins with the desktop\'s event log', asyn
     if (!native) return;
     const desktopLog = execFileSync(native, ['--replay', replay, '--headless', '--events', '-'], {
       encoding: 'utf8',
+      stdio: ['ignore', 'pipe', 'ignore'],  // a debug build's traces
       env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' },
     });
     const desktopEvents = desktopLog.split('\n').filter((l) => l.startsWith('{'));
