@@ -9,7 +9,8 @@ namespace zumbo {
 
 namespace {
 
-constexpr double kWidth = 340, kHeight = 46, kTop = 8;
+// Above the boards' titles (y 55), over the rim of the board only.
+constexpr double kWidth = 330, kHeight = 36, kTop = 3;
 
 }  // namespace
 
@@ -30,11 +31,11 @@ void Notice::show(const std::string& title, const std::string& detail) {
   board->fillColor = {0.12, 0.07, 0.02, 0.85};
   board->strokeColor = {1, 0.78, 0.25, 1};
   board->strokeWidth = 2;
-  m_group->insert(displayText(display, title, m_game.W / 2, kTop + 15, 15, true));
+  m_group->insert(displayText(display, title, m_game.W / 2, kTop + 12, 13, true));
   engine::newAnchoredText(display, {.text = detail,
                                     .x = m_game.W / 2,
-                                    .y = kTop + 34,
-                                    .size = 10,
+                                    .y = kTop + 27,
+                                    .size = 9,
                                     .color = {1, 0.93, 0.8, 1},
                                     .parent = m_group.get()});
   // Screens that come later are put on top of the stage; the notice stays above them.
