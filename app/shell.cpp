@@ -346,7 +346,7 @@ void Shell::on_level_ended() {
     engine::print_debug::print_d("shell: a level ended that is not running");
     return;
   }
-  m_lastLevelFinished = m_game.console && m_game.console->level_finished;
+  m_lastLevelFinished = m_game.run.finished;
   // The level may end while a menu stands over it (the back key came after the last star):
   // that menu goes, the result board comes.
   leaveCurrentScreen();
