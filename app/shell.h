@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/audio/sound.h"
+#include "engine/display/kept_pictures.h"
 #include "engine/display/image.h"
 #include "engine/input/events.h"
 #include "engine/time/stash.h"
 #include "level/level.h"
 #include "ui/level_selector.h"
 #include "ui/menu_background.h"
+#include "ui/notice.h"
 #include "ui/scene.h"
 
 namespace zumbo {
@@ -69,6 +71,8 @@ class Shell {
   Level& level() { return m_level; }
   /// The splash images, until the 3000 ms timer takes them away.
   const std::vector<std::shared_ptr<engine::Image>>& splash() const { return m_splash; }
+  /// The notice at the top of the screen (a save that failed, a level that did not load).
+  const Notice& notice() const { return m_notice; }
 
  private:
   void onFirstMenuTimer();
@@ -85,12 +89,17 @@ class Shell {
   void resumeLevel();
   void leaveLevel();
   void dimLevel(bool dimmed);
+  void onSaveFailed(const std::string& file);
+  void onLevelNotLoaded(int n);
 
   Game& m_game;
   ShellOptions m_options;
+  Notice m_notice;
   Level m_level;
   ScreenPtr m_currentScreen;
   std::unique_ptr<MenuBackground> m_menuBackground;
+  // The menu background's and the result board's pictures: every level's end shows them again.
+  engine::KeptPictures m_keptPictures;
   bool m_lastLevelFinished = false;
   engine::Sound m_menuMusic;
   std::vector<std::shared_ptr<engine::Image>> m_splash;
