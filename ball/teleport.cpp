@@ -1,11 +1,10 @@
 #include "ball/teleport.h"
 
+#include "game/event_log.h"
+#include "game/game.h"
 #include "ball/player.h"
 #include "engine/physics/body.h"
 #include "engine/system/print_debug.h"
-#include "game/event_log.h"
-#include "game/game.h"
-#include "game/scores.h"
 
 namespace zumbo {
 

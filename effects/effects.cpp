@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/game.h"
 #include "effects/weather.h"
 #include "engine/system/print_debug.h"
-#include "game/game.h"
 
 namespace zumbo {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/input/events.h"
 #include "game/game.h"
+#include "engine/input/events.h"
 #include "level/background_layers.h"
 
 namespace zumbo {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "game/event_log.h"
+#include "game/sound_table.h"
 #include "audio/music.h"
 #include "ball/player.h"
 #include "ball/teleport.h"
 #include "console/console.h"
 #include "effects/effects.h"
 #include "engine/system/print_debug.h"
-#include "game/event_log.h"
-#include "game/sound_table.h"
 #include "level/black_frame.h"
 #include "level/companions.h"
 #include "level/drawing_order.h"

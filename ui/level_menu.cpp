@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "game/game.h"
+#include "game/levels.h"
 #include "engine/system/number_format.h"
 #include "engine/system/print_debug.h"
-#include "game/display_text.h"
-#include "game/game.h"
-#include "game/images.h"
-#include "game/levels.h"
 #include "services/buy_game.h"
 #include "services/native_alert.h"
+#include "game/display_text.h"
+#include "game/images.h"
 #include "ui/level_file.h"
 #include "game/star_goals.h"
 
@@ -51,7 +51,7 @@ void LevelMenu::build() {
   if (!m_levelFinished) storeLostRun();
   countLosses();
   buildBoard();
-  m_figures = level_menu_figures::runFigures(m_game.store.getLevelInfo(m_game.curr_level));
+  m_figures = level_menu_figures::runFigures(m_game.store.levelProgress(m_game.curr_level));
   addScoreTable();
   addVerdict();
   addStars();
@@ -158,13 +158,13 @@ bool LevelMenu::isSkipOffered() const {
          m_game.lostLevel == m_game.curr_level && next <= levels::count() &&
          hasLevelFile(m_game, next) &&
          !level_menu_figures::isNextLevelAvailable(m_game.curr_level, levels::count(),
-                                                   m_game.store.getLevelInfo(next));
+                                                   m_game.store.levelProgress(next));
 }
 
 void LevelMenu::addNextLevelButtons() {
   int next = m_game.curr_level + 1;
   m_nextAvailable = level_menu_figures::isNextLevelAvailable(m_game.curr_level, levels::count(),
-                                                             m_game.store.getLevelInfo(next)) &&
+                                                             m_game.store.levelProgress(next)) &&
                     hasLevelFile(m_game, next);
   m_skipOffered = isSkipOffered();
   bool goesOn = m_nextAvailable || m_skipOffered;

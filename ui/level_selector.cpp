@@ -1,9 +1,9 @@
 #include "ui/level_selector.h"
 
-#include "game/display_text.h"
 #include "game/game.h"
-#include "game/images.h"
 #include "game/levels.h"
+#include "game/display_text.h"
+#include "game/images.h"
 #include "ui/level_file.h"
 
 namespace zumbo {
@@ -30,10 +30,10 @@ void LevelSelector::build() {
   addCloseButton([this] { send(kClose); });
   addTitle(std::string(level_selector_page::groupName(m_page)));
   addPageArrows();
-  auto infos = m_game.store.getLevelsInfos(m_page.first, m_page.last);
+  auto stored = m_game.store.levelsProgress(m_page.first, m_page.last);
   for (int level = m_page.first; level <= m_page.last; ++level) {
     auto index = static_cast<std::size_t>(level - m_page.first);
-    addLevel(level, index < infos.size() ? infos[index] : std::vector<int>{});
+    addLevel(level, index < stored.size() ? stored[index] : LevelProgress{});
   }
   addTotalStars();
   listenForSwipes();
@@ -59,8 +59,8 @@ void LevelSelector::addPageArrows() {
   }
 }
 
-void LevelSelector::addLevel(int level, const std::vector<int>& levelsInfo) {
-  bool open = (level_selector_page::isUnlocked(levelsInfo) || m_game.levelsOpen) &&
+void LevelSelector::addLevel(int level, const LevelProgress& progress) {
+  bool open = (level_selector_page::isUnlocked(progress) || m_game.levelsOpen) &&
               hasLevelFile(m_game, level);
   ButtonOptions options = open ? imageButton("menu_button_3-3.png", "menu_button_3-4.png",
                                              kLevelButtonSize, kLevelButtonSize)
@@ -76,12 +76,12 @@ void LevelSelector::addLevel(int level, const std::vector<int>& levelsInfo) {
   if (open) options.onRelease = whileShown([this, level] { send(level); });
   level_buttons[level] = newButton(m_game, m_group.get(), std::move(options));
   // Only a level won once shows its row of stars, empty ones too: one never won shows none.
-  if (level_selector_page::wasWon(levelsInfo))
-    addStars(level, at, level_selector_page::starsEverWon(levelsInfo));
+  if (level_selector_page::wasWon(progress))
+    addStars(level, at, level_selector_page::starsEverWon(progress));
 }
 
 void LevelSelector::addTotalStars() {
-  int total = level_selector_page::totalStars(m_game.store.getLevelsInfos(1, levels::count()));
+  int total = level_selector_page::totalStars(m_game.store.levelsProgress(1, levels::count()));
   std::string text = std::to_string(total) + " / " + std::to_string(3 * levels::count());
   auto star = newImage(m_game, m_group.get(), "menu_ico_star_2-2.png", kStarWidth, kStarHeight);
   double y = level_selector_page::buttonPosition(m_page, m_page.first + 5).y + kTotalBelow;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/display/geometry.h"
+#include "persistence/level_progress.h"
 
 namespace zumbo::level_selector_page {
 
@@ -33,15 +34,15 @@ std::string_view groupName(const Page& page);
 /// Where a level's button stands: two rows of five, 60 points apart from y = 130.
 engine::Point buttonPosition(const Page& page, int level);
 
-/// Stars ever won, from a `getLevelsInfos` entry (old stars at positions 11 to 13): 0 to 3.
-int starsEverWon(const std::vector<int>& levelsInfo);
-/// A `getLevelsInfos` entry says the level is open (position 2 is 1).
-bool isUnlocked(const std::vector<int>& levelsInfo);
-/// A `getLevelsInfos` entry says the level was won at least once: a win always scores (each
-/// ball left is worth points), so its high score (position 7) is above 0.
-bool wasWon(const std::vector<int>& levelsInfo);
-/// The stars ever won over `levelsInfos`, a `getLevelsInfos` answer.
-int totalStars(const std::vector<std::vector<int>>& levelsInfos);
+/// Stars ever won (the best stars, `old_star1` to 3): 0 to 3.
+int starsEverWon(const zumbo::LevelProgress& level);
+/// The level is open.
+bool isUnlocked(const zumbo::LevelProgress& level);
+/// The level was won at least once: a win always scores (each ball left is worth points), so
+/// its high score is above 0.
+bool wasWon(const zumbo::LevelProgress& level);
+/// The stars ever won over `levels`.
+int totalStars(const std::vector<zumbo::LevelProgress>& levels);
 
 enum class Swipe { None, Next, Prev };
 

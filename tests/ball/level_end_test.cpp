@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/event_log.h"
 #include "ball/teleport.h"
 #include "ball_level.h"
 #include "console/console.h"
-#include "game/event_log.h"
 
 using namespace zumbo;
 using zumbo::testing::BallLevel;

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/game.h"
+#include "game/levels.h"
 #include "ball/player.h"
 #include "level/companions.h"
 #include "engine/testing/test_runtime.h"
-#include "game/game.h"
-#include "game/levels.h"
 #include "loader/tessaro_loader.h"
 
 using namespace zumbo;

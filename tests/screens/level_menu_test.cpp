@@ -183,12 +183,14 @@ TEST_F(LevelMenuTest, ThreeLossesInARowOfferToSkipToTheNextLevel) {
   auto board = fromLevel(4, false);
   ASSERT_TRUE(board->isSkipOffered());
   EXPECT_TRUE(shows(*board, "Stuck? Skip to"));
-  EXPECT_EQ(game.store.getLevelInfo(5)[1], 0) << "nothing opens before the player asks";
+  EXPECT_EQ(game.store.levelProgress(5).level_unlocked, 0) << "nothing opens before the player asks";
   tap(board->nextButton);
   EXPECT_EQ(codes, std::vector<int>{LevelMenu::kNextLevel});
-  EXPECT_EQ(game.store.getLevelInfo(5)[1], 1) << "level 5 opened";
-  auto skipped = game.store.getLevelInfo(4);
-  EXPECT_EQ(skipped[7] + skipped[8] + skipped[9], 0) << "no star for a skipped level";
+  EXPECT_EQ(game.store.levelProgress(5).level_unlocked, 1) << "level 5 opened";
+  auto skipped = game.store.levelProgress(4);
+  EXPECT_EQ(skipped.old_star1 + skipped.old_star2 + skipped.old_star3, 0)
+      << "no star for a skipped level";
+  EXPECT_EQ(skipped.high_score, 0) << "and it stays unwon";
 }
 
 TEST_F(LevelMenuTest, LastLevelIsCongratulatedAndHasNoNextLevel) {
