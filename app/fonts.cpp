@@ -5,7 +5,7 @@ namespace zumbo {
 namespace {
 
 constexpr const char* kShippedFont = "fonts/CherryBomb-Regular.otf";
-constexpr const char* kSystemFont = "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf";
+constexpr const char* kSystemFont = ZUMBO_FONT_FILE;
 
 }  // namespace
 

@@ -66,7 +66,9 @@ std::string defaultResources() {
   char* base = SDL_GetBasePath();
   fs::path program = base ? fs::path(base) : fs::current_path();
   SDL_free(base);
-  for (fs::path candidate : {program / "assets", program / ".." / "share" / "zumbo" / "assets"}) {
+  // The install's places come from the build (its install folders).
+  for (fs::path candidate : {program / "assets", program / ENGINE_ASSETS_FROM_PROGRAM,
+                             fs::path(ENGINE_INSTALLED_ASSETS)}) {
     std::error_code ec;
     if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate).string();
   }
@@ -99,6 +101,7 @@ DirectoryChoice chooseDirectories(int argc, char** argv, const std::string& orga
   choice.resources = chooseResources(args);
   auto documents = flagValue(args, "--documents");
   if (!documents) documents = envValue("ZUMBO_DOCUMENTS");
+  choice.documentsByDefault = !documents;
   choice.documents = documents ? *documents : defaultDocuments(organisation, application);
   std::error_code ec;
   fs::create_directories(choice.documents, ec);

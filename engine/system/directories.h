@@ -33,6 +33,7 @@ struct DirectoryChoice {
   std::string resources;  ///< --resources DIR, ZUMBO_RESOURCES, else assets/ next to the program
                           ///< or share/zumbo/assets in its install prefix
   std::string documents;  ///< --documents DIR, ZUMBO_DOCUMENTS, else SDL's preference path
+  bool documentsByDefault = false;  ///< the preference path: neither flag nor variable named one
 };
 
 /// Reads the flags from argv; `organisation` and `application` name the preference path.
