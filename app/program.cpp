@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -9,13 +10,14 @@
 #include <random>
 #include <sstream>
 
-#include "app/event_log.h"
+#include "game/event_log.h"
 #include "app/game_run.h"
 #include "app/replay.h"
 #include "app/replay_recorder.h"
 #include "app/replay_runner.h"
 #include "engine/runtime/window_runner.h"
 #include "engine/system/folder_move.h"
+#include "engine/system/warnings.h"
 
 namespace zumbo {
 
@@ -88,6 +90,18 @@ void traceFirstFrame(std::ostream& out) {
   out.unsetf(std::ios::floatfield);
 }
 
+// Where to write what each frame of the window cost (scripts/measure-frames), when asked.
+std::unique_ptr<engine::FrameTimes> frameTimesAsked() {
+  const char* path = std::getenv("ZUMBO_FRAME_TIMES");
+  return path && *path ? std::make_unique<engine::FrameTimes>() : nullptr;
+}
+
+void writeFrameTimes(const engine::FrameTimes* times) {
+  if (!times) return;
+  const char* path = std::getenv("ZUMBO_FRAME_TIMES");
+  if (!times->write(path)) std::cerr << "zumbo: cannot write the frame times to " << path << "\n";
+}
+
 std::uint64_t freshSeed() {
   std::random_device device;
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -114,11 +128,11 @@ void moveFormerSaves(const std::string& documents) {
     std::cerr << "zumbo: moved the saved progress from " << former.string() << " to "
               << current.string() << "\n";
   for (const auto& name : move.kept)
-    std::cerr << "zumbo: " << (former / name).string()
-              << " left where it is: " << (current / name).string() << " is there already\n";
+    engine::warnings::warn((former / name).string() + " left where it is: " +
+                           (current / name).string() + " is there already");
   if (!move.error.empty())
-    std::cerr << "zumbo: the saved progress in " << former.string()
-              << " was not all moved (it is kept there): " << move.error << "\n";
+    engine::warnings::warn("the saved progress in " + former.string() +
+                           " was not all moved (the rest is kept there): " + move.error);
 }
 
 engine::RenderMode renderMode(const CommandLine& c) {
@@ -217,8 +231,11 @@ class Program {
       for (int i = 0, n = m_command.ticks.value_or(1); i < n && beginTick(); ++i) engine.tick();
       return screenshot();
     }
+    auto times = frameTimesAsked();
     engine::runWindow(
-        engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); });
+        engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); },
+        times.get());
+    writeFrameTimes(times.get());
     if (!m_recorder) return kDone;
     m_recorder->finish();
     if (m_recorder->good()) return kDone;
@@ -236,7 +253,9 @@ class Program {
     if (m_command.headless) {
       while (next()) m_run->engine().update();
     } else {
-      engine::runWindow(m_run->engine(), next, false);
+      auto times = frameTimesAsked();
+      engine::runWindow(m_run->engine(), next, false, {}, times.get());
+      writeFrameTimes(times.get());
     }
     for (const auto& mismatch : runner.mismatches())
       std::cerr << m_command.replay << ": " << mismatch << "\n";

@@ -1,29 +1,27 @@
 # The game reads its files from assets/ next to its program (build/<config>/app/assets): the
 # repository's assets/ is copied there, with the display font and its licence, which come from
-# Debian's fonts-cherrybomb (installed by scripts/setup). A distribution that packages the font
-# leaves it out (ZUMBO_BUNDLE_FONT off): the game then reads ZUMBO_FONT_FILE where it lies.
+# Debian's fonts-cherrybomb, and DejaVu Sans with its licence, from fonts-dejavu-core (both
+# installed by scripts/setup). A distribution that packages the fonts leaves them out
+# (ZUMBO_BUNDLE_FONTS off): the game then reads them where ZUMBO_FONT_FILE and ZUMBO_SANS_DIR say.
 set(ZUMBO_FONT_FILE /usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf
   CACHE FILEPATH "The display font, Cherry Bomb")
 set(ZUMBO_FONT_LICENCE /usr/share/doc/fonts-cherrybomb/copyright
   CACHE FILEPATH "The display font's licence, shipped beside the font")
-option(ZUMBO_BUNDLE_FONT "Copy the display font and its licence into the game's assets" ON)
+set(ZUMBO_SANS_DIR /usr/share/fonts/truetype/dejavu
+  CACHE PATH "The folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
+set(ZUMBO_SANS_LICENCE /usr/share/doc/fonts-dejavu-core/copyright
+  CACHE FILEPATH "DejaVu's licence, shipped beside its fonts")
+option(ZUMBO_BUNDLE_FONTS "Copy the fonts and their licences into the game's assets" ON)
 set(ZUMBO_BUILT_ASSETS ${PROJECT_BINARY_DIR}/app/assets)
 
 file(GLOB_RECURSE zumbo_asset_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set(zumbo_asset_commands
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets ${ZUMBO_BUILT_ASSETS})
-if(NOT ZUMBO_BUNDLE_FONT)
-  # An earlier bundled build may have left a copy in the folder.
-  list(APPEND zumbo_asset_commands
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${ZUMBO_BUILT_ASSETS}/fonts/CherryBomb-Regular.otf
-      ${ZUMBO_BUILT_ASSETS}/fonts/CherryBomb-OFL.txt)
-elseif(EXISTS ${ZUMBO_FONT_FILE} AND EXISTS ${ZUMBO_FONT_LICENCE})
-  list(APPEND zumbo_asset_commands
-    COMMAND ${CMAKE_COMMAND} -E copy ${ZUMBO_FONT_FILE} ${ZUMBO_BUILT_ASSETS}/fonts/CherryBomb-Regular.otf
-    COMMAND ${CMAKE_COMMAND} -E copy ${ZUMBO_FONT_LICENCE} ${ZUMBO_BUILT_ASSETS}/fonts/CherryBomb-OFL.txt)
-  list(APPEND zumbo_asset_files ${ZUMBO_FONT_FILE} ${ZUMBO_FONT_LICENCE})
+if(NOT ZUMBO_BUNDLE_FONTS)
+  # An earlier build that bundled them may have left its copies.
+  list(APPEND zumbo_asset_commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZUMBO_BUILT_ASSETS}/fonts)
 else()
-  message(WARNING "display font missing (${ZUMBO_FONT_FILE}); run scripts/setup")
+  include(${CMAKE_CURRENT_LIST_DIR}/bundled_fonts.cmake)
 endif()
 
 add_custom_command(OUTPUT ${ZUMBO_BUILT_ASSETS}/.copied
