@@ -63,17 +63,37 @@ std::optional<std::string> envValue(const char* name) {
   return std::string(value);
 }
 
-std::string defaultResources() {
+// Beside the program, then as installed (the build knows its install folders): the same way up
+// from the program, then the install's own folder. The first that is a directory, else the first.
+std::vector<std::string> defaultResourcePlaces() {
   char* base = SDL_GetBasePath();
   fs::path program = base ? fs::path(base) : fs::current_path();
   SDL_free(base);
-  // The install's places come from the build (its install folders).
-  for (fs::path candidate : {program / "assets", program / ENGINE_ASSETS_FROM_PROGRAM,
-                             fs::path(ENGINE_INSTALLED_ASSETS)}) {
-    std::error_code ec;
-    if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate).string();
+  return {(program / "assets").string(),
+          fs::weakly_canonical(program / ENGINE_ASSETS_FROM_PROGRAM).string(),
+          ENGINE_INSTALLED_ASSETS};
+}
+
+void chooseResourcesInto(const std::vector<std::string>& args, DirectoryChoice& choice) {
+  if (auto flag = flagValue(args, "--resources")) {
+    choice.resources = *flag;
+    choice.resourcesNamedBy = "--resources";
+  } else if (auto env = envValue("ZUMBO_RESOURCES")) {
+    choice.resources = *env;
+    choice.resourcesNamedBy = "ZUMBO_RESOURCES";
   }
-  return (program / "assets").string();
+  if (!choice.resourcesNamedBy.empty()) {
+    choice.resourcesLookedIn = {choice.resources};
+    return;
+  }
+  choice.resourcesLookedIn = defaultResourcePlaces();
+  choice.resources = choice.resourcesLookedIn.front();
+  for (const std::string& place : choice.resourcesLookedIn) {
+    std::error_code ec;
+    if (!fs::is_directory(place, ec)) continue;
+    choice.resources = fs::weakly_canonical(place).string();
+    return;
+  }
 }
 
 std::string defaultDocuments(const std::string& organisation, const std::string& application) {
@@ -90,16 +110,16 @@ std::string defaultDocuments(const std::string& organisation, const std::string&
 }  // namespace
 
 std::string chooseResources(const std::vector<std::string>& args) {
-  auto resources = flagValue(args, "--resources");
-  if (!resources) resources = envValue("ZUMBO_RESOURCES");
-  return resources ? *resources : defaultResources();
+  DirectoryChoice choice;
+  chooseResourcesInto(args, choice);
+  return choice.resources;
 }
 
 DirectoryChoice chooseDirectories(int argc, char** argv, const std::string& organisation,
                                   const std::string& application) {
   std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   DirectoryChoice choice;
-  choice.resources = chooseResources(args);
+  chooseResourcesInto(args, choice);
   auto documents = flagValue(args, "--documents");
   if (!documents) documents = envValue("ZUMBO_DOCUMENTS");
   choice.documentsByDefault = !documents;
