@@ -1,21 +1,6 @@
 # `cmake --install` lays the game out as a desktop expects: the program in bin/, what it loads in
-# share/zumbo/assets (where the program looks from ../share), the menu entry, its icons and the
-# software-centre description in their standard places.
-include(GNUInstallDirs)
-
-# A distribution may put games elsewhere (Debian: -DCMAKE_INSTALL_BINDIR=games
-# -DZUMBO_INSTALL_DATADIR=share/games/zumbo). The program looks for its assets beside it, then
-# the same way up from its folder as they were installed, then where they were installed.
-set(ZUMBO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/zumbo
-  CACHE PATH "Where the game's assets folder is installed, below the prefix unless absolute")
-cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_BINDIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
-  OUTPUT_VARIABLE zumbo_bin_dir)
-cmake_path(ABSOLUTE_PATH ZUMBO_INSTALL_DATADIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
-  OUTPUT_VARIABLE zumbo_data_dir)
-file(RELATIVE_PATH zumbo_assets_from_bin ${zumbo_bin_dir} ${zumbo_data_dir}/assets)
-target_compile_definitions(zumbo_engine PRIVATE
-  ENGINE_ASSETS_FROM_PROGRAM="${zumbo_assets_from_bin}"
-  ENGINE_INSTALLED_ASSETS="${zumbo_data_dir}/assets")
+# share/zumbo/assets (cmake/install_dirs.cmake), the menu entry, its icons, the software-centre
+# description and the manual page in their standard places.
 
 install(TARGETS zumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${ZUMBO_BUILT_ASSETS}/ DESTINATION ${ZUMBO_INSTALL_DATADIR}/assets
@@ -28,3 +13,4 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/packaging/icons/hicolor
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${PROJECT_SOURCE_DIR}/art/icon/org.zumbo.Zumbo.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/zumbo.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
