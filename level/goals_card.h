@@ -21,10 +21,6 @@ class GoalsCard {
   /// The card's group, on the stage; null once it has gone.
   const engine::GroupPtr& group() const { return m_group; }
 
-  /// The card drawn into `parent` at (x, y), for a screen that shows the goals for good.
-  static engine::GroupPtr build(Game& game, engine::Group* parent, const LevelRecord& row, double x,
-                                double y);
-
  private:
   void fadeOut();
   void remove();

@@ -195,7 +195,7 @@ void Level::openStory(const LevelRecord& record) {
 void Level::showTitles(const LevelRecord& record) {
   m_game.message.displayMessage(std::string(record.on_load_title), kTitleMs);
   m_game.message.displayMessageExt(std::string(record.on_load_title_ext.value_or("")), kTitleMs);
-  if (m_guides) m_guides->showGoals(record);
+  if (m_guides) m_guides->showGoals(record, m_game.curr_level);
 }
 
 void Level::pauseLevel() {

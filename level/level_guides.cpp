@@ -10,20 +10,22 @@ namespace {
 
 // The hint follows the goals card, and stays a few seconds.
 constexpr double kHintFromMs = 6500, kHintUntilMs = 13000;
-constexpr double kHintWidth = 250, kHintHeight = 22, kHintAbove = 26, kHintTextSize = 12;
+constexpr double kHintWidth = 290, kHintHeight = 22, kHintAbove = 26, kHintTextSize = 12;
+constexpr int kFirstLevel = 1;
 constexpr const char* kHintText = "Drag the sky to look around the level";
 
 }  // namespace
 
 LevelGuides::LevelGuides(Game& game, const Camera& camera)
-    : m_game(game), m_camera(camera), m_arrows(game) {}
+    : m_game(game), m_camera(camera), m_arrows(game), m_trail(game), m_glow(game) {}
 
 LevelGuides::~LevelGuides() {
   removeDragHint();
 }
 
-void LevelGuides::showGoals(const LevelRecord& row) {
+void LevelGuides::showGoals(const LevelRecord& row, int level) {
   m_card = std::make_unique<GoalsCard>(m_game, row);
+  if (level == kFirstLevel && !m_hand) m_hand = std::make_unique<ShotHand>(m_game);
   bool largerThanTheScreen = m_game.world_W > m_game.W || m_game.world_H > m_game.H;
   if (largerThanTheScreen && !m_camera.hasDraggedView() && !m_dragHint) makeDragHint();
 }

@@ -10,8 +10,9 @@ namespace zumbo {
 
 class Game;
 
-/// Marks at the screen's edge that point to what the player must still reach out of view: each
-/// star not yet taken and the teleport once it is open. Placed every frame; they take no touch.
+/// Marks at the screen's edge that point to what the player must still reach out of view (each
+/// star not yet taken, the teleport once it is open) and, in red, to the beasts just beyond the
+/// view, where a shot may land. Placed every frame; they take no touch.
 class OffscreenArrows {
  public:
   explicit OffscreenArrows(Game& game);
@@ -21,8 +22,10 @@ class OffscreenArrows {
 
   /// Places the marks for where the level group is now.
   void update();
-  /// The screen points of the marks shown now, stars first.
+  /// The screen points of the marks shown now towards the stars, then the exit.
   std::vector<engine::Point> shown() const;
+  /// The screen points of the beasts' marks shown now.
+  std::vector<engine::Point> shownBeasts() const;
 
   /// Where the mark of a target at screen point `target` stands on a `width` × `height` screen
   /// whose top `top` points the console covers: on the edge towards it, or nothing when the
@@ -31,14 +34,16 @@ class OffscreenArrows {
                                                 double top);
 
  private:
-  engine::GroupPtr newMark(bool teleport);
+  enum class Kind { Star, Exit, Beast };
+  engine::GroupPtr newMark(Kind kind);
   void showMarks(std::vector<engine::GroupPtr>& marks, const std::vector<engine::Point>& targets,
-                 bool teleport);
+                 Kind kind);
 
   Game& m_game;
   engine::GroupPtr m_layer;
   std::vector<engine::GroupPtr> m_stars;
   std::vector<engine::GroupPtr> m_exit;
+  std::vector<engine::GroupPtr> m_beasts;
   engine::ListenerId m_frameListener = 0;
 };
 

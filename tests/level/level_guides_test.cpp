@@ -86,4 +86,63 @@ TEST_F(Guides, AOneScreenWorldHasNoDragHint) {
   EXPECT_FALSE(level.guides()->dragHint());
 }
 
+TEST_F(Guides, TheLastShotsPathStaysAsDotsUntilTheNextShot) {
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  runtime.ticks(40);
+  const ShotTrail& trail = level.guides()->shotTrail();
+  EXPECT_EQ(trail.dots(), 0u);
+  shoot(-60, 20);
+  runtime.ticks(30);
+  std::size_t laid = trail.dots();
+  EXPECT_GT(laid, 5u);
+  for (int i = 0; i < 600 && game.player->isInFlight(); ++i) runtime.ticks(1);
+  ASSERT_FALSE(game.player->isInFlight());
+  runtime.ticks(60);
+  EXPECT_GE(trail.dots(), laid) << "kept while the ball rests";
+  shoot(-40, 10);
+  runtime.ticks(3);
+  EXPECT_LT(trail.dots(), laid) << "the next shot starts a path of its own";
+}
+
+TEST_F(Guides, TheBallGlowsWhenItCanBeShotAndTheHandShowsHowOnTheFirstLevel) {
+  ASSERT_TRUE(level.load_level(kStoryLevel));
+  ASSERT_TRUE(closeStory);
+  closeStory();
+  for (int i = 0; i < 300 && game.player->player_is_moving; ++i) runtime.ticks(1);
+  runtime.ticks(2);
+  ASSERT_TRUE(level.guides()->shotHand());
+  EXPECT_TRUE(level.guides()->readyGlow().isShown());
+  EXPECT_TRUE(level.guides()->shotHand()->isShown()) << "before the first shot at once";
+  stroke(ballOnScreen(), 50, -20, 0, true);
+  EXPECT_FALSE(level.guides()->readyGlow().isShown()) << "while aiming";
+  EXPECT_FALSE(level.guides()->shotHand()->isShown());
+  runtime.touch(engine::TouchPhase::Ended, ballOnScreen().x + 50, ballOnScreen().y - 20, 0);
+  runtime.ticks(1);
+  for (int i = 0; i < 900 && (game.player->isInFlight() || game.player->player_is_moving); ++i)
+    runtime.ticks(1);
+  runtime.ticks(2);
+  EXPECT_FALSE(level.guides()->shotHand()->isShown()) << "after a shot, only once the ball waits";
+  runtime.advanceMs(5500);
+  EXPECT_TRUE(level.guides()->shotHand()->isShown());
+}
+
+TEST_F(Guides, OtherLevelsHaveNoHand) {
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  EXPECT_FALSE(level.guides()->shotHand());
+}
+
+// The game's last level: a beast waits beyond the first screen, where the first jump lands.
+TEST(OffscreenArrows, ABeastJustBeyondTheViewIsMarkedInRed) {
+  engine::TestRuntime runtime({.resourceDir = engine::TestRuntime::repositoryAssets()});
+  Game game(runtime.engine());
+  registerGameFonts(runtime.engine().display().fonts(), runtime.engine().display().resources());
+  Level level(game, {}, levels::table());
+  ASSERT_TRUE(level.load_level(levels::count()));
+  runtime.ticks(2);
+  ASSERT_TRUE(level.guides());
+  auto beasts = level.guides()->arrows().shownBeasts();
+  ASSERT_FALSE(beasts.empty());
+  for (const auto& p : beasts) EXPECT_TRUE(p.x == 464 || p.y == 304) << p.x << ", " << p.y;
+}
+
 }  // namespace
