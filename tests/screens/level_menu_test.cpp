@@ -9,9 +9,10 @@ namespace {
 
 constexpr double kNow = 1'700'000'000;
 
+// The phone's free edition: the one that asks for a rating.
 class LevelMenuTest : public ::testing::Test, public ScreenFixture {
  protected:
-  LevelMenuTest() {
+  LevelMenuTest() : ScreenFixture({.flags = phoneFreeEdition()}) {
     rt.engine().system().setWallClock([this] { return now; });
     rt.engine().system().setReachability([] { return true; });
     // The store opened before the clock was set; start its prompt as a fresh store would now.
