@@ -162,19 +162,19 @@ void Shell::show_main_menu() {
 
 void Shell::callback_main_menu(int code) {
   switch (code) {
-    case 1:
+    case MainMenu::kPlay:
       leaveCurrentScreen();
       showLevelSelector();
       return;
-    case 2:
+    case MainMenu::kCredits:
       leaveCurrentScreen();
       showScreen(Credit::create(m_game, [this](int) { show_main_menu(); }));
       return;
-    case 3:
+    case MainMenu::kOptions:
       leaveCurrentScreen();
       showOptions(false);
       return;
-    case 5:
+    case MainMenu::kExit:
       askToExit();
       return;
     default:
@@ -362,7 +362,7 @@ bool Shell::on_key(const engine::KeyEvent& event) {
   const std::string& scene = m_game.current_scene;
   const std::string& from = m_game.previous_scene;
   if (scene == "main_menu") {
-    callback_main_menu(5);
+    callback_main_menu(MainMenu::kExit);
   } else if (scene == "level_selector") {
     if (from == "main_menu" || from == "pause_menu") callback_level_selector(LevelSelector::kClose);
   } else if (scene == "credit") {

@@ -208,12 +208,12 @@ void Console::makePowerUps(const LevelRun& run) {
 void Console::makePauseButton() {
   canSetPause = false;
   auto& display = m_game.engine.display();
-  button1 = display.newGroup();
+  pauseButton = display.newGroup();
   auto image =
-      newImage(m_game, button1.get(), "button-pause.png", kPauseButtonSize, kPauseButtonSize);
-  button1->x = m_game.W - kPauseButtonInset;
-  button1->y = kPauseButtonInset;
-  button1->alpha = kDrawnAlpha;
+      newImage(m_game, pauseButton.get(), "button-pause.png", kPauseButtonSize, kPauseButtonSize);
+  pauseButton->x = m_game.W - kPauseButtonInset;
+  pauseButton->y = kPauseButtonInset;
+  pauseButton->alpha = kDrawnAlpha;
   if (!image) engine::print_debug::print_d("console: the pause button has no image");
   addPauseListener();
 }
@@ -286,14 +286,14 @@ bool Console::onPauseTouch(const engine::TouchEvent& event) {
 }
 
 void Console::removePauseListener() {
-  if (button1 && m_pauseListener) button1->removeTouchListener(m_pauseListener);
+  if (pauseButton && m_pauseListener) pauseButton->removeTouchListener(m_pauseListener);
   m_pauseListener = 0;
 }
 
 void Console::addPauseListener() {
-  if (!button1 || m_pauseListener) return;
+  if (!pauseButton || m_pauseListener) return;
   m_pauseListener =
-      button1->addTouchListener([this](const engine::TouchEvent& e) { return onPauseTouch(e); });
+      pauseButton->addTouchListener([this](const engine::TouchEvent& e) { return onPauseTouch(e); });
 }
 
 // Without a ball (between levels) no power-up is in use.
@@ -318,7 +318,7 @@ void Console::destroy() {
        {engine::DisplayObjectPtr(bg_overlay), engine::DisplayObjectPtr(border.group),
         engine::DisplayObjectPtr(LivesLeft), engine::DisplayObjectPtr(LivesTotal),
         engine::DisplayObjectPtr(StarsCollected), engine::DisplayObjectPtr(StarsTotal),
-        engine::DisplayObjectPtr(toolbar.group), engine::DisplayObjectPtr(button1)})
+        engine::DisplayObjectPtr(toolbar.group), engine::DisplayObjectPtr(pauseButton)})
     if (object) object->removeSelf();
   if (elapsedTimer) elapsedTimer->cancel();
 }

@@ -29,7 +29,7 @@ struct PowerUp {
   engine::ListenerId listener = 0;
 };
 
-/// The four power-up buttons, by slot: 1 sticky, 2 stop, 3 turbo ("kamikaze"), 4 bomb.
+/// The four power-up buttons, by slot: 1 sticky, 2 stop, 3 turbo, 4 bomb.
 class PowerUps {
  public:
   static constexpr int kCount = 4;
@@ -89,7 +89,7 @@ class Console : public LevelRunView {
   std::shared_ptr<engine::Text> StarsCollected;
   std::shared_ptr<engine::Text> StarsTotal;
   /// The pause button.
-  engine::GroupPtr button1;
+  engine::GroupPtr pauseButton;
   /// The dimming overlay of the pause screen and the story dialog; hidden.
   engine::GroupPtr bg_overlay;
   Border border;

@@ -14,7 +14,7 @@ Credit::Credit(Game& game, ScreenCallback callback)
 
 void Credit::build() {
   buildBoard();
-  addCloseButton([this] { m_callback(5); });
+  addCloseButton([this] { m_callback(kClose); });
   addTitle("CREDITS");
   line1 = addLine("\xC2\xA9 2012 Zumbo Games", 120);
   line2 = addLine("All rights reserved.", 142);

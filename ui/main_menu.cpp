@@ -26,9 +26,9 @@ void MainMenu::build() {
   twitter = addLink("twitter-icon.png", kTwitterPage, kFirstRowY + kRowStep);
   googlePlus = addLink("google-plus-icon.png", kGooglePlusPage, kFirstRowY + 2 * kRowStep);
   addTitle("MAIN MENU");
-  play = addWideButton("PLAY", 1, kFirstRowY);
-  credits = addWideButton("CREDITS", 2, kFirstRowY + kRowStep);
-  options = addWideButton("OPTIONS", 3, kFirstRowY + 2 * kRowStep);
+  play = addWideButton("PLAY", kPlay, kFirstRowY);
+  credits = addWideButton("CREDITS", kCredits, kFirstRowY + kRowStep);
+  options = addWideButton("OPTIONS", kOptions, kFirstRowY + 2 * kRowStep);
   addVersion();
 }
 
