@@ -57,12 +57,13 @@ const PowerUp& PowerUps::operator[](int slot) const {
 }
 
 std::shared_ptr<Console> Console::create(Game& game, std::function<void()> show_pause_menu) {
-  auto console = std::make_shared<Console>(game, std::move(show_pause_menu));
+  auto console = std::make_shared<Console>(Token{}, game, std::move(show_pause_menu));
+  console->listen();
   game.run.watch(console);
   return console;
 }
 
-Console::Console(Game& game, std::function<void()> show_pause_menu)
+Console::Console(Token, Game& game, std::function<void()> show_pause_menu)
     : m_game(game), m_showPauseMenu(std::move(show_pause_menu)) {
   const LevelRun& run = game.run;
   makeBorder();
@@ -77,10 +78,6 @@ Console::Console(Game& game, std::function<void()> show_pause_menu)
   startCountdown(run.secondsLeft);
   makeToolbar();
   makeCounters(run);
-  m_hookListener = toolbar.bg_hook
-                       ? toolbar.bg_hook->addTouchListener(
-                             [this](const engine::TouchEvent& e) { return onHookTouch(e); })
-                       : 0;
   makePowerUps(run);
   makePauseButton();
   showRun(run);
@@ -200,9 +197,29 @@ void Console::makePowerUps(const LevelRun& run) {
       button.group->x = x;
       x -= kButtonSpacing;
     }
-    button.listener = button.group->addTouchListener(
-        [this, slot](const engine::TouchEvent& e) { return onPowerUpTouch(slot, e); });
   }
+}
+
+void Console::listen() {
+  if (toolbar.bg_hook)
+    m_hookListener = toolbar.bg_hook->addTouchListener(handler(&Console::onHookTouch));
+  std::weak_ptr<Console> weak = weak_from_this();
+  for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
+    PowerUp& button = powerUps[slot];
+    button.listener = button.group->addTouchListener([weak, slot](const engine::TouchEvent& e) {
+      auto self = weak.lock();
+      return !self || self->onPowerUpTouch(slot, e);
+    });
+  }
+  addPauseListener();
+}
+
+engine::DisplayObject::TouchListener Console::handler(
+    bool (Console::*on)(const engine::TouchEvent&)) {
+  return [weak = weak_from_this(), on](const engine::TouchEvent& e) {
+    auto self = weak.lock();
+    return !self || (self.get()->*on)(e);
+  };
 }
 
 void Console::makePauseButton() {
@@ -215,7 +232,6 @@ void Console::makePauseButton() {
   pauseButton->y = kPauseButtonInset;
   pauseButton->alpha = kDrawnAlpha;
   if (!image) engine::print_debug::print_d("console: the pause button has no image");
-  addPauseListener();
 }
 
 void Console::showRun(const LevelRun& run) {
@@ -246,7 +262,10 @@ bool Console::onHookTouch(const engine::TouchEvent& event) {
         "slider", m_game.engine.transitions().to(
                       toolbar.group, {.time = kSlideMs,
                                       .x = opened ? m_openX : m_closedX,
-                                      .onComplete = [this, opened] { setSliderIcon(opened); }}));
+                                      .onComplete =
+                                          [weak = weak_from_this(), opened] {
+                                            if (auto self = weak.lock()) self->setSliderIcon(opened);
+                                          }}));
   }
   return true;
 }
@@ -292,8 +311,7 @@ void Console::removePauseListener() {
 
 void Console::addPauseListener() {
   if (!pauseButton || m_pauseListener) return;
-  m_pauseListener =
-      pauseButton->addTouchListener([this](const engine::TouchEvent& e) { return onPauseTouch(e); });
+  m_pauseListener = pauseButton->addTouchListener(handler(&Console::onPauseTouch));
 }
 
 // Without a ball (between levels) no power-up is in use.

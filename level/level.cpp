@@ -90,7 +90,7 @@ bool Level::load_level(int n) {
     if (m_hooks.show_pause_menu) m_hooks.show_pause_menu();
   });
   startLevel(n, record);
-  m_game.music = std::make_shared<Music>(m_game, n);
+  m_game.music = Music::create(m_game, n);
   logStart(n);
   return true;
 }
