@@ -17,12 +17,16 @@ class LevelMenu : public BoardScreen {
  public:
   /// What the result board sends.
   enum Code : int { kNextLevel = 1, kRetry = 2, kLevelSelector = 3, kMainMenu = 4 };
+  /// Lost this many times in a row, a level may be skipped.
+  static constexpr int kLossesBeforeSkip = 3;
 
   LevelMenu(Game& game, ScreenCallback callback, bool levelFinished);
 
   /// What the board shows, as read from the store when it was built.
   const level_menu_figures::RunFigures& figures() const { return m_figures; }
   bool isNextLevelAvailable() const { return m_nextAvailable; }
+  /// The next buttons skip this level, lost three times in a row, and open the next one.
+  bool isSkipOffered() const;
 
   std::array<std::shared_ptr<engine::Image>, 3> starPlaces;  ///< the empty places
   std::vector<std::shared_ptr<engine::Image>> wonStars;      ///< the first n places' stars
@@ -38,6 +42,8 @@ class LevelMenu : public BoardScreen {
 
  private:
   void storeLostRun();
+  void countLosses();
+  void goToNextLevel();
   void addScoreTable();
   void addScoreLine(const char* caption, int value, double y, double size);
   void addVerdict();
@@ -54,6 +60,7 @@ class LevelMenu : public BoardScreen {
   bool m_levelFinished;
   level_menu_figures::RunFigures m_figures;
   bool m_nextAvailable = false;
+  bool m_skipOffered = false;
 };
 
 }  // namespace zumbo

@@ -24,7 +24,6 @@ void MainMenu::build() {
   buildBoard();
   facebook = addLink("facebook-icon.png", kFacebookPage, kFirstRowY);
   twitter = addLink("twitter-icon.png", kTwitterPage, kFirstRowY + kRowStep);
-  googlePlus = addLink("google-plus-icon.png", kGooglePlusPage, kFirstRowY + 2 * kRowStep);
   addTitle("MAIN MENU");
   play = addWideButton("PLAY", kPlay, kFirstRowY);
   credits = addWideButton("CREDITS", kCredits, kFirstRowY + kRowStep);
