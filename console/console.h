@@ -125,6 +125,9 @@ class Console {
   /// Shows only the empty image of `slot`.
   void disable(int slot);
   /// Detaches and attaches the pause button's touch handler (while the view is dragged).
+  /// A tap on the power-up button of `slot` (1 sticky, 2 stop, 3 turbo, 4 bomb), as a key
+  /// gives it; nothing for a power-up the level does not offer.
+  void tapPowerUp(int slot);
   void removePauseListener();
   void addPauseListener();
   /// Cancels the countdown and the slider's moves, detaches the handlers, removes every
