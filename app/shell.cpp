@@ -1,9 +1,9 @@
 #include "app/shell.h"
 
-#include "app/device_keys.h"
-#include "app/fonts.h"
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/device_keys.h"
+#include "game/fonts.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "engine/runtime/window_runner.h"

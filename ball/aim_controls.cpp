@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "ball/player.h"
 #include "console/console.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "app/device_keys.h"
+#include "game/device_keys.h"
 #include "ball/key_aim.h"
 #include "engine/input/events.h"
 #include "engine/system/listener_list.h"

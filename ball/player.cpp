@@ -1,12 +1,12 @@
 #include "ball/player.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "ball/aim_controls.h"
 #include "ball/explosions.h"
 #include "ball/sheet_data.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 
@@ -92,6 +92,7 @@ void Player::buildGroups() {
     arrow->name = "arrow";
     arrow->isVisible = false;
   }
+  m_game.run.aimShown = false;
   if (glow) {
     glow->name = "glow";
     glow->isVisible = false;

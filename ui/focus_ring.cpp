@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/device_keys.h"
-#include "app/game.h"
+#include "game/device_keys.h"
+#include "game/game.h"
 
 namespace zumbo {
 

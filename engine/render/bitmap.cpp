@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ namespace {
 SDL_Surface* decode(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
-    print_debug::print_d("image not loaded: " + path + " (" + IMG_GetError() + ")");
+    warnings::warn("image not loaded: " + path + " (" + IMG_GetError() + ")");
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

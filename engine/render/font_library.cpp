@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ struct TtfToken {
 std::shared_ptr<void> ttfSession() {
   std::lock_guard lock(ttfTurn());
   if (TTF_Init() != 0) {
-    print_debug::print_d(std::string("SDL_ttf did not start: ") + TTF_GetError());
+    warnings::warn(std::string("SDL_ttf did not start, so no text is shown: ") + TTF_GetError());
     return nullptr;
   }
   return std::make_shared<TtfToken>();
@@ -53,26 +54,69 @@ std::shared_ptr<void> ttfSession() {
 FontLibrary::FontLibrary(std::function<double()> pixelScale)
     : m_pixelScale(std::move(pixelScale)), m_session(ttfSession()) {
   const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
-  m_files[kSystem] = dejavu + "DejaVuSans.ttf";
-  m_files[kSystemBold] = dejavu + "DejaVuSans-Bold.ttf";
+  m_files[kSystem] = {dejavu + "DejaVuSans.ttf"};
+  m_files[kSystemBold] = {dejavu + "DejaVuSans-Bold.ttf"};
 }
 
 FontLibrary::~FontLibrary() = default;
 
 void FontLibrary::registerFont(const std::string& name, const std::string& path) {
-  m_files[name] = path;
+  registerFont(name, std::vector<std::string>{path});
 }
 
-std::string FontLibrary::fileFor(const std::string& name) const {
-  auto it = m_files.find(name);
-  if (it != m_files.end() && std::filesystem::exists(it->second)) return it->second;
-  print_debug::print_d("font '" + name + "' has no file; using the system font");
-  return m_files.at(name == kSystemBold ? kSystemBold : kSystem);
+void FontLibrary::registerFont(const std::string& name, std::vector<std::string> paths) {
+  m_files[name] = std::move(paths);
+}
+
+// The name's own files, then those of the system font of its weight.
+std::vector<std::string> FontLibrary::candidates(const std::string& name) const {
+  std::vector<std::string> files;
+  if (auto it = m_files.find(name); it != m_files.end()) files = it->second;
+  const auto& system = m_files.at(name == kSystemBold ? kSystemBold : kSystem);
+  files.insert(files.end(), system.begin(), system.end());
+  return files;
+}
+
+// Whether FreeType takes the file: a damaged font is as good as a missing one.
+bool FontLibrary::opens(const std::string& file) {
+  if (m_opening.contains(file)) return true;
+  if (m_broken.contains(file) || !std::filesystem::exists(file)) return false;
+  TTF_Font* probe = nullptr;
+  {
+    std::lock_guard lock(ttfTurn());
+    probe = TTF_OpenFont(file.c_str(), 12);
+  }
+  bool drawsLetters = probe && TTF_GlyphIsProvided32(probe, 'A');
+  if (probe) {
+    std::lock_guard lock(ttfTurn());
+    TTF_CloseFont(probe);
+  }
+  if (!drawsLetters) {
+    warnings::warn("the font file " + file + " is damaged; another font is used");
+    m_broken.insert(file);
+    return false;
+  }
+  m_opening.insert(file);
+  return true;
+}
+
+std::string FontLibrary::fileFor(const std::string& name) {
+  if (!m_session) return "";
+  std::vector<std::string> files = candidates(name);
+  for (const std::string& file : files)
+    if (opens(file)) return file;
+  std::string tried;
+  for (const std::string& file : files) tried += " " + file;
+  if (m_unfound.insert(name).second)
+    warnings::warn("no font file for '" + name + "' opens; its texts are not shown (looked at" +
+                   tried + ")");
+  return "";
 }
 
 FontPtr FontLibrary::open(const std::string& name, double pointSize) {
   if (!m_session) return nullptr;
   std::string file = fileFor(name);
+  if (file.empty()) return nullptr;
   double scale = m_pixelScale();
   int pixels = std::max(1, static_cast<int>(std::lround(pointSize * scale)));
   auto key = std::make_tuple(file, pixels, scale);

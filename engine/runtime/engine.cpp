@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ Engine::Engine(EngineOptions options)
       m_input(m_stage) {
   m_sdlSystems = subsystemsFor(m_mode);
   if (SDL_InitSubSystem(m_sdlSystems) != 0) {
-    print_debug::print_d(std::string("SDL did not start: ") + SDL_GetError());
+    warnings::warn(std::string("SDL did not start: ") + SDL_GetError());
     m_sdlSystems = 0;
   }
   m_system = std::make_unique<SystemServices>(
@@ -90,7 +91,7 @@ void Engine::openWindow(const std::string& title, const WindowSettings& settings
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!m_renderer) {
-    print_debug::print_d(std::string("no renderer: ") + SDL_GetError());
+    warnings::warn(std::string("no renderer for the window: ") + SDL_GetError());
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

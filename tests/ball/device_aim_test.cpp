@@ -173,7 +173,7 @@ TEST(DeviceAim, AHeldArrowKeepsTurning) {
 TEST(DeviceAim, KeysPickPowerUpsAndTheShootKeyStopsTheFlyingBall) {
   auto level = playingLevel({.stop_cnt = 1});
   press(*level, "2");
-  EXPECT_EQ(level->ball().mode, "stop");
+  EXPECT_EQ(level->game().run.powerUp, PowerUpKind::Stop);
   press(*level, "up", 40);
   press(*level, "space");
   level->run(300);
