@@ -218,6 +218,9 @@ class Program {
     if (m_replay) return m_run->refusal(*m_replay);
     if (level() && !m_run->session().levelFile())
       return "level " + std::to_string(*level()) + " has no level file";
+    if (level() && !m_run->session().levelFileHoldsALevel())
+      return *m_run->session().levelFile() + " holds no level (cut short or damaged); level " +
+             std::to_string(*level()) + " is not played";
     return "";
   }
 

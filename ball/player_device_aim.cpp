@@ -1,6 +1,5 @@
 #include "game/game.h"
 #include "ball/player.h"
-#include "console/console.h"
 #include "engine/input/events.h"
 
 namespace zumbo {
@@ -13,9 +12,9 @@ constexpr int kDeviceTouch = -1;
 }  // namespace
 
 bool Player::canAim() const {
-  bool active = m_game.console && m_game.console->active;
-  return !destroying_in_progress && !moveStopBall && m_game.lives > 0 && active &&
-         m_ball->isVisible && !movingAroundLevel && m_touchListener != 0;
+  return !destroying_in_progress && !moveStopBall && m_game.run.ballsLeft > 0 &&
+         m_game.run.acceptsInput && m_ball->isVisible && !movingAroundLevel &&
+         m_touchListener != 0;
 }
 
 void Player::previewDrag(engine::Point offset) {

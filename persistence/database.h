@@ -86,6 +86,12 @@ class Database {
   void onSave(std::function<void(const std::string& file)> listener) {
     m_onSave = std::move(listener);
   }
+  /// Tells `listener` the file name when saving stops working: at the first save that fails
+  /// (or a `create` that finds the directory closed to files), not at the failures after it,
+  /// until a save works again. An empty function stops telling.
+  void onSaveFailed(std::function<void(const std::string& file)> listener) {
+    m_onSaveFailed = std::move(listener);
+  }
 
   std::string levelsPath() const { return m_directory.path(kLevelsFile); }
   std::string optionsPath() const { return m_directory.path(kOptionsFile); }
@@ -114,6 +120,8 @@ class Database {
   bool isLevel(int n) const { return n >= 1 && n <= m_levelCount; }
   std::int64_t now() const;
   bool saved(const char* file, bool written) const;
+  // Warns once, at the start, of bytes the next save drops and of a file read only in part.
+  void tellOfDamage(const std::string& path) const;
   bool refuseToWriteOver(const std::string& path) const;
   // Writes a missing file's defaults; false for a file that is there but cannot be read.
   bool prepare(const std::string& path, const std::function<bool()>& writeDefaults) const;
@@ -123,6 +131,8 @@ class Database {
   int m_gamesPerAd;
   std::function<double()> m_now;
   std::function<void(const std::string&)> m_onSave;
+  std::function<void(const std::string&)> m_onSaveFailed;
+  mutable bool m_saveFailing = false;  // the last save failed; told once
 };
 
 }  // namespace zumbo

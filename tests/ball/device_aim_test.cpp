@@ -117,7 +117,7 @@ TEST(DeviceAim, TheKeysShootTheDragThatShowsTheSameReadout) {
       EXPECT_EQ(shownPower, finger.shownPower);
       EXPECT_EQ(shownAngle, finger.shownAngle);
     }
-    EXPECT_EQ(byKeys->game().lives, 4);
+    EXPECT_EQ(byKeys->game().run.ballsLeft, 4);
     EXPECT_FALSE(byKeys->ball().arrow->isVisible);
   }
 }
