@@ -4,7 +4,6 @@
 
 #include "game/game.h"
 #include "ball/player.h"
-#include "console/console.h"
 
 namespace zumbo {
 
@@ -51,11 +50,6 @@ bool AimControls::onKey(const engine::KeyEvent& event) {
     if (!isPlaying()) return false;
     m_held[key] = 0;
     step(key, 1);
-    return true;
-  }
-  if (key == PlayKey::PowerUp && isPlaying()) {
-    if (event.phase == engine::KeyPhase::Down && m_game.console)
-      m_game.console->tapPowerUp(powerUpSlot(event.keyName));
     return true;
   }
   if (key != PlayKey::Shoot || !isPlaying()) return false;

@@ -15,8 +15,8 @@ class Player;
 
 /// Playing without a finger: the arrow keys, the D-pad and the left stick turn the aim and change
 /// its strength (a held key repeats, the stick moves as far as it leans), Space, Return or A
-/// shoot, the same keys give the stop power-up's tap on the flying ball, and 1 to 4 (X, Y, the
-/// shoulders) tap the console's power-up buttons. Each change shows
+/// shoot, and the same keys give the stop power-up's tap on the flying ball (the console takes
+/// the power-up keys). Each change shows
 /// the arrow, glow and read-out of the drag it stands for; the shot is that drag. Acts only
 /// while a level is on screen and the ball takes a drag. One per ball.
 class AimControls {

@@ -83,6 +83,8 @@ Console::Console(Game& game, std::function<void()> show_pause_menu)
                        : 0;
   makePowerUps(run);
   makePauseButton();
+  m_keyListener = game.engine.input().addKeyListener(
+      [this](const engine::KeyEvent& e) { return onPowerUpKey(e); });
   showRun(run);
 }
 
@@ -306,6 +308,7 @@ void Console::destroy() {
   m_destroyed = true;
   m_transitions.cancelAll();
   if (toolbar.bg_hook) toolbar.bg_hook->removeTouchListener(m_hookListener);
+  m_game.engine.input().removeKeyListener(m_keyListener);
   removePauseListener();
   for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
     PowerUp& button = powerUps[slot];

@@ -1,3 +1,4 @@
+#include "game/device_keys.h"
 #include "game/game.h"
 #include "console/console.h"
 #include "engine/input/events.h"
@@ -10,6 +11,13 @@ namespace {
 constexpr int kDeviceTouch = -1;
 
 }  // namespace
+
+bool Console::onPowerUpKey(const engine::KeyEvent& event) {
+  int slot = powerUpSlot(event.keyName);
+  if (slot == 0 || m_game.current_scene != "game" || m_game.game_paused) return false;
+  if (event.phase == engine::KeyPhase::Down) tapPowerUp(slot);
+  return true;
+}
 
 void Console::tapPowerUp(int slot) {
   if (slot < 1 || slot > PowerUps::kCount) return;

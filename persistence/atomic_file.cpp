@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/runtime/document_storage.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/warnings.h"
 
@@ -101,6 +102,7 @@ bool replace(const std::string& path, std::string_view content) {
     return false;
   }
   syncDirectory(path);
+  engine::keepDocumentsWritten();
   return true;
 }
 

@@ -102,14 +102,25 @@ bool Database::writeDefaultLevels() const {
 }
 
 std::vector<std::vector<int>> Database::getLevelsInfos(int first, int last) const {
+  std::vector<std::vector<int>> infos;
+  for (const LevelProgress& level : levelsProgress(first, last)) infos.push_back(levelsInfo(level));
+  return infos;
+}
+
+std::vector<LevelProgress> Database::levelsProgress(int first, int last) const {
   if (first < 1 || last > m_levelCount)
     engine::print_debug::print_d("levels " + std::to_string(first) + " to " + std::to_string(last) +
                                  " reach beyond the level table");
   LevelsFile file = readLevels();
-  std::vector<std::vector<int>> infos;
+  std::vector<LevelProgress> levels;
   for (int n = std::max(first, 1); n <= std::min(last, m_levelCount); ++n)
-    infos.push_back(levelsInfo(file.records[static_cast<std::size_t>(n - 1)]));
-  return infos;
+    levels.push_back(file.records[static_cast<std::size_t>(n - 1)]);
+  return levels;
+}
+
+LevelProgress Database::levelProgress(int n) const {
+  if (!isLevel(n)) return {};
+  return readLevels().records[static_cast<std::size_t>(n - 1)];
 }
 
 std::vector<int> Database::getLevelInfo(int n) const {

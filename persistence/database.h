@@ -58,6 +58,11 @@ class Database {
   /// high_score, star1..3, the next level's level_unlocked (0 after the last), old_star1..3;
   /// empty when there is no level n.
   std::vector<int> getLevelInfo(int n) const;
+  /// Levels first..last (clamped to the table) by their fields' names.
+  std::vector<LevelProgress> levelsProgress(int first, int last) const;
+  /// Level n by its fields' names; the progress of a level before it is played (all zero,
+  /// locked) when there is no level n.
+  LevelProgress levelProgress(int n) const;
   /// Stores a completed run: stars count only with those before them, old stars and the high
   /// score only rise, the next level unlocks. False for an unknown level.
   bool setLevelInfo(const LevelResult& result);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/system/number_reading.h"
+#include "engine/system/number_text.h"
 #include "engine/system/print_debug.h"
 
 namespace zumbo::table_text {
@@ -109,10 +110,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 std::string numberText(double value) {
-  char buffer[64];
-  auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 14);
-  return std::string(buffer, result.ptr);
+  return engine::generalText(value, 14);
 }
 
 std::string encode(const Table& table) {

@@ -81,8 +81,9 @@ void PauseMenu::addTexts() {
   }
   int remaining = m_game.run.secondsLeft, score = m_game.run.score;
   double mid = m_game.H / 2;
-  addLine(std::string(pause_menu_hint::hintFor(m_game.store.getLevelInfo(m_game.curr_level))),
-          mid - 80);
+  int n = m_game.curr_level;
+  bool nextOpen = m_game.store.levelProgress(n + 1).level_unlocked == 1;
+  addLine(std::string(pause_menu_hint::hintFor(m_game.store.levelProgress(n), nextOpen)), mid - 80);
   addLine(pause_menu_hint::remainingTimeLine(remaining, record->time_to_finish), mid - 60);
   addLine("Score: " + engine::formatNumber(score), mid - 40);
   bool hasSecondLine = record->on_load_title_ext.has_value();
