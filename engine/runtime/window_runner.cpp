@@ -75,10 +75,6 @@ class EventPump {
     if (m_gamepads.translate(e)) return true;
     m_input.translate(e);
     if (isWindowEvent(e, SDL_WINDOWEVENT_FOCUS_LOST)) m_engine.focusLost();
-#ifdef __EMSCRIPTEN__
-    // A page turned away (another tab, a locked phone) pauses as a lost focus does.
-    if (isWindowEvent(e, SDL_WINDOWEVENT_HIDDEN)) m_engine.focusLost();
-#endif
     return true;
   }
 
