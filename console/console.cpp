@@ -81,6 +81,8 @@ Console::Console(Token, Game& game, std::function<void()> show_pause_menu)
   clock = std::make_unique<ConsoleClock>(m_game.engine.display(),
                                          m_game.W - kPauseButtonInset - kClockOffset,
                                          kPauseButtonInset, run.secondsLeft);
+  m_keyListener = game.engine.input().addKeyListener(
+      [this](const engine::KeyEvent& e) { return onPowerUpKey(e); });
   showRun(run);
 }
 
@@ -333,6 +335,7 @@ void Console::destroy() {
   m_destroyed = true;
   m_transitions.cancelAll();
   if (toolbar.bg_hook) toolbar.bg_hook->removeTouchListener(m_hookListener);
+  m_game.engine.input().removeKeyListener(m_keyListener);
   removePauseListener();
   for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
     PowerUp& button = powerUps[slot];

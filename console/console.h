@@ -11,6 +11,7 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/input/events.h"
 #include "engine/time/stash.h"
 #include "engine/time/timers.h"
 
@@ -102,6 +103,9 @@ class Console : public LevelRunView, public std::enable_shared_from_this<Console
   /// Shows the run: the balls left, the stars taken, each power-up's uses left and the one in
   /// use (selected; idle with uses left, empty without).
   void showRun(const LevelRun& run) override;
+  /// A tap on the power-up button of `slot` (1 sticky, 2 stop, 3 turbo, 4 bomb), as a key
+  /// gives it; nothing for a power-up the level does not offer.
+  void tapPowerUp(int slot);
   /// Detaches and attaches the pause button's touch handler (while the view is dragged).
   void removePauseListener();
   void addPauseListener();
@@ -129,6 +133,8 @@ class Console : public LevelRunView, public std::enable_shared_from_this<Console
   bool onHookTouch(const engine::TouchEvent& event);
   bool onPowerUpTouch(int slot, const engine::TouchEvent& event);
   bool onPauseTouch(const engine::TouchEvent& event);
+  /// 1 to 4 (X, Y, the shoulders) during play: the power-up buttons' taps.
+  bool onPowerUpKey(const engine::KeyEvent& event);
   void setPowerUp(PowerUpKind kind);
 
   Game& m_game;
@@ -137,6 +143,7 @@ class Console : public LevelRunView, public std::enable_shared_from_this<Console
   double m_closedX = 0;
   engine::ListenerId m_hookListener = 0;
   engine::ListenerId m_pauseListener = 0;
+  engine::ListenerId m_keyListener = 0;
   engine::TransitionStash m_transitions;
   bool m_destroyed = false;
 };
