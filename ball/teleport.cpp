@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kFadeInMs = 1000;
 constexpr double kDrawInMs = 500;
-constexpr double kRiseAboveExit = 45;
+constexpr double kSpinDegrees = 540;
+constexpr double kShrunk = 0.1;
 constexpr double kStoreAfterMs = 1500;
 constexpr double kHintMs = 2000;
 
@@ -85,8 +86,14 @@ void Teleport::takeBall(Player& player) {
                         .transition = engine::easing::inExpo,
                         .x = x,
                         .onComplete = [&transitions, weakBall, x, y] {
+                          // Then into the portal's heart, spinning as it shrinks away.
                           if (auto b = weakBall.lock())
-                            transitions.to(b, {.time = kDrawInMs, .x = x, .y = y - kRiseAboveExit});
+                            transitions.to(b, {.time = kDrawInMs,
+                                               .x = x,
+                                               .y = y,
+                                               .rotation = b->rotation + kSpinDegrees,
+                                               .xScale = kShrunk,
+                                               .yScale = kShrunk});
                         }});
   if (auto* body = player.body()) {
     body->setKind(engine::BodyKind::Kinematic);
@@ -107,7 +114,7 @@ void Teleport::finish(LevelResult worked) {
   const LevelRun& run = m_game.run;
   // The balls, the seconds and the score as they are now; the bonuses as they were worked out.
   worked.lives_left = run.ballsLeft;
-  worked.time_used = run.secondsLeft;
+  worked.seconds_left = run.secondsLeft;
   worked.score_bonus = run.score;
   m_game.store.setLevelInfo(worked);
   m_game.run.finished = true;
@@ -116,7 +123,7 @@ void Teleport::finish(LevelResult worked) {
                                        {"score", static_cast<long long>(worked.total_score)},
                                        {"stars", storedStars(worked)},
                                        {"balls_left", static_cast<long long>(worked.lives_left)},
-                                       {"time_left", static_cast<long long>(worked.time_used)}});
+                                       {"time_left", static_cast<long long>(worked.seconds_left)}});
   if (auto ended = m_onLevelEnded) ended();
 }
 

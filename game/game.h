@@ -95,6 +95,10 @@ class Game {
   double soundVolume = 0;
   double musicVolume = 0;
   int menuSize = 0;
+  /// The level lost last and how many times in a row; after three the result board offers to
+  /// skip it.
+  int lostLevel = 0;
+  int lossesInARow = 0;
 
   /// The running level's numbers and rules.
   LevelRun run;
