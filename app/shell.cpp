@@ -31,6 +31,11 @@ int lastPage() {
   return (levels::count() - 1) / kPageSize;
 }
 
+// The console's overlay dims the running level under a menu or the story.
+void dimRunningLevel(Game& game, bool dimmed) {
+  if (game.console && game.console->bg_overlay) game.console->bg_overlay->isVisible = dimmed;
+}
+
 }  // namespace
 
 Shell::Shell(Game& game, ShellOptions options)
@@ -41,7 +46,9 @@ Shell::Shell(Game& game, ShellOptions options)
                      .show_pause_menu = [this] { show_pause_menu(); },
                      .openStoryDialog =
                          [this](std::function<void()> onClosed) {
-                           m_storyDialog = IntroDialog::open(m_game, std::move(onClosed));
+                           m_storyDialog = IntroDialog::open(
+                               m_game, std::move(onClosed),
+                               [&game = m_game](bool dimmed) { dimRunningLevel(game, dimmed); });
                          },
                      .setLoadingText =
                          [this](int stage) {
@@ -266,7 +273,7 @@ void Shell::callback_level_menu(int code) {
 }
 
 void Shell::dimLevel(bool dimmed) {
-  if (m_game.console && m_game.console->bg_overlay) m_game.console->bg_overlay->isVisible = dimmed;
+  dimRunningLevel(m_game, dimmed);
 }
 
 void Shell::show_pause_menu() {
