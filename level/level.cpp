@@ -24,6 +24,18 @@ namespace {
 constexpr double kTitleMs = 7000;
 constexpr int kStoryLevel = 1;
 
+// The main title's centre for a start card that leaves the ball at screen height `ballY` in
+// view: mid-screen, else high, else low. The card reaches 15 points above the title's centre
+// and 75 below it (the second line and the goals).
+double startCardY(double ballY, double screenHeight) {
+  constexpr double kAbove = 15, kBelow = 75, kBallRoom = 22;
+  for (double y : {screenHeight / 2, 66.0, screenHeight - 120}) {
+    bool clear = ballY + kBallRoom < y - kAbove || ballY - kBallRoom > y + kBelow;
+    if (clear) return y;
+  }
+  return screenHeight / 2;
+}
+
 void trace(const std::string& message) {
   engine::print_debug::print_d("level: " + message);
 }
@@ -196,9 +208,13 @@ void Level::openStory(const LevelRecord& record) {
 }
 
 void Level::showTitles(const LevelRecord& record) {
+  // The start card (the titles and the goals under them) stands clear of the ball.
+  double y = startCardY(m_game.player ? m_game.player->screenPosition().y : m_game.H / 2, m_game.H);
+  m_game.message.placeAt(y);
   m_game.message.displayMessage(std::string(record.on_load_title), kTitleMs);
   m_game.message.displayMessageExt(std::string(record.on_load_title_ext.value_or("")), kTitleMs);
-  if (m_guides) m_guides->showGoals(record, m_game.curr_level);
+  m_game.message.placeInTheMiddle();
+  if (m_guides) m_guides->showGoals(record, m_game.curr_level, y);
 }
 
 void Level::pauseLevel() {
