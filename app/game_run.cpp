@@ -1,9 +1,9 @@
 #include "app/game_run.h"
 
+#include "app/replay_runner.h"
 #include "game/event_log.h"
 #include "game/fonts.h"
 #include "game/replay_hash.h"
-#include "app/replay_runner.h"
 
 namespace zumbo {
 
@@ -28,6 +28,8 @@ GameRun::GameRun(GameRunOptions options) {
   engineOptions.documentsDir = options.documents;
   engineOptions.contentScale = options.contentScale;
   engineOptions.windowTitle = "Zumbo";
+  engineOptions.desktopId = "org.zumbo.Zumbo";  // as packaging/org.zumbo.Zumbo.desktop
+  engineOptions.windowIcon = "window_icon.png";
   if (options.mode == engine::RenderMode::Window)
     engineOptions.window = storedWindow(options.documents);
   m_engine = std::make_unique<engine::Engine>(engineOptions);

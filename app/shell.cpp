@@ -31,6 +31,11 @@ int lastPage() {
   return (levels::count() - 1) / kPageSize;
 }
 
+// The console's overlay dims the running level under a menu or the story.
+void dimRunningLevel(Game& game, bool dimmed) {
+  if (game.console && game.console->bg_overlay) game.console->bg_overlay->isVisible = dimmed;
+}
+
 }  // namespace
 
 Shell::Shell(Game& game, ShellOptions options)
@@ -41,7 +46,9 @@ Shell::Shell(Game& game, ShellOptions options)
                      .show_pause_menu = [this] { show_pause_menu(); },
                      .openStoryDialog =
                          [this](std::function<void()> onClosed) {
-                           m_storyDialog = IntroDialog::open(m_game, std::move(onClosed));
+                           m_storyDialog = IntroDialog::open(
+                               m_game, std::move(onClosed),
+                               [&game = m_game](bool dimmed) { dimRunningLevel(game, dimmed); });
                          },
                      .setLoadingText =
                          [this](int stage) {
@@ -164,19 +171,19 @@ void Shell::show_main_menu() {
 
 void Shell::callback_main_menu(int code) {
   switch (code) {
-    case 1:
+    case MainMenu::kPlay:
       leaveCurrentScreen();
       showLevelSelector();
       return;
-    case 2:
+    case MainMenu::kCredits:
       leaveCurrentScreen();
       showScreen(Credit::create(m_game, [this](int) { show_main_menu(); }));
       return;
-    case 3:
+    case MainMenu::kOptions:
       leaveCurrentScreen();
       showOptions(false);
       return;
-    case 5:
+    case MainMenu::kExit:
       askToExit();
       return;
     default:
@@ -267,7 +274,7 @@ void Shell::callback_level_menu(int code) {
 }
 
 void Shell::dimLevel(bool dimmed) {
-  if (m_game.console && m_game.console->bg_overlay) m_game.console->bg_overlay->isVisible = dimmed;
+  dimRunningLevel(m_game, dimmed);
 }
 
 void Shell::show_pause_menu() {
@@ -376,7 +383,7 @@ bool Shell::on_key(const engine::KeyEvent& event) {
   const std::string& scene = m_game.current_scene;
   const std::string& from = m_game.previous_scene;
   if (scene == "main_menu") {
-    callback_main_menu(5);
+    callback_main_menu(MainMenu::kExit);
   } else if (scene == "level_selector") {
     if (from == "main_menu" || from == "pause_menu") callback_level_selector(LevelSelector::kClose);
   } else if (scene == "credit") {

@@ -184,6 +184,8 @@ class Player : public std::enable_shared_from_this<Player> {
   void showAim(double d, double a);
   void fire(double d, double a);
   void applyShot();
+  /// Logs `event` ("shot", or "bomb" for a throw) with the gesture's read-outs and `force`.
+  void logShot(const char* event, engine::Point force);
   void hideAim();
   void deviceTouch(engine::TouchPhase phase, engine::Point at);
 
@@ -262,6 +264,12 @@ class Player : public std::enable_shared_from_this<Player> {
   std::unique_ptr<AimControls> m_aimControls;
 
   bool m_aiming = false;
+  /// The read-outs and mode of the gesture whose force is about to be applied.
+  struct PendingShot {
+    int power = 0;
+    int angle = 0;
+    std::string mode;
+  } m_pendingShot;
   int m_lastShownAngle = 0;
   int m_lastShownPower = 0;
   bool m_scoredThisShot = false;

@@ -31,7 +31,7 @@ struct PowerUp {
   engine::ListenerId listener = 0;
 };
 
-/// The four power-up buttons, by slot: 1 sticky, 2 stop, 3 turbo ("kamikaze"), 4 bomb.
+/// The four power-up buttons, by slot: 1 sticky, 2 stop, 3 turbo, 4 bomb.
 class PowerUps {
  public:
   static constexpr int kCount = 4;
@@ -66,12 +66,14 @@ struct Border {
 /// The in-game heads-up display, a view of the level run (`Game::run`): the toolbar with the
 /// power-up buttons and the balls and stars counters, the pause button, the black frame and the
 /// pause overlay; its clock counts the run's seconds down. One per level; `Game::console` holds it.
-class Console : public LevelRunView {
+class Console : public LevelRunView, public std::enable_shared_from_this<Console> {
+  struct Token {};
+
  public:
   /// The console of the level run as it starts (its balls, seconds, stars and power-ups),
   /// watching the run. `show_pause_menu` is called by a completed pause tap.
   static std::shared_ptr<Console> create(Game& game, std::function<void()> show_pause_menu);
-  Console(Game& game, std::function<void()> show_pause_menu);
+  Console(Token, Game& game, std::function<void()> show_pause_menu);
   /// Destroys what is left.
   ~Console() override;
   Console(const Console&) = delete;
@@ -93,7 +95,7 @@ class Console : public LevelRunView {
   /// The time left, beside the pause button.
   std::unique_ptr<ConsoleClock> clock;
   /// The pause button.
-  engine::GroupPtr button1;
+  engine::GroupPtr pauseButton;
   /// The dimming overlay of the pause screen and the story dialog; hidden.
   engine::GroupPtr bg_overlay;
   Border border;
@@ -125,6 +127,9 @@ class Console : public LevelRunView {
   void makePauseButton();
   void setSliderIcon(bool opened);
 
+  /// Attaches the touch handlers, each reaching the console only while it lives.
+  void listen();
+  engine::DisplayObject::TouchListener handler(bool (Console::*on)(const engine::TouchEvent&));
   bool onHookTouch(const engine::TouchEvent& event);
   bool onPowerUpTouch(int slot, const engine::TouchEvent& event);
   bool onPauseTouch(const engine::TouchEvent& event);
