@@ -44,7 +44,10 @@ void trace(const std::string& message) {
 }  // namespace
 
 Level::Level(Game& game, LevelHooks hooks, std::span<const LevelRecord> table)
-    : m_game(game), m_hooks(std::move(hooks)), m_table(table), m_camera(game, m_layers) {}
+    : m_game(game),
+      m_hooks(std::move(hooks)),
+      m_table(table),
+      m_camera(std::make_shared<Camera>(game, m_layers)) {}
 
 Level::~Level() {
   unload_level();
@@ -98,11 +101,11 @@ bool Level::load_level(int n) {
   handOverTeleport();
   startWeather(m_game, record);
   placeInitialView();
-  m_camera.start();
+  m_camera->start();
   makeConsole(m_game, [this] {
     if (m_hooks.show_pause_menu) m_hooks.show_pause_menu();
   });
-  m_guides = std::make_unique<LevelGuides>(m_game, m_camera);
+  m_guides = std::make_unique<LevelGuides>(m_game, *m_camera);
   startLevel(n, record);
   m_game.music = Music::create(m_game, n);
   logStart(n);
@@ -250,7 +253,7 @@ void Level::resumeLevel() {
   if (m_game.effects) m_game.effects->resume();
   if (m_game.ts) m_game.ts->setPaused(false);
   if (m_game.player) m_game.player->setPause(false);
-  m_camera.clearDragOwner();
+  m_camera->clearDragOwner();
   m_game.engine.physics().start();
   if (m_game.player && m_game.player->check_player_timer)
     m_game.player->check_player_timer->resume();
@@ -282,7 +285,7 @@ void Level::unload_level() {
   m_game.timerStash.cancelAll();
   m_game.transitionStash.cancelAll();
   stopParallaxScroll();
-  m_camera.stop();
+  m_camera->stop();
   m_guides.reset();
   destroyBall();
   destroyWeather(m_game);
