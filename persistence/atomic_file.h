@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zumbo::atomic_file {
 
-/// The whole content of a regular file; nothing when it cannot be opened.
-std::optional<std::string> readAll(const std::string& path);
+/// The whole content of a regular file, or its first `limit` bytes; nothing when it cannot be
+/// opened.
+std::optional<std::string> readAll(const std::string& path, std::size_t limit = SIZE_MAX);
 
 /// Replaces the file's content so that a crash, a kill or a full disk leaves the old content
 /// or the new, never a mix: a temporary file beside it is written, synced and renamed over it,
