@@ -46,42 +46,71 @@ std::uint32_t blend4(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, st
   return mix(mix(p00, p10, fx), mix(p01, p11, fx), fy);
 }
 
-void drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
-  const int xMin = source.from.x - 1, xMax = source.from.x + source.from.w - 1;
-  const int yMin = source.from.y - 1, yMax = source.from.y + source.from.h - 1;
-  const int innerX0 = source.from.x, innerX1 = source.from.x + source.from.w - 2;
-  const int innerY0 = source.from.y, innerY1 = source.from.y + source.from.h - 2;
-  for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
-    const int x = walk.x >> 16, y = walk.y >> 16;  // arithmetic: rounds down below zero too
-    if (x < xMin || x > xMax || y < yMin || y > yMax) {
-      out[i] = 0;
-      continue;
-    }
-    const std::uint32_t fx = (walk.x >> (16 - kFraction)) & ((1 << kFraction) - 1);
-    const std::uint32_t fy = (walk.y >> (16 - kFraction)) & ((1 << kFraction) - 1);
-    if (x >= innerX0 && x <= innerX1 && y >= innerY0 && y <= innerY1) {
-      const auto* p = reinterpret_cast<const std::uint32_t*>(source.pixels + y * source.pitch) + x;
-      const auto* q = reinterpret_cast<const std::uint32_t*>(
-                          source.pixels + (y + 1) * source.pitch) + x;
-      out[i] = blend4(p[0], p[1], q[0], q[1], fx, fy);
-    } else {
-      out[i] = blend4(source.at(x, y), source.at(x + 1, y), source.at(x, y + 1),
-                      source.at(x + 1, y + 1), fx, fy);
-    }
-  }
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-// Narrows [first, last) to the steps i at which start + i * step can lie in [low, high), give
-// or take a step (the samples themselves are checked again).
-void narrow(double start, double step, double low, double high, int& first, int& last) {
+// Narrows [first, last) to the steps i at which start + i * step lies in [low, high).
+void keepInside(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high,
+                int& first, int& last) {
   if (step == 0) {
     if (start < low || start >= high) last = first;
     return;
   }
-  double a = (low - start) / step, b = (high - start) / step;
-  if (a > b) std::swap(a, b);
-  first = std::max(first, static_cast<int>(std::floor(a)) - 1);
-  last = std::min(last, static_cast<int>(std::ceil(b)) + 1);
+  auto ceilDiv = [](std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); };
+  std::int64_t from = step > 0 ? ceilDiv(low - start, step) : ceilDiv(high - 1 - start, step);
+  std::int64_t to = step > 0 ? floorDiv(high - 1 - start, step) : floorDiv(low - start, step);
+  first = static_cast<int>(std::clamp<std::int64_t>(from, first, last));
+  last = static_cast<int>(std::clamp<std::int64_t>(to + 1, first, last));
+}
+
+std::uint32_t fractionOf(std::int32_t fixedPoint) {
+  return (fixedPoint >> (16 - kFraction)) & ((1 << kFraction) - 1);
+}
+
+// Samples near the picture's edge, whose neighbours may lie beyond it.
+void drawEdge(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+  for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
+    const int x = walk.x >> 16, y = walk.y >> 16;  // arithmetic: rounds down below zero too
+    out[i] = blend4(source.at(x, y), source.at(x + 1, y), source.at(x, y + 1),
+                    source.at(x + 1, y + 1), fractionOf(walk.x), fractionOf(walk.y));
+  }
+}
+
+// Samples whose four neighbours all lie inside the picture.
+void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+  for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
+    const auto* p = reinterpret_cast<const std::uint32_t*>(source.pixels +
+                                                           (walk.y >> 16) * source.pitch) +
+                    (walk.x >> 16);
+    const auto* q = reinterpret_cast<const std::uint32_t*>(
+                        reinterpret_cast<const std::uint8_t*>(p) + source.pitch);
+    out[i] = blend4(p[0], p[1], q[0], q[1], fractionOf(walk.x), fractionOf(walk.y));
+  }
+}
+
+RowWalk advanced(RowWalk walk, int steps) {
+  return {walk.x + steps * walk.dx, walk.y + steps * walk.dy, walk.dx, walk.dy};
+}
+
+// One row of the turned copy: clear where no sample touches the picture, sampled with care
+// along its edge, and quickly inside it.
+void drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+  const SDL_Rect& f = source.from;
+  auto at = [](int pixel) { return static_cast<std::int64_t>(pixel) << 16; };
+  int first = 0, last = count;
+  keepInside(walk.x, walk.dx, at(f.x - 1), at(f.x + f.w), first, last);
+  keepInside(walk.y, walk.dy, at(f.y - 1), at(f.y + f.h), first, last);
+  int innerFirst = first, innerLast = last;
+  keepInside(walk.x, walk.dx, at(f.x), at(f.x + f.w - 1), innerFirst, innerLast);
+  keepInside(walk.y, walk.dy, at(f.y), at(f.y + f.h - 1), innerFirst, innerLast);
+  if (innerLast <= innerFirst) innerFirst = innerLast = last;
+  std::fill(out, out + first, 0u);
+  drawEdge(source, advanced(walk, first), out + first, innerFirst - first);
+  drawInside(source, advanced(walk, innerFirst), out + innerFirst, innerLast - innerFirst);
+  drawEdge(source, advanced(walk, innerLast), out + innerLast, last - innerLast);
+  std::fill(out + last, out + count, 0u);
 }
 
 std::int32_t fixed(double v) {
@@ -164,18 +193,9 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
                       copy.from};
   for (int row = 0; row < h; ++row) {
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + row * pitch);
-    const double startX = x00 + row * (x01 - x00), startY = y00 + row * (y01 - y00);
-    // Only the pixels whose samples can touch the picture are worked out; the rest are clear.
-    int first = 0, last = w;
-    narrow(startX, x10 - x00, copy.from.x - 1, copy.from.x + copy.from.w, first, last);
-    narrow(startY, y10 - y00, copy.from.y - 1, copy.from.y + copy.from.h, first, last);
-    first = std::clamp(first, 0, w);
-    last = std::clamp(last, first, w);
-    std::fill(out, out + first, 0u);
-    std::fill(out + last, out + w, 0u);
-    RowWalk walk{fixed(startX + first * (x10 - x00)), fixed(startY + first * (y10 - y00)),
+    RowWalk walk{fixed(x00 + row * (x01 - x00)), fixed(y00 + row * (y01 - y00)),
                  fixed(x10 - x00), fixed(y10 - y00)};
-    drawRow(source, walk, out + first, last - first);
+    drawRow(source, walk, out, w);
   }
   SDL_UnlockTexture(texture);
 
