@@ -144,7 +144,8 @@ class ReplayReader {
 
   void readField(std::string_view line, const std::vector<std::string_view>& parts) {
     std::string name(parts[0]);
-    if (name != "version" && name != "seed" && name != "level" && name != "level-sha256")
+    if (name != "version" && name != "seed" && name != "level" && name != "level-sha256" &&
+        name != "alerts")
       return error("not a replay line: " + quoted(line));
     if (!m_replay.items.empty()) return error(quoted(name) + " must come before the first event");
     if (!once(name)) return;
@@ -152,6 +153,7 @@ class ReplayReader {
     if (parts.size() != 2) return error(quoted(name) + " takes one value");
     if (name == "seed") return readSeed(parts[1]);
     if (name == "level") return readLevel(parts[1]);
+    if (name == "alerts") return readAlerts(parts[1]);
     readLevelHash(parts[1]);
   }
 
@@ -170,6 +172,11 @@ class ReplayReader {
     auto level = wholeNumber<int>(value);
     if (!level || *level < 1) return error("the level must be a whole number from 1");
     m_replay.level = *level;
+  }
+
+  void readAlerts(std::string_view value) {
+    if (value != "drawn") return error("'alerts' takes 'drawn'");
+    m_replay.alertsDrawn = true;
   }
 
   void readLevelHash(std::string_view value) {
@@ -208,6 +215,8 @@ class ReplayReader {
               : verb == "key"                                    ? readKey(parts, item)
               : verb == "alert"                                  ? readAlert(parts, item)
               : verb == "focus"                                  ? readFocus(parts, item)
+              : verb == "pad"                                    ? readPad(parts, item)
+              : verb == "axis"                                   ? readAxis(parts, item)
                                                                  : unknownVerb(verb);
     if (ok && verb != "end") m_replay.items.push_back(std::move(item));
   }
@@ -253,6 +262,25 @@ class ReplayReader {
       if (i > 2) item.key += ' ';
       item.key.append(parts[i]);
     }
+    return true;
+  }
+
+  bool readPad(const std::vector<std::string_view>& parts, ReplayItem& item) {
+    if (parts.size() != 4) return fail("'pad' takes a button NAME and down or up");
+    std::string_view phase = parts[3];
+    if (phase != "down" && phase != "up") return fail("a button goes 'down' or 'up'");
+    item.action = phase == "down" ? ReplayAction::PadDown : ReplayAction::PadUp;
+    item.key = std::string(parts[2]);
+    return true;
+  }
+
+  bool readAxis(const std::vector<std::string_view>& parts, ReplayItem& item) {
+    if (parts.size() != 4) return fail("'axis' takes a NAME and a VALUE");
+    auto value = coordinate(parts[3]);
+    if (!value || *value < -1 || *value > 1) return fail("an axis VALUE lies from -1 to 1");
+    item.action = ReplayAction::Axis;
+    item.key = std::string(parts[2]);
+    item.value = *value;
     return true;
   }
 
@@ -314,6 +342,7 @@ std::string writeReplayHeader(const Replay& replay) {
     out += "level " + std::to_string(*replay.level) + "\n";
     out += "level-sha256 " + replay.levelSha256 + "\n";
   }
+  if (replay.alertsDrawn) out += "alerts drawn\n";
   return out;
 }
 
@@ -337,6 +366,12 @@ std::string writeReplayItem(const ReplayItem& item) {
       return out + "alert " + std::to_string(item.button) + "\n";
     case ReplayAction::FocusLost:
       return out + "focus lost\n";
+    case ReplayAction::PadDown:
+      return out + "pad " + item.key + " down\n";
+    case ReplayAction::PadUp:
+      return out + "pad " + item.key + " up\n";
+    case ReplayAction::Axis:
+      return out + "axis " + item.key + " " + number(item.value) + "\n";
   }
   return out + number(item.x) + " " + number(item.y) + "\n";
 }

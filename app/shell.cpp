@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "game/device_keys.h"
 #include "game/fonts.h"
 #include "game/game.h"
 #include "game/levels.h"
@@ -30,6 +31,11 @@ int lastPage() {
   return (levels::count() - 1) / kPageSize;
 }
 
+// The console's overlay dims the running level under a menu or the story.
+void dimRunningLevel(Game& game, bool dimmed) {
+  if (game.console && game.console->bg_overlay) game.console->bg_overlay->isVisible = dimmed;
+}
+
 }  // namespace
 
 Shell::Shell(Game& game, ShellOptions options)
@@ -40,13 +46,16 @@ Shell::Shell(Game& game, ShellOptions options)
                      .show_pause_menu = [this] { show_pause_menu(); },
                      .openStoryDialog =
                          [this](std::function<void()> onClosed) {
-                           m_storyDialog = IntroDialog::open(m_game, std::move(onClosed));
+                           m_storyDialog = IntroDialog::open(
+                               m_game, std::move(onClosed),
+                               [&game = m_game](bool dimmed) { dimRunningLevel(game, dimmed); });
                          },
                      .setLoadingText =
                          [this](int stage) {
                            if (m_menuBackground) m_menuBackground->setLoadingText(stage);
                          }}) {
   registerGameFonts(game.engine.display().fonts(), game.engine.system().resources());
+  if (m_options.drawAlerts) m_alertBoards = std::make_unique<AlertBoards>(game);
   if (m_options.deviceLog) writeStartupLog(game, *m_options.deviceLog);
   m_splash = showSplash(game, nullptr);
   // The splash's pictures are the menu background's: kept, the first level's end finds them.
@@ -165,19 +174,19 @@ void Shell::show_main_menu() {
 
 void Shell::callback_main_menu(int code) {
   switch (code) {
-    case 1:
+    case MainMenu::kPlay:
       leaveCurrentScreen();
       showLevelSelector();
       return;
-    case 2:
+    case MainMenu::kCredits:
       leaveCurrentScreen();
       showScreen(Credit::create(m_game, [this](int) { show_main_menu(); }));
       return;
-    case 3:
+    case MainMenu::kOptions:
       leaveCurrentScreen();
       showOptions(false);
       return;
-    case 5:
+    case MainMenu::kExit:
       askToExit();
       return;
     default:
@@ -268,7 +277,7 @@ void Shell::callback_level_menu(int code) {
 }
 
 void Shell::dimLevel(bool dimmed) {
-  if (m_game.console && m_game.console->bg_overlay) m_game.console->bg_overlay->isVisible = dimmed;
+  dimRunningLevel(m_game, dimmed);
 }
 
 void Shell::show_pause_menu() {
@@ -359,13 +368,25 @@ void Shell::on_level_ended() {
   showLevelMenu();
 }
 
+engine::Group* Shell::focusLayer() const {
+  if (m_levelSwitchPending) return nullptr;
+  if (auto dialog = m_storyDialog.lock(); dialog && !dialog->isClosed()) return dialog->group.get();
+  if (m_game.current_scene == "game" || !m_currentScreen || m_currentScreen->isLeaving())
+    return nullptr;
+  return m_currentScreen->group().get();
+}
+
 bool Shell::on_key(const engine::KeyEvent& event) {
-  if (event.keyName != "back" || event.phase != engine::KeyPhase::Down) return false;
+  if (m_alertBoards && m_alertBoards->onKey(event)) return true;
+  if (engine::Group* layer = focusLayer(); layer && m_focusRing.onKey(event, *layer)) return true;
+  if (event.phase != engine::KeyPhase::Down) return false;
+  if (m_game.current_scene == "game" && !isBackKey(event.keyName)) return onPlayKey(event);
+  if (!isBackKey(event.keyName)) return false;
   if (m_levelSwitchPending) return true;  // the screen is gone, the level not yet there
   const std::string& scene = m_game.current_scene;
   const std::string& from = m_game.previous_scene;
   if (scene == "main_menu") {
-    callback_main_menu(5);
+    callback_main_menu(MainMenu::kExit);
   } else if (scene == "level_selector") {
     if (from == "main_menu" || from == "pause_menu") callback_level_selector(LevelSelector::kClose);
   } else if (scene == "credit") {
@@ -378,6 +399,21 @@ bool Shell::on_key(const engine::KeyEvent& event) {
   } else if (scene == "game") {
     show_pause_menu();
   }
+  return true;
+}
+
+bool Shell::onPlayKey(const engine::KeyEvent& event) {
+  PlayKey key = playKey(event.keyName);
+  if (key != PlayKey::Pause && key != PlayKey::Restart) return false;
+  if (m_levelSwitchPending || !m_level.isRunning()) return true;
+  // As the console's pause button: not while the level is won and the ball goes home.
+  if (m_game.run.finished) return true;
+  if (key == PlayKey::Pause) {
+    show_pause_menu();
+    return true;
+  }
+  leaveLevel();
+  switch_level(m_game.curr_level);
   return true;
 }
 

@@ -12,6 +12,8 @@
 #include "engine/input/events.h"
 #include "engine/time/stash.h"
 #include "level/level.h"
+#include "ui/alert_board.h"
+#include "ui/focus_ring.h"
 #include "ui/level_selector.h"
 #include "ui/menu_background.h"
 #include "ui/notice.h"
@@ -28,6 +30,8 @@ struct ShellOptions {
   AdvertisingBridge* bridge = nullptr;
   /// Where the two start-up lines of the device log go.
   std::ostream* deviceLog = &std::cout;
+  /// The alerts are boards the game draws (off: left to the platform, or to a replay's lines).
+  bool drawAlerts = true;
 };
 
 /// The application shell: start-up, the screen state machine and the back key. It owns the
@@ -62,10 +66,13 @@ class Shell {
   void switch_level(int n);
   /// The level has ended (teleport or game over): tears it down and shows the result board.
   void on_level_ended();
-  /// The back key, on its way down; true when handled (always for the back key).
+  /// The back key (Escape, the controller's B) on its way down, and in a level the pause and
+  /// restart keys; true when handled (always for the back key).
   bool on_key(const engine::KeyEvent& event);
 
   const ScreenPtr& currentScreen() const { return m_currentScreen; }
+  /// The game's own alert boards, over every screen; null when the game does not draw them.
+  const AlertBoards* alertBoards() const { return m_alertBoards.get(); }
   MenuBackground* menuBackground() const { return m_menuBackground.get(); }
   bool lastLevelFinished() const { return m_lastLevelFinished; }
   Level& level() { return m_level; }
@@ -86,6 +93,9 @@ class Shell {
   void showLevelMenu();
   void showOptions(bool fromPauseMenu);
   void askToExit();
+  bool onPlayKey(const engine::KeyEvent& event);
+  /// The buttons the keys reach now: the story's, else the screen's; none in play.
+  engine::Group* focusLayer() const;
   void resumeLevel();
   void leaveLevel();
   void dimLevel(bool dimmed);
@@ -109,6 +119,8 @@ class Shell {
   engine::ListenerId m_keyListener = 0;
   bool m_levelSwitchPending = false;
   int m_exitAlert = 0;  // the exit question on display, by id
+  FocusRing m_focusRing{m_game};
+  std::unique_ptr<AlertBoards> m_alertBoards;
 };
 
 /// Runs the game in a window until the player leaves it: a shell on `game`, straight into

@@ -26,6 +26,8 @@
       }
       args.push('--replay', replayFile);
     }
+    // A replay played at once, without drawing (the page waits for it): for timings.
+    if (query.get('headless') === '1') args.push('--headless');
     if (logEvents) args.push('--events', '-');
     if (query.get('frametimes') === '1') module.zumboFrameTimes = true;  // web/frame_times.js
     return args;
@@ -67,17 +69,26 @@
   }
 
   function started() {
+    window.zumboStartedMs = performance.now();
     loading.classList.add('done');
     canvas.focus();
   }
 
   function ended(code) {
+    window.zumboEndedMs = performance.now();
     window.zumboExitCode = code;
     console.log('zumbo: ended with ' + code);
   }
 
-  // The tab turned away or the page left: the game hears a lost focus and pauses a level.
-  // (SDL tells the game of blur and visibility; nothing more is needed here.)
+  // The tab turned away, the phone locked or the page left: the window loses its focus for the
+  // game, which pauses a level. SDL hears the window's blur; a hidden page need not blur it.
+  function loseFocus() {
+    window.dispatchEvent(new Event('blur'));
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) loseFocus();
+  });
+  window.addEventListener('pagehide', loseFocus);
 
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();

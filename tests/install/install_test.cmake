@@ -17,7 +17,9 @@ foreach(file
     share/metainfo/org.zumbo.Zumbo.metainfo.xml
     share/icons/hicolor/48x48/apps/org.zumbo.Zumbo.png
     share/icons/hicolor/256x256/apps/org.zumbo.Zumbo.png
-    share/icons/hicolor/scalable/apps/org.zumbo.Zumbo.svg)
+    share/icons/hicolor/scalable/apps/org.zumbo.Zumbo.svg
+    share/man/man6/zumbo.6
+    share/zumbo/assets/LICENSE)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()

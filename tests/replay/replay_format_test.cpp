@@ -13,6 +13,7 @@ const char* kGood =
     "seed 18446744073709551615\n"
     "level 2\n"
     "level-sha256 ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef0123456789\n"
+    "alerts drawn\n"
     "\n"
     "0 down 10 20.5   # the finger lands on the ball\r\n"
     "4 move -3.25 1e2\n"
@@ -21,6 +22,9 @@ const char* kGood =
     "9 key back up\n"
     "12 alert 2\n"
     "20 focus lost\n"
+    "21 pad a down\n"
+    "21 axis leftx -0.35\n"
+    "22 pad dpup up\n"
     "30 end\n";
 
 // The text is no replay, and one of its errors is on `line` and says `says`.
@@ -47,6 +51,7 @@ TEST(ReplayText, ReadsEveryKindOfLineAndWritesItBackEqual) {
   EXPECT_EQ(r.level, 2);
   EXPECT_EQ(r.levelSha256, "abcdef0123456789abcdef0123456789abcdef0123456789abcdef0123456789");
   EXPECT_EQ(r.endTick, 30);
+  EXPECT_TRUE(r.alertsDrawn);
   std::vector<ReplayItem> expected = {
       {.tick = 0, .action = ReplayAction::Down, .x = 10, .y = 20.5},
       {.tick = 4, .action = ReplayAction::Move, .x = -3.25, .y = 100},
@@ -55,6 +60,9 @@ TEST(ReplayText, ReadsEveryKindOfLineAndWritesItBackEqual) {
       {.tick = 9, .action = ReplayAction::KeyUp, .key = "back"},
       {.tick = 12, .action = ReplayAction::Alert, .button = 2},
       {.tick = 20, .action = ReplayAction::FocusLost},
+      {.tick = 21, .action = ReplayAction::PadDown, .key = "a"},
+      {.tick = 21, .action = ReplayAction::Axis, .key = "leftx", .value = -0.35},
+      {.tick = 22, .action = ReplayAction::PadUp, .key = "dpup"},
   };
   EXPECT_EQ(r.items, expected);
 
@@ -94,6 +102,12 @@ TEST(ReplayText, BadLinesAreReportedWithTheirNumbersAndNoReplayResults) {
       {"5 alert 4\n9 end\n", 4, "1 to 3"},
       {"5 alert\n9 end\n", 4, "1 to 3"},
       {"5 focus gained\n9 end\n", 4, "'focus' takes 'lost'"},
+      {"5 pad a\n9 end\n", 4, "button NAME and down or up"},
+      {"5 pad left shoulder down\n9 end\n", 4, "button NAME and down or up"},
+      {"5 pad a pressed\n9 end\n", 4, "'down' or 'up'"},
+      {"5 axis leftx\n9 end\n", 4, "NAME and a VALUE"},
+      {"5 axis leftx 1.5\n9 end\n", 4, "-1 to 1"},
+      {"5 axis leftx nan\n9 end\n", 4, "-1 to 1"},
       {"5 down 1 2\n5 end\n", 5, "never play"},
       {"9 end\n10 down 1 2\n", 5, "after the end"},
       {"9 end now\n", 4, "nothing more"},
@@ -104,6 +118,7 @@ TEST(ReplayText, BadLinesAreReportedWithTheirNumbersAndNoReplayResults) {
       {"level 2\n9 end\n", 5, "without its 'level-sha256'"},
       {"level 2\nlevel-sha256 12ab\n9 end\n", 5, "64 hexadecimal"},
       {"hello world\n9 end\n", 4, "not a replay line"},
+      {"alerts native\n9 end\n", 4, "'alerts' takes 'drawn'"},
   };
   for (const auto& c : cases)
     expectRefused(std::string("zumbo-replay 1\nversion v. 1.23\nseed 1\n") + c.body, c.line,
