@@ -12,6 +12,7 @@
 #include "effects/effects.h"
 #include "engine/system/print_debug.h"
 #include "level/black_frame.h"
+#include "level/camera_rules.h"
 #include "level/companions.h"
 #include "level/drawing_order.h"
 #include "level/parallax_strips.h"
@@ -43,7 +44,10 @@ void trace(const std::string& message) {
 }  // namespace
 
 Level::Level(Game& game, LevelHooks hooks, std::span<const LevelRecord> table)
-    : m_game(game), m_hooks(std::move(hooks)), m_table(table), m_camera(game, m_layers) {}
+    : m_game(game),
+      m_hooks(std::move(hooks)),
+      m_table(table),
+      m_camera(std::make_shared<Camera>(game, m_layers)) {}
 
 Level::~Level() {
   unload_level();
@@ -97,11 +101,11 @@ bool Level::load_level(int n) {
   handOverTeleport();
   startWeather(m_game, record);
   placeInitialView();
-  m_camera.start();
+  m_camera->start();
   makeConsole(m_game, [this] {
     if (m_hooks.show_pause_menu) m_hooks.show_pause_menu();
   });
-  m_guides = std::make_unique<LevelGuides>(m_game, m_camera);
+  m_guides = std::make_unique<LevelGuides>(m_game, *m_camera);
   startLevel(n, record);
   m_game.music = Music::create(m_game, n);
   logStart(n);
@@ -205,8 +209,14 @@ void Level::openStory(const LevelRecord& record) {
 }
 
 void Level::showTitles(const LevelRecord& record) {
-  // The start card (the titles and the goals under them) stands clear of the ball.
-  double y = startCardY(m_game.player ? m_game.player->screenPosition().y : m_game.H / 2, m_game.H);
+  // The start card (the titles and the goals under them) stands clear of the ball, where the
+  // camera's first frame will show it.
+  double ballY = m_game.H / 2;
+  if (m_game.player && m_game.player->ball()) {
+    double worldY = m_game.player->ball()->y;
+    ballY = worldY + cameraAxis(m_game.H / 2, worldY, m_game.world_H, m_game.H);
+  }
+  double y = startCardY(ballY, m_game.H);
   m_game.message.placeAt(y);
   m_game.message.displayMessage(std::string(record.on_load_title), kTitleMs);
   m_game.message.displayMessageExt(std::string(record.on_load_title_ext.value_or("")), kTitleMs);
@@ -243,7 +253,7 @@ void Level::resumeLevel() {
   if (m_game.effects) m_game.effects->resume();
   if (m_game.ts) m_game.ts->setPaused(false);
   if (m_game.player) m_game.player->setPause(false);
-  m_camera.clearDragOwner();
+  m_camera->clearDragOwner();
   m_game.engine.physics().start();
   if (m_game.player && m_game.player->check_player_timer)
     m_game.player->check_player_timer->resume();
@@ -275,7 +285,7 @@ void Level::unload_level() {
   m_game.timerStash.cancelAll();
   m_game.transitionStash.cancelAll();
   stopParallaxScroll();
-  m_camera.stop();
+  m_camera->stop();
   m_guides.reset();
   destroyBall();
   destroyWeather(m_game);
