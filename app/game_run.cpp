@@ -39,7 +39,8 @@ GameRun::GameRun(GameRunOptions options) {
   if (options.eventSink)
     m_game->events = std::make_shared<EventLog>([this] { return m_tick; }, options.eventSink);
   m_session = std::make_unique<GameSession>(*m_game, options.level,
-                                            options.deviceLog ? *options.deviceLog : m_noDeviceLog);
+                                            options.deviceLog ? *options.deviceLog : m_noDeviceLog,
+                                            options.drawAlerts);
 }
 
 GameRun::~GameRun() {
@@ -83,6 +84,7 @@ HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resou
                .seed = replay.seed,
                .level = replay.level,
                .replaying = true,
+               .drawAlerts = replay.alertsDrawn,
                .eventSink = [&result](const std::string& line) { result.events.push_back(line); }});
   result.refused = run.refusal(replay);
   if (!result.refused.empty()) return result;

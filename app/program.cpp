@@ -227,7 +227,8 @@ class Program {
                            .contentScale = 1.0 * m_command.scale.value_or(1),
                            .seed = m_seed,
                            .level = level(),
-                           .replaying = m_replay.has_value()};
+                           .replaying = m_replay.has_value(),
+                           .drawAlerts = !m_replay || m_replay->alertsDrawn};
     // A replay starts from a store of its own, never from (or over) the player's progress.
     if (m_replay && m_command.documents.empty()) options.documents.clear();
     if (dirs.documentsByDefault && !options.documents.empty()) moveFormerSaves(options.documents);
@@ -249,7 +250,8 @@ class Program {
   }
 
   bool startRecording() {
-    Replay header{.version = m_run->game().app_version, .seed = m_seed, .level = level()};
+    Replay header{.version = m_run->game().app_version, .seed = m_seed, .level = level(),
+                  .alertsDrawn = true};
     if (auto hash = m_run->levelHash()) header.levelSha256 = *hash;
     m_recorder = std::make_unique<ReplayRecorder>(m_run->engine(), m_command.record, header);
     if (m_recorder->good()) return true;

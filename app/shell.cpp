@@ -55,6 +55,7 @@ Shell::Shell(Game& game, ShellOptions options)
                            if (m_menuBackground) m_menuBackground->setLoadingText(stage);
                          }}) {
   registerGameFonts(game.engine.display().fonts(), game.engine.system().resources());
+  if (m_options.drawAlerts) m_alertBoards = std::make_unique<AlertBoards>(game);
   if (m_options.deviceLog) writeStartupLog(game, *m_options.deviceLog);
   m_splash = showSplash(game, nullptr);
   game.store.onSaveFailed([this](const std::string& file) { onSaveFailed(file); });
@@ -373,6 +374,7 @@ engine::Group* Shell::focusLayer() const {
 }
 
 bool Shell::on_key(const engine::KeyEvent& event) {
+  if (m_alertBoards && m_alertBoards->onKey(event)) return true;
   if (engine::Group* layer = focusLayer(); layer && m_focusRing.onKey(event, *layer)) return true;
   if (event.phase != engine::KeyPhase::Down) return false;
   if (m_game.current_scene == "game" && !isBackKey(event.keyName)) return onPlayKey(event);

@@ -12,6 +12,7 @@
 #include "effects/effects.h"
 #include "engine/system/print_debug.h"
 #include "level/black_frame.h"
+#include "level/camera_rules.h"
 #include "level/companions.h"
 #include "level/drawing_order.h"
 #include "level/parallax_strips.h"
@@ -215,8 +216,14 @@ void Level::openStory(const LevelRecord& record) {
 }
 
 void Level::showTitles(const LevelRecord& record) {
-  // The start card (the titles and the goals under them) stands clear of the ball.
-  double y = startCardY(m_game.player ? m_game.player->screenPosition().y : m_game.H / 2, m_game.H);
+  // The start card (the titles and the goals under them) stands clear of the ball, where the
+  // camera's first frame will show it.
+  double ballY = m_game.H / 2;
+  if (m_game.player && m_game.player->ball()) {
+    double worldY = m_game.player->ball()->y;
+    ballY = worldY + cameraAxis(m_game.H / 2, worldY, m_game.world_H, m_game.H);
+  }
+  double y = startCardY(ballY, m_game.H);
   m_game.message.placeAt(y);
   m_game.message.displayMessage(std::string(record.on_load_title), kTitleMs);
   m_game.message.displayMessageExt(std::string(record.on_load_title_ext.value_or("")), kTitleMs);
