@@ -131,6 +131,11 @@ def pixel(png, x, y):
     return tuple(int(float(v)) for v in rgb[:3])
 
 
+def installed_program(prefix):
+    """bin/zumbo, or wherever the build was told to install it (a distribution's games/)."""
+    return next(p for p in sorted(prefix.glob("*/zumbo")) if os.access(p, os.X_OK))
+
+
 def xprop(window, *names):
     done = subprocess.run(["xprop", "-id", window.id, *names], env=window.env, capture_output=True,
                           text=True, check=True)
@@ -175,7 +180,7 @@ def main():
             events = Events(tmp / "events.jsonl")
             wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], env=env,
                                                     capture_output=True).returncode == 0)
-            game = subprocess.Popen([str(tmp / "prefix" / "bin" / "zumbo"), "--documents",
+            game = subprocess.Popen([str(installed_program(tmp / "prefix")), "--documents",
                                      str(tmp / "documents"), "--events", str(events.path)],
                                     env=env, cwd=tmp, stdout=subprocess.DEVNULL)
             window = Window(env)
