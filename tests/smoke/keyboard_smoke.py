@@ -7,7 +7,7 @@ From the splash, Return takes the main menu's PLAY and the level selector's firs
 closes the story; the arrow keys aim the three-star shot of level 1 and Space shoots it; on the
 result board Tab brings the focus to the main menu button and Return presses it. The event log
 must show the level won and the main menu again. Exits 77 (skipped) when Xvfb
-or xdotool is missing. ZUMBO_DISPLAY=:N picks the X display (else one from the process id).
+or xdotool is missing. ZUMBO_DISPLAY=:N picks the X display (else Xvfb picks a free one).
 """
 
 import json
@@ -18,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from window_smoke import start_xvfb
 
 SKIP = 77
 # Level 1's stored three-star run drags straight right, 80.5 points: from the keys' start aim
@@ -124,9 +126,12 @@ def main():
     program = pathlib.Path(sys.argv[1]).resolve()
     with tempfile.TemporaryDirectory() as tmp:
         tmp = pathlib.Path(tmp)
-        display = os.environ.get("ZUMBO_DISPLAY", f":{100 + (os.getpid() + 401) % 800}")
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if "ZUMBO_DISPLAY" in os.environ:
+            display = os.environ["ZUMBO_DISPLAY"]
+            xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten",
+                                     "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        else:
+            xvfb, display = start_xvfb()
         game = None
         try:
             env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
