@@ -20,11 +20,13 @@ GameRun::GameRun(GameRunOptions options) {
   if (options.documents.empty()) {
     m_documents = std::make_unique<engine::TempDir>();
     options.documents = m_documents->path();
+    options.scratchStore = true;
   }
   engine::EngineOptions engineOptions;
   engineOptions.mode = options.mode;
   engineOptions.audio = options.audio;
   engineOptions.resourceDir = options.resources;
+  engineOptions.resourceMemo = options.resourceMemo;
   engineOptions.documentsDir = options.documents;
   engineOptions.contentScale = options.contentScale;
   engineOptions.windowTitle = "Zumbo";
@@ -34,6 +36,7 @@ GameRun::GameRun(GameRunOptions options) {
   if (options.replaying) m_engine->system().setInteractive(false);
   registerGameFonts(m_engine->display().fonts(), m_engine->system().resources());
   m_game = std::make_unique<Game>(*m_engine, GameOptions{.seed = options.seed});
+  if (options.scratchStore) m_game->store.writeWithoutSyncs();
   if (options.eventSink)
     m_game->events = std::make_shared<EventLog>([this] { return m_tick; }, options.eventSink);
   m_session = std::make_unique<GameSession>(*m_game, options.level,

@@ -88,7 +88,7 @@ bool Database::writeLevels(LevelsFile& file) const {
     if (!std::holds_alternative<SubTable>(slot)) slot = SubTable{};
     writeProgress(file.records[static_cast<std::size_t>(n - 1)], std::get<SubTable>(slot));
   }
-  return saved(kLevelsFile, load_save::Save(file.table, levelsPath()));
+  return saved(kLevelsFile, load_save::Save(file.table, levelsPath(), m_durability));
 }
 
 bool Database::writeDefaultLevels() const {
@@ -166,7 +166,7 @@ Database::OptionsFile Database::readOptionsFile() const {
 bool Database::writeOptionsFile(OptionsFile& file) const {
   if (file.unreadable) return refuseToWriteOver(optionsPath());
   writeOptions(file.options, file.table);
-  return saved(kOptionsFile, load_save::Save(file.table, optionsPath()));
+  return saved(kOptionsFile, load_save::Save(file.table, optionsPath(), m_durability));
 }
 
 bool Database::refuseToWriteOver(const std::string& path) const {

@@ -29,7 +29,7 @@ BitmapPtr Display::loadBitmap(const FoundAsset& file) {
   }
   std::string path = m_assets.path(file);
   if (auto cached = m_bitmaps[path].lock()) return cached;
-  auto bitmap = Bitmap::load(path, m_decodeWhenDrawn);
+  auto bitmap = Bitmap::load(path, m_decodeWhenDrawn, m_assets.resources().memo());
   if (bitmap) m_bitmaps[path] = bitmap;
   return bitmap;
 }

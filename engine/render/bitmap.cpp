@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/resource_memo.h"
 
 namespace engine {
 
@@ -66,9 +67,11 @@ Bitmap::~Bitmap() {
   SDL_FreeSurface(m_surface);
 }
 
-std::shared_ptr<Bitmap> Bitmap::load(const std::string& path, bool whenDrawn) {
+std::shared_ptr<Bitmap> Bitmap::load(const std::string& path, bool whenDrawn,
+                                     ResourceMemo* memo) {
   if (whenDrawn)
-    if (auto size = pngSize(path))
+    if (auto size = memo ? memo->pictureSize(path, [&path] { return pngSize(path); })
+                         : pngSize(path))
       return std::shared_ptr<Bitmap>(new Bitmap(path, size->first, size->second));
   SDL_Surface* rgba = decode(path);
   if (!rgba) return nullptr;

@@ -3,36 +3,68 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
 
-/// An open TrueType font at one pixel size.
+/// How the lines of wrapped text sit in their box.
+enum class TextAlign { Left, Center, Right };
+
+/// The size of a rendered text, in pixels.
+struct TextPixels {
+  int width = 0;
+  int height = 0;
+};
+
+/// One font file opened at one pixel size, shared by every engine of the process: it is opened
+/// once and stays open until the process ends. FreeType lets one thread at a time use a face,
+/// so each use takes the face's turn. The sizes of the texts it rendered are kept: text that
+/// no one sees (a game without a screen, a search's tries) is measured, not drawn, again.
+class FontFace {
+ public:
+  explicit FontFace(TTF_Font* font) : m_font(font) {}
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  /// White text on a transparent surface (the caller frees it); wrapped at `wrapPixels` with
+  /// its lines aligned by `align`, or one line when 0. Null when nothing renders.
+  SDL_Surface* render(const std::string& text, int wrapPixels, TextAlign align);
+  /// The size `render` gives the same text; rendered only the first time it is asked.
+  TextPixels measure(const std::string& text, int wrapPixels, TextAlign align);
+
+ private:
+  using Layout = std::tuple<std::string, int, TextAlign>;
+  SDL_Surface* renderInTurn(const Layout& layout);
+
+  TTF_Font* m_font;
+  std::mutex m_turn;
+  std::map<Layout, TextPixels> m_sizes;
+};
+
+/// A face as one engine uses it: at the pixels per content point its text is rendered at.
 class Font {
  public:
-  /// `session` keeps SDL_ttf initialised while the font is open.
-  Font(TTF_Font* font, double pixelScale, std::shared_ptr<void> session)
-      : m_font(font), m_pixelScale(pixelScale), m_session(std::move(session)) {}
-  ~Font();
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
-  TTF_Font* ttf() const { return m_font; }
+  Font(std::shared_ptr<FontFace> face, double pixelScale)
+      : m_face(std::move(face)), m_pixelScale(pixelScale) {}
+  FontFace& face() const { return *m_face; }
   /// Pixels rendered per content point.
   double pixelScale() const { return m_pixelScale; }
 
  private:
-  TTF_Font* m_font;
+  std::shared_ptr<FontFace> m_face;
   double m_pixelScale;
-  std::shared_ptr<void> m_session;
 };
 
 using FontPtr = std::shared_ptr<Font>;
 
-/// Maps font names to files and keeps the open fonts. The names "system" and "systemBold"
-/// are the platform's fonts; a game registers its own names (a display font, say).
+/// Maps font names to files and opens them. The names "system" and "systemBold" are the
+/// platform's fonts; a game registers its own names (a display font, say).
 class FontLibrary {
  public:
   static constexpr const char* kSystem = "system";
@@ -52,9 +84,10 @@ class FontLibrary {
 
  private:
   std::function<double()> m_pixelScale;
-  std::shared_ptr<void> m_session;
   std::map<std::string, std::string> m_files;
-  std::map<std::tuple<std::string, int, double>, std::weak_ptr<Font>> m_open;
+  /// What each name was found to stand for, looked up once.
+  std::map<std::string, std::string> m_found;
+  std::map<std::tuple<std::string, int, double>, FontPtr> m_open;
 };
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/replay.h"
+#include "engine/system/resource_memo.h"
+#include "solve_store.h"
 
 namespace zumbo_tool::solve {
 
@@ -28,10 +31,12 @@ struct Setup {
   int level = 0;
   std::uint64_t seed = 1;
   std::string resources;
+  /// What the tries find among the resources, found once for all of them.
+  std::shared_ptr<engine::ResourceMemo> resourceMemo = std::make_shared<engine::ResourceMemo>();
   std::string levelSha256;  ///< of the level's file, for the replay
-  /// Where each try gets a fresh documents folder of its own (the store it saves to); best in
-  /// memory, as the store syncs every file it writes.
-  std::string scratch;
+  /// Where each try gets a fresh documents folder of its own (the store it saves to), best in
+  /// memory; none: each game makes a temporary folder.
+  std::shared_ptr<ScratchStores> stores;
   /// Any win ends the search, not only one with three stars (runs that use power-ups).
   bool anyWin = false;
   /// Ticks a shot may take to come to rest; after them the next shot goes in regardless.
