@@ -1,8 +1,8 @@
 #include "app/game_run.h"
 
-#include "app/event_log.h"
-#include "app/fonts.h"
-#include "app/replay_hash.h"
+#include "game/event_log.h"
+#include "game/fonts.h"
+#include "game/replay_hash.h"
 #include "app/replay_runner.h"
 
 namespace zumbo {

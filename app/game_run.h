@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "app/game_session.h"
 #include "app/replay.h"
 #include "engine/runtime/engine.h"

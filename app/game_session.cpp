@@ -1,6 +1,6 @@
 #include "app/game_session.h"
 
-#include "app/replay_hash.h"
+#include "game/replay_hash.h"
 #include "app/shell.h"
 
 namespace zumbo {

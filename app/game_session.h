@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace zumbo {
 

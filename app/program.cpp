@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -8,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "app/event_log.h"
+#include "game/event_log.h"
 #include "app/game_run.h"
 #include "app/replay.h"
 #include "app/replay_recorder.h"
@@ -82,6 +83,18 @@ void traceFirstFrame(std::ostream& out) {
   out << "first frame shown " << static_cast<long>(ms) << " ms after the start (steady clock "
       << std::fixed << std::setprecision(6) << clock << " s)" << std::endl;
   out.unsetf(std::ios::floatfield);
+}
+
+// Where to write what each frame of the window cost (scripts/measure-frames), when asked.
+std::unique_ptr<engine::FrameTimes> frameTimesAsked() {
+  const char* path = std::getenv("ZUMBO_FRAME_TIMES");
+  return path && *path ? std::make_unique<engine::FrameTimes>() : nullptr;
+}
+
+void writeFrameTimes(const engine::FrameTimes* times) {
+  if (!times) return;
+  const char* path = std::getenv("ZUMBO_FRAME_TIMES");
+  if (!times->write(path)) std::cerr << "zumbo: cannot write the frame times to " << path << "\n";
 }
 
 std::uint64_t freshSeed() {
@@ -195,8 +208,11 @@ class Program {
       for (int i = 0, n = m_command.ticks.value_or(1); i < n && beginTick(); ++i) engine.tick();
       return screenshot();
     }
+    auto times = frameTimesAsked();
     engine::runWindow(
-        engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); });
+        engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); },
+        times.get());
+    writeFrameTimes(times.get());
     if (!m_recorder) return kDone;
     m_recorder->finish();
     if (m_recorder->good()) return kDone;
@@ -214,7 +230,9 @@ class Program {
     if (m_command.headless) {
       while (next()) m_run->engine().update();
     } else {
-      engine::runWindow(m_run->engine(), next, false);
+      auto times = frameTimesAsked();
+      engine::runWindow(m_run->engine(), next, false, {}, times.get());
+      writeFrameTimes(times.get());
     }
     for (const auto& mismatch : runner.mismatches())
       std::cerr << m_command.replay << ": " << mismatch << "\n";

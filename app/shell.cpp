@@ -1,8 +1,8 @@
 #include "app/shell.h"
 
-#include "app/fonts.h"
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/fonts.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "app/startup.h"
 #include "console/console.h"
 #include "engine/runtime/window_runner.h"

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/game.h"
-#include "app/sound_table.h"
+#include "game/game.h"
+#include "game/sound_table.h"
 
 namespace zumbo {
 

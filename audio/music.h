@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/loops.h"
+#include "game/loops.h"
 #include "engine/audio/sound.h"
 #include "engine/time/timers.h"
 

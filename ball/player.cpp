@@ -1,11 +1,11 @@
 #include "ball/player.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "ball/explosions.h"
 #include "ball/sheet_data.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 
@@ -91,6 +91,7 @@ void Player::buildGroups() {
     arrow->name = "arrow";
     arrow->isVisible = false;
   }
+  m_game.run.aimShown = false;
   if (glow) {
     glow->name = "glow";
     glow->isVisible = false;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "ball/ball_state.h"
 #include "ball/shot.h"
 #include "engine/display/group.h"
@@ -59,8 +59,6 @@ class Player : public std::enable_shared_from_this<Player> {
   engine::Point screenPosition() const;
 
   const std::string name = "player";
-  /// "normal", "sticky", "stop", "kamikaze" (turbo) or "bomb"; set by the console.
-  std::string mode = "normal";
   /// The ball's screen point at the last shot, for the camera.
   double moving_x_offset = 0;
   double moving_y_offset = 0;

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 #include "ball/player.h"
 #include "console/console.h"
 #include "engine/input/events.h"
@@ -23,6 +23,7 @@ engine::Point Player::screenPosition() const {
 
 void Player::hideAim() {
   if (arrow) arrow->isVisible = false;
+  m_game.run.aimShown = false;
   if (glow) {
     glow->xScale = glow->yScale = kGlowMinScale;
     glow->isVisible = false;
@@ -73,6 +74,7 @@ void Player::beginAim(const engine::TouchEvent& event, double d, double a) {
   showAim(d, a);
   if (glow) glow->isVisible = true;
   if (arrow) arrow->isVisible = true;
+  m_game.run.aimShown = arrow != nullptr;
 }
 
 void Player::moveAim(double d, double a) {
@@ -115,7 +117,7 @@ void Player::abandonAim(const engine::TouchEvent& event) {
 }
 
 void Player::fire(double d, double a) {
-  engine::Point force = mode == "kamikaze" ? shot::turboForce(d, a) : shot::normalForce(d, a);
+  engine::Point force = m_game.run.powerUp == PowerUpKind::Turbo ? shot::turboForce(d, a) : shot::normalForce(d, a);
   xForce = force.x;
   yForce = force.y;
   if (m_game.events)
@@ -123,13 +125,13 @@ void Player::fire(double d, double a) {
                                   {"angle", static_cast<long long>(shot::angleReadout(a))},
                                   {"force_x", xForce},
                                   {"force_y", yForce},
-                                  {"mode", mode}});
-  if (mode == "bomb" && remainingBombs() > 0) {
+                                  {"mode", modeLogName(m_game.run.powerUp)}});
+  if (m_game.run.powerUp == PowerUpKind::Bomb && remainingBombs() > 0) {
     throwBomb();
     return;
   }
   removeAnchor();
-  bool turbo = mode == "kamikaze";
+  bool turbo = m_game.run.powerUp == PowerUpKind::Turbo;
   if (turbo) usePowerUp("turbo", [](Console& c) { c.updateKamikaze(); });
   double volume = m_game.soundVolume / 100 * m_lastShownPower;
   if (turbo) m_game.sounds.play("powerup_shot", volume);
@@ -141,7 +143,7 @@ void Player::applyShot() {
   starsPerShot = 0;
   if (m_ball->isVisible)
     if (auto* b = body()) b->applyForce({xForce, yForce}, {m_ball->x, m_ball->y});
-  if (mode == "stop") {
+  if (m_game.run.powerUp == PowerUpKind::Stop) {
     moveStopBall = true;
     m_game.message.displayMessage("Tap on ball to stop it for 2 seconds", kStopHintMs);
   }

@@ -1,14 +1,14 @@
 #include <cmath>
 
-#include "app/game.h"
-#include "app/scores.h"
+#include "game/game.h"
+#include "game/scores.h"
 #include "ball/explosions.h"
 #include "ball/player.h"
 #include "ball/tags.h"
 #include "console/console.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 

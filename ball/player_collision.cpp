@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/event_log.h"
-#include "app/game.h"
-#include "app/scores.h"
+#include "game/event_log.h"
+#include "game/game.h"
+#include "game/scores.h"
 #include "ball/explosions.h"
 #include "ball/player.h"
 #include "ball/tags.h"
@@ -40,7 +40,7 @@ void Player::onBallCollision(const engine::CollisionEvent& event) {
     hitSound = false;
     takeStar(other);
   }
-  if (mode == "sticky" && canStickTo(other, tag))
+  if (m_game.run.powerUp == PowerUpKind::Sticky && canStickTo(other, tag))
     stickTo(other);
   else if (tags::isIce(tag))
     hitIce(other);
@@ -92,7 +92,7 @@ void Player::playHitSound(int tag) {
     m_game.sounds.play("player_crate_collision", speedScaled);
   else if (tag == loader::TELEPORT_PIPE)
     m_game.sounds.play("player_static_teleport_collision", speedScaled);
-  else if (mode == "sticky")
+  else if (m_game.run.powerUp == PowerUpKind::Sticky)
     m_game.sounds.play("powerup_sticky");
   else if (!tags::isIce(tag))
     m_game.sounds.play("player_static_default_collision", speedScaled);

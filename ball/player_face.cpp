@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "game/game.h"
 #include "ball/player.h"
 #include "engine/system/print_debug.h"
 

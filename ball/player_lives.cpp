@@ -1,5 +1,5 @@
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 #include "ball/player.h"
 #include "console/console.h"
 
@@ -17,6 +17,7 @@ void Player::loseBall(const std::string& cause) {
   m_ball->isVisible = false;
   if (glow) glow->isVisible = false;
   if (arrow) arrow->isVisible = false;
+  m_game.run.aimShown = false;
   Console* console = m_game.console.get();
   if (m_game.lives != 0) {
     --m_game.lives;

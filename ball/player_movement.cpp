@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 #include "ball/player.h"
 
 namespace zumbo {

@@ -1,5 +1,5 @@
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 #include "ball/player.h"
 #include "ball/tags.h"
 #include "console/console.h"
@@ -98,7 +98,7 @@ bool Player::isAnchoredTo(const engine::DisplayObjectPtr& object) const {
 
 bool Player::onStopTap(const engine::TouchEvent& event) {
   if (destroying_in_progress || event.phase != engine::TouchPhase::Began) return false;
-  if (m_game.lives <= 0 || mode != "stop" || !player_is_moving) return false;
+  if (m_game.lives <= 0 || m_game.run.powerUp != PowerUpKind::Stop || !player_is_moving) return false;
   int livesAtTap = m_game.lives;
   moveStopBall = false;
   usePowerUp("stop", [](Console& c) { c.updateStop(); });

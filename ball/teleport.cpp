@@ -1,8 +1,8 @@
 #include "ball/teleport.h"
 
-#include "app/event_log.h"
-#include "app/game.h"
-#include "app/scores.h"
+#include "game/event_log.h"
+#include "game/game.h"
+#include "game/scores.h"
 #include "ball/player.h"
 #include "console/console.h"
 #include "engine/physics/body.h"

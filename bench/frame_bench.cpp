@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/game_run.h"
-#include "app/levels.h"
+#include "game/levels.h"
 #include "app/replay.h"
 #include "app/replay_runner.h"
 

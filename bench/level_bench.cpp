@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "app/game_run.h"
-#include "app/levels.h"
+#include "game/levels.h"
 #include "app/replay.h"
 #include "ball/player.h"
 #include "engine/physics/body.h"

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game.h"
-#include "ball/player.h"
+#include "game/game.h"
 #include "console/power_up_slots.h"
 #include "engine/input/events.h"
 #include "engine/system/print_debug.h"
 #include "engine/text/anchored_text.h"
 #include "loader/tessaro_loader.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 
@@ -236,7 +235,7 @@ int Console::getTotalStars() const {
 }
 
 void Console::disableAllPowerUps(int slot) {
-  if (slot == 0) setBallMode("normal");
+  if (slot == 0) setPowerUp(PowerUpKind::None);
   for (int i = 1; i <= PowerUps::kCount; ++i) {
     if (i == slot) continue;
     PowerUp& button = powerUps[i];
@@ -283,18 +282,18 @@ void Console::consume(int slot) {
   PowerUp& button = powerUps[slot];
   if (button.remaining <= 0) {
     engine::print_debug::print_d("console: a power-up without uses was consumed");
-    setBallMode("normal");
+    setPowerUp(PowerUpKind::None);
     disable(slot);
     return;
   }
   --button.remaining;
   if (button.label) button.label->setText(std::to_string(button.remaining));
   if (button.remaining == 0) {
-    setBallMode("normal");
+    setPowerUp(PowerUpKind::None);
     disable(slot);
   }
-  if (ballMode() != "normal") {
-    setBallMode("normal");
+  if (m_game.run.powerUp != PowerUpKind::None) {
+    setPowerUp(PowerUpKind::None);
     toggle(slot);
   }
 }
@@ -328,24 +327,19 @@ bool Console::onPowerUpTouch(int slot, const engine::TouchEvent& event) {
   const PowerUpSlot& def = kPowerUpSlots[static_cast<std::size_t>(slot - 1)];
   m_game.sounds.play("powerup_tap_button");
   button.armed = false;
-  if (ballMode() == def.mode) {
-    setBallMode("normal");
+  if (m_game.run.powerUp == def.kind) {
+    setPowerUp(PowerUpKind::None);
     m_game.message.displayMessage(def.offMessage, kModeMessageMs);
   } else {
-    setBallMode(def.mode);
+    setPowerUp(def.kind);
     m_game.message.displayMessage(def.onMessage, kModeMessageMs);
   }
   toggle(slot);
   return true;
 }
 
-bool Console::isAiming() const {
-  const Player* ball = m_game.player.get();
-  return ball && ball->arrow && ball->arrow->isVisible;
-}
-
 bool Console::onPauseTouch(const engine::TouchEvent& event) {
-  if (isAiming()) return true;
+  if (m_game.run.aimShown) return true;
   if (event.phase == engine::TouchPhase::Began) {
     canSetPause = true;
   } else if (event.phase == engine::TouchPhase::Ended && active && !level_finished) {
@@ -366,13 +360,9 @@ void Console::addPauseListener() {
       button1->addTouchListener([this](const engine::TouchEvent& e) { return onPauseTouch(e); });
 }
 
-// Without a ball (between levels) there is no mode to keep.
-std::string Console::ballMode() const {
-  return m_game.player ? m_game.player->mode : "normal";
-}
-
-void Console::setBallMode(const std::string& mode) {
-  if (m_game.player) m_game.player->mode = mode;
+// Without a ball (between levels) no power-up is in use.
+void Console::setPowerUp(PowerUpKind kind) {
+  m_game.run.powerUp = m_game.player ? kind : PowerUpKind::None;
 }
 
 void Console::destroy() {

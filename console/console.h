@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/level_run.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
@@ -113,7 +114,7 @@ class Console {
   void updateStars(int n);
   /// The number of level sprites tagged as stars; 0 without a level loader.
   int getTotalStars() const;
-  /// Every button but `slot` back to idle (uses left) or empty; with 0 the mode is "normal".
+  /// Every button but `slot` back to idle (uses left) or empty; with 0 no power-up is in use.
   void disableAllPowerUps(int slot);
   /// Consume one use of sticky, stop, turbo or bomb; the mode ends either way.
   void updateStickies();
@@ -149,10 +150,7 @@ class Console {
   bool onPowerUpTouch(int slot, const engine::TouchEvent& event);
   bool onPauseTouch(const engine::TouchEvent& event);
   void consume(int slot);
-  bool isAiming() const;
-
-  std::string ballMode() const;
-  void setBallMode(const std::string& mode);
+  void setPowerUp(PowerUpKind kind);
 
   Game& m_game;
   std::function<void()> m_showPauseMenu;

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "app/replay.h"
 #include "app/replay_runner.h"
 #include "engine/testing/temp_dir.h"

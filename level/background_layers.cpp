@@ -1,6 +1,6 @@
 #include "level/background_layers.h"
 
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/input/events.h"
 #include "level/background_layers.h"
 

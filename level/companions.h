@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 
 namespace zumbo {
 

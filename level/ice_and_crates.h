@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/physics/collision_events.h"
 
 namespace zumbo {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/event_log.h"
-#include "app/sound_table.h"
+#include "game/event_log.h"
+#include "game/sound_table.h"
 #include "audio/music.h"
 #include "ball/player.h"
 #include "ball/teleport.h"
@@ -80,6 +80,7 @@ bool Level::load_level(int n) {
   addBlackFrame(m_game);
   m_game.levelGroup->toFront();
   engine.physics().setGravity({0, record.gravity});
+  m_game.run = LevelRun{};
   m_game.lives = record.lives;
   makeBall(record);
   handOverTeleport();
@@ -267,6 +268,7 @@ void Level::unload_level() {
   destroyMusic(m_game);
   engine.audio().stopAll();
   destroyConsole(m_game);
+  m_game.run = LevelRun{};
   m_layers.remove();
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <span>
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "level/background_layers.h"
 #include "level/camera.h"
 

@@ -3,7 +3,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
 #include "level/drawing_order.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 
 namespace zumbo {
 

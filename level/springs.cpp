@@ -4,7 +4,7 @@
 #include "engine/system/print_debug.h"
 #include "level/attached_handler.h"
 #include "loader/ts_sprite.h"
-#include "ui/images.h"
+#include "game/images.h"
 
 namespace zumbo {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/physics/collision_events.h"
 
 namespace zumbo {

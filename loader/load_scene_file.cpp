@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset_lookup.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 #include "loader/ts_resource_paths.h"
 #include "loader/ts_scene_reader.h"
 #include "loader/ts_text_forms.h"
@@ -74,16 +75,16 @@ TSLevelRecords loadTessaroSceneFile(const std::string& fileName, const engine::D
   if (fileName.empty()) print_d("level file: the file name is empty");
   auto found = locateTessaroSceneFile(fileName, directory, *config);
   if (!found) {
-    print_d("level file " + fileName + " not found in " + directory.root());
+    engine::warnings::warn("level file " + fileName + " not found in " + directory.root());
     return {};
   }
   TSSceneReader reader;
   // Half a level is no level: what was read of a file that failed or was cut short is dropped.
   if (!readFile(directory.path(*found), reader)) {
-    print_d("level file " + *found + " cannot be read");
+    engine::warnings::warn("level file " + *found + " cannot be read");
     reader = TSSceneReader();
   } else if (!reader.rootClosed()) {
-    print_d("level file " + *found + " ends before its root dictionary closes: cut short");
+    engine::warnings::warn("level file " + *found + " ends before its root dictionary closes: cut short");
     reader = TSSceneReader();
   }
   storeDesignSize(settings, reader.safeFrameText());

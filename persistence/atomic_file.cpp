@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace zumbo::atomic_file {
 
@@ -20,7 +21,7 @@ constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::string_view kTemporaryPattern = "XXXXXX";
 
 void trace(const std::string& what, const std::string& path) {
-  engine::print_debug::print_d(what + " " + path + ": " + std::strerror(errno));
+  engine::warnings::warn(what + " " + path + ": " + std::strerror(errno));
 }
 
 bool writeAll(int fd, std::string_view content) {

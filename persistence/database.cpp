@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 #include "persistence/atomic_file.h"
 #include "persistence/load_save.h"
 #include "persistence/stored_window.h"
@@ -46,8 +47,8 @@ std::int64_t Database::now() const {
 bool Database::create() {
   // The files may all be there and still no save would succeed: say so once, at the start.
   if (!atomic_file::canCreateFilesIn(m_directory.root())) {
-    engine::print_debug::print_d("the documents directory " + m_directory.root() +
-                                 " cannot be written: progress and settings will not be saved");
+    engine::warnings::warn("the documents directory " + m_directory.root() +
+                           " cannot be written: progress and settings will not be saved");
     return false;
   }
   atomic_file::removeOrphans(levelsPath());
@@ -58,15 +59,15 @@ bool Database::create() {
     return writeOptionsFile(file);
   });
   if (!levels || !options)
-    engine::print_debug::print_d("a data file in " + m_directory.root() +
-                                 " cannot be written: progress and settings will not all be saved");
+    engine::warnings::warn("a data file in " + m_directory.root() +
+                           " cannot be written: progress and settings will not all be saved");
   return levels && options;
 }
 
 bool Database::prepare(const std::string& path, const std::function<bool()>& writeDefaults) const {
   if (!atomic_file::isThere(path)) return writeDefaults();
   if (atomic_file::readAll(path)) return true;
-  engine::print_debug::print_d(path + " is there but cannot be read: it is left as it is");
+  engine::warnings::warn(path + " is there but cannot be read: it is left as it is");
   return false;
 }
 
@@ -170,7 +171,7 @@ bool Database::writeOptionsFile(OptionsFile& file) const {
 }
 
 bool Database::refuseToWriteOver(const std::string& path) const {
-  engine::print_debug::print_d(path + " is there but cannot be read: it is not written over");
+  engine::warnings::warn(path + " is there but cannot be read: it is not written over");
   return false;
 }
 

@@ -1,6 +1,6 @@
 #include "services/adverts.h"
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace zumbo {
 

@@ -1,6 +1,6 @@
 #include "services/buy_game.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "services/native_alert.h"
 
 namespace zumbo {

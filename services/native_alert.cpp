@@ -1,7 +1,7 @@
 #include "services/native_alert.h"
 
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 
 namespace zumbo {
 

@@ -1,9 +1,9 @@
 #include "ui/board.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "services/buy_game.h"
-#include "ui/display_text.h"
-#include "ui/images.h"
+#include "game/display_text.h"
+#include "game/images.h"
 
 namespace zumbo::board {
 

@@ -1,7 +1,7 @@
 #include "ui/button.h"
 
-#include "app/game.h"
-#include "ui/images.h"
+#include "game/game.h"
+#include "game/images.h"
 
 namespace zumbo {
 

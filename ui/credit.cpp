@@ -1,7 +1,7 @@
 #include "ui/credit.h"
 
-#include "app/game.h"
-#include "ui/display_text.h"
+#include "game/game.h"
+#include "game/display_text.h"
 
 namespace zumbo {
 

@@ -1,9 +1,9 @@
 #include "ui/intro_dialog.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "console/console.h"
 #include "ui/board.h"
-#include "ui/display_text.h"
+#include "game/display_text.h"
 #include "ui/scene_event.h"
 
 namespace zumbo {

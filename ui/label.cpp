@@ -1,6 +1,6 @@
 #include "ui/label.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/system/print_debug.h"
 
 namespace zumbo {

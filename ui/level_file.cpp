@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/game.h"
-#include "app/replay_hash.h"
+#include "game/game.h"
+#include "game/replay_hash.h"
 #include "engine/system/print_debug.h"
 
 namespace zumbo {

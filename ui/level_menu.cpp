@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "engine/system/number_format.h"
 #include "engine/system/print_debug.h"
 #include "services/buy_game.h"
 #include "services/native_alert.h"
-#include "ui/display_text.h"
-#include "ui/images.h"
+#include "game/display_text.h"
+#include "game/images.h"
 #include "ui/level_file.h"
 
 namespace zumbo {

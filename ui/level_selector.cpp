@@ -1,9 +1,9 @@
 #include "ui/level_selector.h"
 
-#include "app/game.h"
-#include "app/levels.h"
-#include "ui/display_text.h"
-#include "ui/images.h"
+#include "game/game.h"
+#include "game/levels.h"
+#include "game/display_text.h"
+#include "game/images.h"
 #include "ui/level_file.h"
 
 namespace zumbo {

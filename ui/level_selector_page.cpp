@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/levels_group.h"
+#include "game/levels_group.h"
 #include "engine/system/print_debug.h"
 #include "ui/stored_array.h"
 

@@ -1,8 +1,8 @@
 #include "ui/main_menu.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/text/anchored_text.h"
-#include "ui/display_text.h"
+#include "game/display_text.h"
 
 namespace zumbo {
 

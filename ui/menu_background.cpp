@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/game.h"
-#include "ui/images.h"
+#include "game/game.h"
+#include "game/images.h"
 
 namespace zumbo {
 

@@ -1,10 +1,10 @@
 #include "ui/options.h"
 
-#include "app/game.h"
-#include "app/sound_table.h"
+#include "game/game.h"
+#include "game/sound_table.h"
 #include "services/native_alert.h"
-#include "ui/display_text.h"
-#include "ui/images.h"
+#include "game/display_text.h"
+#include "game/images.h"
 
 namespace zumbo {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "console/console.h"
 #include "engine/system/number_format.h"
 #include "engine/system/print_debug.h"
-#include "ui/display_text.h"
+#include "game/display_text.h"
 #include "ui/pause_menu_hint.h"
 
 namespace zumbo {

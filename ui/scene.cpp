@@ -1,6 +1,6 @@
 #include "ui/scene.h"
 
-#include "app/game.h"
+#include "game/game.h"
 #include "ui/scene_event.h"
 
 namespace zumbo {

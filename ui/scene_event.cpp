@@ -1,7 +1,7 @@
 #include "ui/scene_event.h"
 
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 #include "ui/button.h"
 
 namespace zumbo {

@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/alsa_messages.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -31,19 +33,21 @@ bool startAudioSystem(AudioOutput output, bool quiet) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!started && !quiet)
-    print_debug::print_d(std::string("audio: no audio system: ") + SDL_GetError());
+    warnings::warn(std::string("no sound: SDL's audio did not start (") + SDL_GetError() + ")");
   if (output == AudioOutput::Silent) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   return started;
 }
 
 bool openMixer(bool quiet) {
-  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
-    print_debug::print_d(std::string("audio: no MP3 decoder: ") + Mix_GetError());
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 && !quiet)
+    warnings::warn(std::string("no music: SDL_mixer has no MP3 decoder (") + Mix_GetError() + ")");
   // No allowed changes: SDL converts for the hardware, so the mixer always runs at exactly this
   // rate and format, and sounds decoded for one opening play on the next.
   if (Mix_OpenAudioDevice(AudioDevice::kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames, nullptr,
                           0) != 0) {
-    if (!quiet) print_debug::print_d(std::string("audio: no audio device: ") + Mix_GetError());
+    if (!quiet)
+      warnings::warn(std::string("no sound output (") + Mix_GetError() +
+                     "); the game plays silent until one comes");
     return false;
   }
   Mix_AllocateChannels(AudioDevice::kChannels);
@@ -54,6 +58,7 @@ bool openMixer(bool quiet) {
 
 AudioDevice::AudioDevice(AudioOutput output) : m_output(output) {
   if (output == AudioOutput::None) return;
+  if (output == AudioOutput::Device) quietAlsaMessages();
   join();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/display/display.h"
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ GroupPtr Display::newGroup(Group* parent) {
 BitmapPtr Display::loadBitmap(const std::string& name) {
   auto found = m_assets.image(name);
   if (!found) {
-    print_debug::print_d("image file missing: " + name + " in " + m_assets.resources().root());
+    warnings::warn("image file missing: " + name + " in " + m_assets.resources().root());
     return nullptr;
   }
   return loadBitmap(*found);

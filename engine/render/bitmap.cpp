@@ -11,6 +11,7 @@
 
 #include "engine/system/print_debug.h"
 #include "engine/system/resource_memo.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ namespace {
 SDL_Surface* decode(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
-    print_debug::print_d("image not loaded: " + path + " (" + IMG_GetError() + ")");
+    warnings::warn("image not loaded: " + path + " (" + IMG_GetError() + ")");
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -105,7 +105,7 @@ void Canvas::drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bou
   float u0 = static_cast<float>(source.xMin) / w, u1 = static_cast<float>(source.xMax) / w;
   float v0 = static_cast<float>(source.yMin) / h, v1 = static_cast<float>(source.yMax) / h;
   SDL_Color c = toSdl(tint, alpha);
-  if (drawSimilar(*cached, bitmap->serial(), blend, source, dest, m, c)) return;
+  if (drawSimilar(*cached, bitmap->surface(), bitmap->serial(), blend, source, dest, m, c)) return;
   SDL_Vertex quad[4] = {
       vertex(m.apply({dest.xMin, dest.yMin}), c, u0, v0),
       vertex(m.apply({dest.xMax, dest.yMin}), c, u1, v0),
@@ -116,7 +116,8 @@ void Canvas::drawBitmap(const BitmapPtr& bitmap, const Bounds& source, const Bou
   m_frame->geometry(texture, bitmap->serial(), toSdl(blend), quad, indices);
 }
 
-bool Canvas::drawSimilar(const CachedTexture& cached, std::uint64_t bitmap, BlendMode blend,
+bool Canvas::drawSimilar(const CachedTexture& cached, SDL_Surface* pixels, std::uint64_t bitmap,
+                         BlendMode blend,
                          const Bounds& source, const Bounds& dest, const Affine& m, SDL_Color c) {
   // A turn with an even scale (no skew): the renderer's copy-with-rotation is far cheaper
   // than two textured triangles in software.
@@ -133,7 +134,7 @@ bool Canvas::drawSimilar(const CachedTexture& cached, std::uint64_t bitmap, Blen
   // An opaque picture drawn straight and whole is copied; turned, the renderer would need a
   // mask for it, dearer than the blend.
   bool copied = cached.opaque && c.a == 255 && blend == BlendMode::Normal && angle == 0;
-  m_frame->copy(cached.texture, bitmap, copied ? SDL_BLENDMODE_NONE : toSdl(blend), c, from, target,
+  m_frame->copy(cached.texture, pixels, bitmap, copied ? SDL_BLENDMODE_NONE : toSdl(blend), c, from, target,
                 angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   return true;
 }

@@ -14,6 +14,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Color;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -60,7 +61,8 @@ class Canvas {
   };
 
   const CachedTexture* textureFor(const BitmapPtr& bitmap);
-  bool drawSimilar(const CachedTexture& cached, std::uint64_t bitmap, BlendMode blend,
+  bool drawSimilar(const CachedTexture& cached, SDL_Surface* pixels, std::uint64_t bitmap,
+                   BlendMode blend,
                    const Bounds& source, const Bounds& dest, const Affine& m, SDL_Color c);
   void pruneTextures();
 

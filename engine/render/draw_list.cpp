@@ -36,11 +36,12 @@ void DrawList::clear(SDL_Color color) {
   m_frame.calls.push_back({.kind = Kind::Clear, .color = color});
 }
 
-void DrawList::copy(SDL_Texture* texture, std::uint64_t bitmap, SDL_BlendMode blend,
-                    SDL_Color modulation, const SDL_Rect& from, const SDL_FRect& target,
-                    double angle, SDL_RendererFlip flip) {
+void DrawList::copy(SDL_Texture* texture, SDL_Surface* pixels, std::uint64_t bitmap,
+                    SDL_BlendMode blend, SDL_Color modulation, const SDL_Rect& from,
+                    const SDL_FRect& target, double angle, SDL_RendererFlip flip) {
   m_frame.calls.push_back({.kind = Kind::Copy,
                            .texture = texture,
+                           .pixels = pixels,
                            .bitmap = bitmap,
                            .blend = blend,
                            .color = modulation,
@@ -92,6 +93,7 @@ bool DrawList::sameAsPrevious() const {
 
 void DrawList::play(SDL_Renderer* renderer) {
   for (const Call& call : m_frame.calls) play(renderer, call);
+  m_scaledCopies.nextFrame();
 }
 
 void DrawList::play(SDL_Renderer* renderer, const Call& call) {
@@ -111,7 +113,7 @@ void DrawList::play(SDL_Renderer* renderer, const Call& call) {
       SDL_SetTextureBlendMode(call.texture, call.blend);
       SDL_SetTextureColorMod(call.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(call.texture, c.a);
-      copyTurned(renderer, call);
+      copyPicture(renderer, call);
       SDL_SetTextureColorMod(call.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(call.texture, 255);
       return;
@@ -127,8 +129,17 @@ void DrawList::play(SDL_Renderer* renderer, const Call& call) {
   }
 }
 
-// A turned copy draws only the part of the image that can reach the view (visible_part.h).
-void DrawList::copyTurned(SDL_Renderer* renderer, const Call& call) {
+// A scaled copy comes from a picture scaled to its size (scaled_copies.h); a turned copy draws
+// only the part of the image that can reach the view (visible_part.h).
+void DrawList::copyPicture(SDL_Renderer* renderer, const Call& call) {
+  if (m_scaledCopies.draw(renderer, {.texture = call.texture,
+                                     .pixels = call.pixels,
+                                     .bitmap = call.bitmap,
+                                     .from = call.from,
+                                     .target = call.target,
+                                     .angle = call.angle,
+                                     .flip = call.flip}))
+    return;
   if (call.angle == 0) {
     SDL_RenderCopyExF(renderer, call.texture, &call.from, &call.target, 0, nullptr, call.flip);
     return;

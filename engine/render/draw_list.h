@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/scaled_copies.h"
 #include "engine/render/soft_layer.h"
 
 namespace engine {
@@ -17,8 +18,10 @@ namespace engine {
 class DrawList {
  public:
   void clear(SDL_Color color);
-  void copy(SDL_Texture* texture, std::uint64_t bitmap, SDL_BlendMode blend, SDL_Color modulation,
-            const SDL_Rect& from, const SDL_FRect& target, double angle, SDL_RendererFlip flip);
+  /// `pixels`: the texture's picture, which must last until the frame is played.
+  void copy(SDL_Texture* texture, SDL_Surface* pixels, std::uint64_t bitmap, SDL_BlendMode blend,
+            SDL_Color modulation, const SDL_Rect& from, const SDL_FRect& target, double angle,
+            SDL_RendererFlip flip);
   /// Triangles, textured when `texture` is given; `indices` count from the first vertex given.
   void geometry(SDL_Texture* texture, std::uint64_t bitmap, SDL_BlendMode blend,
                 std::span<const SDL_Vertex> vertices, std::span<const int> indices);
@@ -40,6 +43,7 @@ class DrawList {
   struct Call {
     Kind kind = Kind::Clear;
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // not compared: the bitmap tells it
     std::uint64_t bitmap = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Color color{};
@@ -61,11 +65,12 @@ class DrawList {
   static bool same(const Call& a, const Call& b);
   static bool same(const Frame& a, const Frame& b);
   void play(SDL_Renderer* renderer, const Call& call);
-  static void copyTurned(SDL_Renderer* renderer, const Call& call);
+  void copyPicture(SDL_Renderer* renderer, const Call& call);
 
   Frame m_frame;
   Frame m_previous;
   SoftLayer m_softLayer;
+  ScaledCopies m_scaledCopies;
 };
 
 }  // namespace engine

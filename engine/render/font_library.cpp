@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -16,15 +17,29 @@ constexpr std::size_t kMaxSizes = 4096;
 
 // The faces open in the process. SDL_ttf keeps one FreeType library for the whole process,
 // and FreeType opens faces of a library one at a time: the table takes turns. Opening a face
-// reads and parses its file, which cost more than a try of a level, so each opens only once.
+// reads and parses its file, which costs more than a try of a level, so each opens only once.
 class OpenFaces {
  public:
   OpenFaces() : m_started(TTF_Init() == 0) {
-    if (!m_started) print_debug::print_d(std::string("SDL_ttf did not start: ") + TTF_GetError());
+    if (!m_started)
+      warnings::warn(std::string("SDL_ttf did not start, so no text is shown: ") + TTF_GetError());
   }
   ~OpenFaces() {
     m_faces.clear();
     if (m_started) TTF_Quit();
+  }
+
+  bool started() const { return m_started; }
+
+  // Whether FreeType takes the file and finds letters in it; asked of each file once.
+  bool drawsLetters(const std::string& file) {
+    std::lock_guard lock(m_turn);
+    if (auto known = m_drawsLetters.find(file); known != m_drawsLetters.end())
+      return known->second;
+    TTF_Font* probe = TTF_OpenFont(file.c_str(), 12);
+    bool letters = probe && TTF_GlyphIsProvided32(probe, 'A');
+    if (probe) TTF_CloseFont(probe);
+    return m_drawsLetters[file] = letters;
   }
 
   std::shared_ptr<FontFace> open(const std::string& file, int pixels) {
@@ -45,6 +60,7 @@ class OpenFaces {
  private:
   bool m_started;
   std::mutex m_turn;
+  std::map<std::string, bool> m_drawsLetters;
   std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>> m_faces;
 };
 
@@ -98,28 +114,58 @@ TextPixels FontFace::measure(const std::string& text, int wrapPixels, TextAlign 
 FontLibrary::FontLibrary(std::function<double()> pixelScale)
     : m_pixelScale(std::move(pixelScale)) {
   const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
-  m_files[kSystem] = dejavu + "DejaVuSans.ttf";
-  m_files[kSystemBold] = dejavu + "DejaVuSans-Bold.ttf";
+  m_files[kSystem] = {dejavu + "DejaVuSans.ttf"};
+  m_files[kSystemBold] = {dejavu + "DejaVuSans-Bold.ttf"};
 }
 
 FontLibrary::~FontLibrary() = default;
 
 void FontLibrary::registerFont(const std::string& name, const std::string& path) {
-  m_files[name] = path;
-  m_found.erase(name);
+  registerFont(name, std::vector<std::string>{path});
 }
 
-std::string FontLibrary::fileFor(const std::string& name) const {
-  auto it = m_files.find(name);
-  if (it != m_files.end() && std::filesystem::exists(it->second)) return it->second;
-  print_debug::print_d("font '" + name + "' has no file; using the system font");
-  return m_files.at(name == kSystemBold ? kSystemBold : kSystem);
+void FontLibrary::registerFont(const std::string& name, std::vector<std::string> paths) {
+  m_files[name] = std::move(paths);
+}
+
+// The name's own files, then those of the system font of its weight.
+std::vector<std::string> FontLibrary::candidates(const std::string& name) const {
+  std::vector<std::string> files;
+  if (auto it = m_files.find(name); it != m_files.end()) files = it->second;
+  const auto& system = m_files.at(name == kSystemBold ? kSystemBold : kSystem);
+  files.insert(files.end(), system.begin(), system.end());
+  return files;
+}
+
+// Whether FreeType takes the file: a damaged font is as good as a missing one.
+bool FontLibrary::opens(const std::string& file) {
+  if (m_opening.contains(file)) return true;
+  if (m_broken.contains(file) || !std::filesystem::exists(file)) return false;
+  if (!openFaces().drawsLetters(file)) {
+    warnings::warn("the font file " + file + " is damaged; another font is used");
+    m_broken.insert(file);
+    return false;
+  }
+  m_opening.insert(file);
+  return true;
+}
+
+std::string FontLibrary::fileFor(const std::string& name) {
+  if (!openFaces().started()) return "";
+  std::vector<std::string> files = candidates(name);
+  for (const std::string& file : files)
+    if (opens(file)) return file;
+  std::string tried;
+  for (const std::string& file : files) tried += " " + file;
+  if (m_unfound.insert(name).second)
+    warnings::warn("no font file for '" + name + "' opens; its texts are not shown (looked at" +
+                   tried + ")");
+  return "";
 }
 
 FontPtr FontLibrary::open(const std::string& name, double pointSize) {
-  auto found = m_found.find(name);
-  if (found == m_found.end()) found = m_found.emplace(name, fileFor(name)).first;
-  const std::string& file = found->second;
+  std::string file = fileFor(name);
+  if (file.empty()) return nullptr;
   double scale = m_pixelScale();
   int pixels = std::max(1, static_cast<int>(std::lround(pointSize * scale)));
   auto key = std::make_tuple(file, pixels, scale);

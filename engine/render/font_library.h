@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Surface;
@@ -64,7 +66,9 @@ class Font {
 using FontPtr = std::shared_ptr<Font>;
 
 /// Maps font names to files and opens them. The names "system" and "systemBold" are the
-/// platform's fonts; a game registers its own names (a display font, say).
+/// platform's fonts; a game registers its own names (a display font, say). A name may stand
+/// for several files, tried in order: a missing or damaged one is passed over for the next, and
+/// after them all the system font, so a text never loses its letters to one bad file.
 class FontLibrary {
  public:
   static constexpr const char* kSystem = "system";
@@ -77,16 +81,23 @@ class FontLibrary {
 
   /// Makes `name` stand for the font file at `path`.
   void registerFont(const std::string& name, const std::string& path);
-  /// The file behind a name; an unknown name falls back to the system font with a trace.
-  std::string fileFor(const std::string& name) const;
+  /// Makes `name` stand for the first of `paths` that opens.
+  void registerFont(const std::string& name, std::vector<std::string> paths);
+  /// The file behind a name: the first of its files that opens, else the system font's (a
+  /// warning names a damaged file once); "" when none opens at all.
+  std::string fileFor(const std::string& name);
   /// The font at a size in points, or null when no file opens.
   FontPtr open(const std::string& name, double pointSize);
 
  private:
+  std::vector<std::string> candidates(const std::string& name) const;
+  bool opens(const std::string& file);
+
   std::function<double()> m_pixelScale;
-  std::map<std::string, std::string> m_files;
-  /// What each name was found to stand for, looked up once.
-  std::map<std::string, std::string> m_found;
+  std::map<std::string, std::vector<std::string>> m_files;
+  std::set<std::string> m_opening;  // files FreeType opened once
+  std::set<std::string> m_broken;   // files that are there but do not open
+  std::set<std::string> m_unfound;  // names none of whose files opens, told once
   std::map<std::tuple<std::string, int, double>, FontPtr> m_open;
 };
 

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/renderer_kind.h"
+
 namespace engine {
 
 namespace {
 
 constexpr float kResolution = 0.5f;
-
-bool isSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
 
 // A colour that blending onto a clear texture left multiplied by its alpha, divided back.
 std::uint32_t unmultiplied(std::uint32_t argb) {
@@ -64,7 +61,7 @@ bool SoftLayer::fits(SDL_Renderer* renderer, int w, int h, int fullW, int fullH)
 bool SoftLayer::begin(SDL_Renderer* renderer, bool additive) {
   m_active = false;
   m_additive = additive;
-  if (!isSoftware(renderer) || SDL_GetRenderTarget(renderer)) return false;
+  if (!isSoftwareRenderer(renderer) || SDL_GetRenderTarget(renderer)) return false;
   SDL_RenderGetScale(renderer, &m_scaleX, &m_scaleY);
   SDL_RenderGetViewport(renderer, &m_viewport);
   int fullW = static_cast<int>(std::lround(m_viewport.w * m_scaleX));

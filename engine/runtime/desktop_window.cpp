@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ DesktopWindow::DesktopWindow(const std::string& title, int contentWidth, int con
   m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                               size.y, flags);
   if (!m_window) {
-    print_debug::print_d(std::string("no window: ") + SDL_GetError());
+    warnings::warn(std::string("no window: ") + SDL_GetError());
     return;
   }
   SDL_SetWindowMinimumSize(m_window, contentWidth, contentHeight);

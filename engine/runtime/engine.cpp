@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ std::uint32_t startSubsystems(RenderMode mode) {
   std::uint32_t systems = subsystemsFor(mode);
   bool started = mode == RenderMode::None ? startedOnceForTheProcess(systems)
                                           : SDL_InitSubSystem(systems) == 0;
-  if (!started) print_debug::print_d(std::string("SDL did not start: ") + SDL_GetError());
+  if (!started) warnings::warn(std::string("SDL did not start: ") + SDL_GetError());
   return started && mode != RenderMode::None ? systems : 0;
 }
 
@@ -64,7 +65,8 @@ Engine::Engine(EngineOptions options)
       m_input(m_stage) {
   m_sdlSystems = startSubsystems(m_mode);
   m_system = std::make_unique<SystemServices>(
-      m_mode == RenderMode::Window, Directory(std::move(options.resourceDir), std::move(options.resourceMemo)),
+      m_mode == RenderMode::Window,
+      Directory(std::move(options.resourceDir), std::move(options.resourceMemo)),
       Directory(std::move(options.documentsDir)), options.contentScale);
   m_assets = std::make_unique<AssetLookup>(*m_system);
   if (m_mode == RenderMode::Window) openWindow(options.windowTitle, options.window);
@@ -102,7 +104,7 @@ void Engine::openWindow(const std::string& title, const WindowSettings& settings
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!m_renderer) {
-    print_debug::print_d(std::string("no renderer: ") + SDL_GetError());
+    warnings::warn(std::string("no renderer for the window: ") + SDL_GetError());
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -103,7 +103,7 @@ class EventPump {
 }  // namespace
 
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool playerInput,
-              const std::function<void()>& firstFrameShown) {
+              const std::function<void()>& firstFrameShown, FrameTimes* times) {
   if (!engine.window()) return 1;
   EventPump pump(engine, playerInput);
   Uint64 last = SDL_GetTicks64();
@@ -123,14 +123,16 @@ int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool pl
     // A fixed step: catch up a little after a stall, never spiral.
     pending = std::min(pending, Engine::kTickMs * 5);
     bool ticked = false;
+    if (times && pending >= Engine::kTickMs) times->begin();
     while (pending >= Engine::kTickMs) {
       if (beforeUpdate && !beforeUpdate()) return 0;
       engine.update();
       pending -= Engine::kTickMs;
       ticked = true;
     }
-    if (ticked && engine.draw() && !std::exchange(shown, true) && firstFrameShown)
-      firstFrameShown();
+    bool drawn = ticked && engine.draw();
+    if (ticked && times) times->end(drawn);
+    if (drawn && !std::exchange(shown, true) && firstFrameShown) firstFrameShown();
     // Asleep until the next tick is due; an event wakes the loop sooner.
     int untilNextTick = static_cast<int>(Engine::kTickMs - pending);
     SDL_WaitEventTimeout(nullptr, std::max(untilNextTick, 1));

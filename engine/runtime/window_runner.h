@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runtime/engine.h"
+#include "engine/runtime/frame_times.h"
 #include "engine/runtime/window_input.h"
 
 namespace engine {
@@ -14,7 +15,9 @@ namespace engine {
 /// `beforeUpdate`, when given, runs before each tick's update; false from it ends the loop.
 /// Without `playerInput` the window's touches, keys and focus are not the game's (a replay being
 /// shown). `firstFrameShown`, when given, runs once the first frame is on the screen.
+/// `times`, when given, gets what each frame cost.
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate = {},
-              bool playerInput = true, const std::function<void()>& firstFrameShown = {});
+              bool playerInput = true, const std::function<void()>& firstFrameShown = {},
+              FrameTimes* times = nullptr);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/display/display.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ std::shared_ptr<ImageSheet> ImageSheet::load(Display& display, const std::string
                                              std::vector<FrameDescription> frames) {
   auto found = display.assets().image(name);
   if (!found) {
-    print_debug::print_d("image sheet " + name + ": no image file");
+    warnings::warn("image sheet " + name + ": no image file");
     return nullptr;
   }
   return load(display, *found, std::move(frames));

@@ -9,6 +9,7 @@
 
 #include "engine/system/print_debug.h"
 #include "engine/system/resource_memo.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -81,7 +82,7 @@ std::string defaultResources() {
 std::string defaultDocuments(const std::string& organisation, const std::string& application) {
   char* pref = SDL_GetPrefPath(organisation.c_str(), application.c_str());
   if (!pref) {
-    print_debug::print_d("no preference path; documents go to the working directory");
+    warnings::warn("no folder for saved progress; it goes to the working directory");
     return fs::current_path().string();
   }
   std::string path = pref;

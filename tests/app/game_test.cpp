@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 #include "engine/testing/test_runtime.h"
 
 using namespace zumbo;

@@ -1,10 +1,10 @@
-#include "app/levels.h"
+#include "game/levels.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "app/levels_group.h"
+#include "game/levels_group.h"
 
 using namespace zumbo;
 

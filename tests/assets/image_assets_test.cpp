@@ -229,16 +229,22 @@ TEST(ImageAssets, EveryImageNamedInTheGameCodeOrALevelFileIsListed) {
   EXPECT_TRUE(problems.empty()) << join(problems);
 }
 
-TEST(DisplayFont, BuiltAssetsCarryTheFontWithItsLicenceAndItOpens) {
+// The HUD's counters vanished on a system without DejaVu: the game now carries the fonts it
+// draws in, each with its licence.
+TEST(DisplayFont, BuiltAssetsCarryTheFontsWithTheirLicencesAndTheyOpen) {
   const fs::path fonts = fs::path(ZUMBO_BUILT_ASSETS) / "fonts";
   EXPECT_TRUE(fs::exists(fonts / "CherryBomb-OFL.txt"));
+  EXPECT_TRUE(fs::exists(fonts / "DejaVu-LICENSE.txt"));
   ASSERT_EQ(TTF_Init(), 0);
-  TTF_Font* font = TTF_OpenFont((fonts / "CherryBomb-Regular.otf").string().c_str(), 20);
-  ASSERT_NE(font, nullptr) << TTF_GetError();
-  int w = 0, h = 0;
-  EXPECT_EQ(TTF_SizeUTF8(font, "57% / 32\xC2\xB0", &w, &h), 0);
-  EXPECT_GT(w, 40);
-  TTF_CloseFont(font);
+  for (const char* file : {"CherryBomb-Regular.otf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+    SCOPED_TRACE(file);
+    TTF_Font* font = TTF_OpenFont((fonts / file).string().c_str(), 20);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    int w = 0, h = 0;
+    EXPECT_EQ(TTF_SizeUTF8(font, "57% / 32\xC2\xB0", &w, &h), 0);
+    EXPECT_GT(w, 40);
+    TTF_CloseFont(font);
+  }
   TTF_Quit();
 }
 

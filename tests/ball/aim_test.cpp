@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/event_log.h"
+#include "game/event_log.h"
 #include "ball_level.h"
 #include "console/console.h"
 
@@ -13,12 +13,14 @@ TEST(Aiming, AFullStrengthShotToTheRightPushesWith500AndSpendsABall) {
   level.aim(150, 0);
   EXPECT_TRUE(ball.isAiming());
   EXPECT_TRUE(ball.arrow->isVisible);
+  EXPECT_TRUE(level.game().run.aimShown);  // the pause button waits
   EXPECT_TRUE(ball.glow->isVisible);
   EXPECT_NEAR(ball.arrow->rotation, 45, 1e-3);
   EXPECT_TRUE(level.shows("100% / 0\u00B0"));
   level.release(150, 0);
   EXPECT_FALSE(ball.isAiming());
   EXPECT_FALSE(ball.arrow->isVisible);
+  EXPECT_FALSE(level.game().run.aimShown);
   EXPECT_FALSE(ball.glow->isVisible);
   EXPECT_NEAR(ball.xForce, 500, 1e-9);
   EXPECT_NEAR(ball.yForce, 0, 0.01);

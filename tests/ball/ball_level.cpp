@@ -4,8 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/event_log.h"
-#include "app/fonts.h"
+#include "game/event_log.h"
+#include "game/fonts.h"
 #include "ball/teleport.h"
 #include "console/console.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "ball/player.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_runtime.h"

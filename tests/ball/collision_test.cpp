@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/event_log.h"
+#include "game/event_log.h"
 #include "ball/teleport.h"
 #include "ball_level.h"
 #include "console/console.h"
@@ -148,12 +148,12 @@ TEST(Deadly, WaterTaggedBodiesTakeTheBallSilentlyWhileWaterStripsOnlySplash) {
   engine::FixtureDef box{engine::PolygonShape::box(120, 40)};
   box.isSensor = true;
   level.engine().physics().addBody(strip, engine::BodyKind::Static, {box});
-  ball.mode = "sticky";
+  level.game().run.powerUp = PowerUpKind::Sticky;
   level.placeBall(160, 100);
   level.run(700);
   EXPECT_TRUE(level.engine().particles().emitter("player_water_emitter"));
   EXPECT_TRUE(ball.ball()->isVisible);
-  EXPECT_EQ(ball.mode, "sticky");
+  EXPECT_EQ(level.game().run.powerUp, PowerUpKind::Sticky);
   EXPECT_TRUE(level.events("ball_lost").empty());
 
   level.placeBall(380, 220);
@@ -162,7 +162,7 @@ TEST(Deadly, WaterTaggedBodiesTakeTheBallSilentlyWhileWaterStripsOnlySplash) {
   EXPECT_NE(level.events("ball_lost")[0].find("\"cause\": \"water\""), std::string::npos);
   EXPECT_FALSE(level.engine().particles().emitter("player_emitter"));
   EXPECT_EQ(level.game().lives, 4);
-  EXPECT_EQ(ball.mode, "normal");
+  EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
 }
 
 TEST(HitSounds, LoudnessFollowsTheSpeedOfTheHit) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/event_log.h"
+#include "game/event_log.h"
 #include "ball/teleport.h"
 #include "ball_level.h"
 #include "console/console.h"

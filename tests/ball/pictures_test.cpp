@@ -55,7 +55,7 @@ TEST_P(Pictures, OfPlay) {
     s.startx = 220;
     s.starty = 164;
     BallLevel level(s);
-    level.ball().mode = "bomb";
+    level.game().run.powerUp = PowerUpKind::Bomb;
     level.drag(150, 0);
     for (int i = 0; i < 30 && level.ball().bomb; ++i) level.rt().ticks(1);
     level.run(250);

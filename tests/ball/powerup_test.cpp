@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/event_log.h"
+#include "game/event_log.h"
 #include "ball_level.h"
 #include "console/console.h"
 
@@ -28,7 +28,7 @@ engine::Point at(BallLevel& level) {
 
 // A stop-mode shot up and to the right, and the tap away from the ball that stops it.
 void stopInFlight(BallLevel& level) {
-  level.ball().mode = "stop";
+  level.game().run.powerUp = PowerUpKind::Stop;
   level.drag(60, -80);
   level.run(200);
   level.rt().tap(400, 300);
@@ -42,12 +42,12 @@ TEST(Sticky, TheBallHangsOnTheWallItHitsUntilItIsShotAgain) {
   // The sticky button, the only one on the open toolbar, selects the mode.
   level.rt().tap(26, 22);
   level.rt().ticks(1);
-  ASSERT_EQ(ball.mode, "sticky");
+  ASSERT_EQ(level.game().run.powerUp, PowerUpKind::Sticky);
   level.placeBall(340, 200);
   ball.body()->setLinearVelocity({300, 0});
   level.run(300);
   ASSERT_TRUE(anchored(ball));
-  EXPECT_EQ(ball.mode, "normal");
+  EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
   EXPECT_EQ(level.console().powerUps[kSticky].remaining, 0);
   EXPECT_TRUE(ball.usingPowerups);
   EXPECT_NE(level.events("powerup")[0].find("\"name\": \"sticky\""), std::string::npos);
@@ -66,7 +66,7 @@ TEST(Sticky, TheBallHangsOnTheWallItHitsUntilItIsShotAgain) {
 TEST(Stop, ATapPinsTheFlyingBallForTwoSecondsWithACountdown) {
   BallLevel level({.stop_cnt = 1});
   Player& ball = level.ball();
-  ball.mode = "stop";
+  level.game().run.powerUp = PowerUpKind::Stop;
   level.drag(60, -80);
   EXPECT_TRUE(ball.moveStopBall);
   EXPECT_TRUE(level.shows("Tap on ball to stop it for 2 seconds"));
@@ -74,7 +74,7 @@ TEST(Stop, ATapPinsTheFlyingBallForTwoSecondsWithACountdown) {
   level.rt().tap(400, 300);
   level.rt().ticks(2);
   EXPECT_FALSE(ball.moveStopBall);
-  EXPECT_EQ(ball.mode, "normal");
+  EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
   EXPECT_EQ(level.console().powerUps[kStop].remaining, 0);
   ASSERT_TRUE(anchored(ball));
   EXPECT_TRUE(ball.anchor()->stopy);
@@ -127,7 +127,7 @@ TEST(Stop, ShootingAgainFreesTheBallAndSilencesTheCountdown) {
 TEST(Stop, WithTheLastBallSpentTheTapIsRefused) {
   BallLevel level({.lives = 1, .stop_cnt = 1});
   Player& ball = level.ball();
-  ball.mode = "stop";
+  level.game().run.powerUp = PowerUpKind::Stop;
   level.drag(60, -80);
   EXPECT_EQ(level.game().lives, 0);
   EXPECT_TRUE(level.shows("Tap on ball to stop it for 2 seconds"));
@@ -142,10 +142,10 @@ TEST(Stop, WithTheLastBallSpentTheTapIsRefused) {
 TEST(Turbo, AFullShotPushesWith1500AndUsesTheTurbo) {
   BallLevel level({.bounce_cnt = 1});
   Player& ball = level.ball();
-  ball.mode = "kamikaze";
+  level.game().run.powerUp = PowerUpKind::Turbo;
   level.drag(150, 0);
   EXPECT_NEAR(ball.xForce, 1500, 1e-6);
-  EXPECT_EQ(ball.mode, "normal");
+  EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
   EXPECT_EQ(level.console().powerUps[kTurbo].remaining, 0);
   EXPECT_NE(level.events("powerup")[0].find("\"name\": \"turbo\""), std::string::npos);
   EXPECT_NE(level.events("shot")[0].find("\"mode\": \"kamikaze\""), std::string::npos);
@@ -171,7 +171,7 @@ class Bomb : public ::testing::Test {
       }
     }
     level.run(100);
-    level.ball().mode = "bomb";
+    level.game().run.powerUp = PowerUpKind::Bomb;
     before = at(level);
     level.drag(150, 0);
   }
@@ -184,7 +184,7 @@ TEST_F(Bomb, IsThrownInsteadOfTheBallAndItsBlastHitsAnIceBlockOnce) {
   Player& ball = level.ball();
   EXPECT_EQ(level.game().lives, 5);
   EXPECT_EQ(level.console().powerUps[kBomb].remaining, 1);
-  EXPECT_EQ(ball.mode, "normal");
+  EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
   ASSERT_TRUE(ball.bomb);
   EXPECT_EQ(ball.bomb->name, "bomb");
   EXPECT_EQ(ball.followObject, "bomb");

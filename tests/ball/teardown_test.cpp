@@ -22,7 +22,7 @@ const Moment kMoments[] = {
     {"BombInFlight",
      {.file = "targets", .bomb_cnt = 1, .startx = 220, .starty = 164},
      [](BallLevel& l) {
-       l.ball().mode = "bomb";
+       l.game().run.powerUp = PowerUpKind::Bomb;
        l.drag(150, -40);
      },
      [](BallLevel& l) { return l.ball().bomb != nullptr; }},
@@ -37,7 +37,7 @@ const Moment kMoments[] = {
     {"StopCountdown",
      {.stop_cnt = 1},
      [](BallLevel& l) {
-       l.ball().mode = "stop";
+       l.game().run.powerUp = PowerUpKind::Stop;
        l.drag(60, -80);
        l.run(200);
        l.rt().tap(400, 300);

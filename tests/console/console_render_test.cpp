@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "console/console.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_images.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "ball/player.h"
 #include "engine/testing/test_runtime.h"
 #include "loader/tessaro_loader.h"
@@ -22,7 +22,7 @@ struct Counts {
 
 class ConsoleTest : public ::testing::Test {
  protected:
-  // The ball whose mode the console sets, away from the toolbar.
+  // A ball away from the toolbar: without one the console sets no power-up.
   ConsoleTest() {
     game.lives = 21;  // a ball at rest with none left would end the level
     game.levelGroup = rt.engine().display().newGroup();
@@ -35,7 +35,7 @@ class ConsoleTest : public ::testing::Test {
     game.player->destroy();
     game.player.reset();
   }
-  const std::string& mode() const { return game.player->mode; }
+  PowerUpKind powerUp() const { return game.run.powerUp; }
 
   // A console as level loading makes it: then each power-up with uses is filled with one use
   // more and consumed once.
@@ -199,26 +199,26 @@ TEST_F(ConsoleTest, ALevelWithoutTimeHasNoneFromTheStart) {
 
 TEST_F(ConsoleTest, SelectingAnotherPowerUpSwitchesTheFirstBackToIdle) {
   make({1, 1, 1, 1});
-  EXPECT_EQ(mode(), "normal");
+  EXPECT_EQ(powerUp(), PowerUpKind::None);
   tapButton(1);
-  EXPECT_EQ(mode(), "sticky");
+  EXPECT_EQ(powerUp(), PowerUpKind::Sticky);
   EXPECT_EQ(shown(1), "selected");
   EXPECT_EQ(messageShown(), "Sticky mode enabled");
   tapButton(2);
-  EXPECT_EQ(mode(), "stop");
+  EXPECT_EQ(powerUp(), PowerUpKind::Stop);
   EXPECT_EQ(shown(1), "idle");
   EXPECT_EQ(shown(2), "selected");
   EXPECT_EQ(messageShown(), "Stop mode enabled");
   // Tapping the selected one again turns its mode off.
   tapButton(2);
-  EXPECT_EQ(mode(), "normal");
+  EXPECT_EQ(powerUp(), PowerUpKind::None);
   EXPECT_EQ(shown(2), "idle");
   EXPECT_EQ(messageShown(), "Stop mode disabled");
   tapButton(3);
-  EXPECT_EQ(mode(), "kamikaze");
+  EXPECT_EQ(powerUp(), PowerUpKind::Turbo);
   EXPECT_EQ(messageShown(), "Turbo mode enabled");
   tapButton(4);
-  EXPECT_EQ(mode(), "bomb");
+  EXPECT_EQ(powerUp(), PowerUpKind::Bomb);
   EXPECT_EQ(messageShown(), "Bomb mode enabled");
   EXPECT_EQ(shown(3), "idle");
   EXPECT_EQ(shown(4), "selected");
@@ -228,16 +228,16 @@ TEST_F(ConsoleTest, EveryUseEndsTheModeAndTheLastEmptiesTheButton) {
   make({.sticky = 2});
   tapButton(1);
   console->updateStickies();
-  EXPECT_EQ(mode(), "normal");
+  EXPECT_EQ(powerUp(), PowerUpKind::None);
   EXPECT_EQ(console->powerUps[1].remaining, 1);
   EXPECT_EQ(console->powerUps[1].label->text(), "1");
   EXPECT_EQ(shown(1), "idle");
   // The player selects it again for the next use.
   tapButton(1);
-  EXPECT_EQ(mode(), "sticky");
+  EXPECT_EQ(powerUp(), PowerUpKind::Sticky);
   EXPECT_EQ(messageShown(), "Sticky mode enabled");
   console->updateStickies();
-  EXPECT_EQ(mode(), "normal");
+  EXPECT_EQ(powerUp(), PowerUpKind::None);
   EXPECT_EQ(console->powerUps[1].remaining, 0);
   EXPECT_EQ(console->powerUps[1].label->text(), "0");
   EXPECT_EQ(shown(1), "empty");
@@ -253,9 +253,9 @@ TEST_F(ConsoleTest, EveryUseEndsTheModeAndTheLastEmptiesTheButton) {
 TEST_F(ConsoleTest, ABombThrowTakesOneBombAndTheButtonBackToIdle) {
   make({.bomb = 2});
   tapButton(4);
-  EXPECT_EQ(mode(), "bomb");
+  EXPECT_EQ(powerUp(), PowerUpKind::Bomb);
   console->updateBomb();
-  EXPECT_EQ(mode(), "normal");
+  EXPECT_EQ(powerUp(), PowerUpKind::None);
   EXPECT_EQ(console->powerUps[4].remaining, 1);
   EXPECT_EQ(shown(4), "idle");
 }
@@ -267,9 +267,9 @@ TEST_F(ConsoleTest, DisableAllPowerUpsLeavesTheGivenSlot) {
   console->disableAllPowerUps(1);
   EXPECT_EQ(shown(1), "selected");
   EXPECT_EQ(shown(2), "empty");
-  EXPECT_EQ(mode(), "sticky");
+  EXPECT_EQ(powerUp(), PowerUpKind::Sticky);
   console->disableAllPowerUps(0);
-  EXPECT_EQ(mode(), "normal");
+  EXPECT_EQ(powerUp(), PowerUpKind::None);
   EXPECT_EQ(shown(1), "idle");
 }
 
@@ -277,7 +277,7 @@ TEST_F(ConsoleTest, PowerUpTapsWaitForAnActiveConsole) {
   make({.sticky = 1});
   console->active = false;
   tapButton(1);
-  EXPECT_EQ(mode(), "normal");
+  EXPECT_EQ(powerUp(), PowerUpKind::None);
   EXPECT_EQ(shown(1), "idle");
   EXPECT_EQ(messageShown(), "");
   console->active = true;
@@ -317,11 +317,11 @@ TEST_F(ConsoleTest, PauseTouchEndingElsewhereKeepsCanSetPause) {
 
 TEST_F(ConsoleTest, PauseTapWhileAimingDoesNothing) {
   make({});
-  game.player->arrow->isVisible = true;
+  game.run.aimShown = true;  // the ball reports an aim on show
   rt.tap(455, 25);
   EXPECT_EQ(pauses, 0);
   EXPECT_FALSE(console->canSetPause);
-  game.player->arrow->isVisible = false;
+  game.run.aimShown = false;
   rt.tap(455, 25);
   EXPECT_EQ(pauses, 1);
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "app/shell.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_runtime.h"

@@ -2,7 +2,7 @@
 // shell and the real levels, pressing what the screens say they show.
 #include <gtest/gtest.h>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "played_game.h"
 
 using namespace zumbo;

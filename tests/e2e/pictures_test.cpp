@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "played_game.h"
 
 using namespace zumbo;

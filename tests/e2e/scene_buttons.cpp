@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/event_log.h"
+#include "game/event_log.h"
 
 namespace zumbo {
 

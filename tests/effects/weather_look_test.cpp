@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "effects/effects.h"
 #include "engine/display/shapes.h"
 #include "engine/testing/temp_dir.h"

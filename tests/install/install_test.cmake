@@ -11,6 +11,8 @@ foreach(file
     bin/zumbo
     share/zumbo/assets/images/ball.png
     share/zumbo/assets/fonts/CherryBomb-Regular.otf
+    share/zumbo/assets/fonts/DejaVuSans.ttf
+    share/zumbo/assets/fonts/DejaVuSans-Bold.ttf
     share/applications/org.zumbo.Zumbo.desktop
     share/metainfo/org.zumbo.Zumbo.metainfo.xml
     share/icons/hicolor/48x48/apps/org.zumbo.Zumbo.png

@@ -134,7 +134,7 @@ TEST_F(LevelCamera, WhileTheBallIsLostTheViewStandsStill) {
 TEST_F(LevelCamera, TheViewFollowsABombAndHoldsStillAfterItsBlast) {
   ASSERT_TRUE(level.load_level(kPowerUps));
   runtime.advanceMs(2000);  // the ball has landed on the floor
-  game.player->mode = "bomb";
+  game.run.powerUp = PowerUpKind::Bomb;
   shoot(60, -60);
   ASSERT_EQ(game.player->followObject, "bomb");
   ASSERT_NE(game.player->bomb, nullptr);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/fonts.h"
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/fonts.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "ball/player.h"
 #include "engine/physics/body.h"
 #include "engine/testing/temp_dir.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/sound_table.h"
+#include "game/sound_table.h"
 #include "effects/effects.h"
 #include "level/springs.h"
 #include "level_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "app/event_log.h"
-#include "app/sound_table.h"
+#include "game/event_log.h"
+#include "game/sound_table.h"
 #include "engine/display/shapes.h"
 #include "level/drawing_order.h"
 #include "level/springs.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/fonts.h"
+#include "game/fonts.h"
 #include "engine/testing/test_images.h"
 #include "level_fixture.h"
 

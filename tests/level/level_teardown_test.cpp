@@ -32,7 +32,7 @@ TEST_F(LevelTeardown, ATeardownAtAnyMomentOfPlayIsSafe) {
   const Moment moments[] = {
       {"bomb in flight",
        [](LevelTeardown& t) {
-         t.game.player->mode = "bomb";
+         t.game.run.powerUp = PowerUpKind::Bomb;
          t.shoot(60, -60);
        },
        [](LevelTeardown& t) {
@@ -40,7 +40,7 @@ TEST_F(LevelTeardown, ATeardownAtAnyMomentOfPlayIsSafe) {
        }},
       {"bomb just gone off",
        [](LevelTeardown& t) {
-         t.game.player->mode = "bomb";
+         t.game.run.powerUp = PowerUpKind::Bomb;
          t.shoot(60, -60);
          for (int i = 0; i < 90 && t.game.player->followObject == "bomb"; ++i) t.runtime.ticks(1);
        },
@@ -55,7 +55,7 @@ TEST_F(LevelTeardown, ATeardownAtAnyMomentOfPlayIsSafe) {
        [](LevelTeardown& t) { return t.game.player->teleported; }},
       {"stop countdown",
        [](LevelTeardown& t) {
-         t.game.player->mode = "stop";
+         t.game.run.powerUp = PowerUpKind::Stop;
          t.shoot(80, -80);
          t.runtime.ticks(3);
          engine::Point ball = t.ballOnScreen();

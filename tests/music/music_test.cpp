@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <set>
 
-#include "app/game.h"
-#include "app/levels.h"
-#include "app/sound_table.h"
+#include "game/game.h"
+#include "game/levels.h"
+#include "game/sound_table.h"
 #include "engine/testing/test_runtime.h"
 
 using namespace zumbo;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "engine/testing/test_runtime.h"
 #include "loader/tessaro_loader.h"
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "engine/testing/temp_dir.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/event_log.h"
-#include "app/game.h"
-#include "app/replay_hash.h"
+#include "game/event_log.h"
+#include "game/game.h"
+#include "game/replay_hash.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_runtime.h"
 

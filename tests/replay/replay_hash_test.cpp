@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/replay_hash.h"
+#include "game/replay_hash.h"
 #include "engine/testing/temp_dir.h"
 
 using namespace zumbo;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/event_log.h"
-#include "app/fonts.h"
-#include "app/game.h"
-#include "app/levels.h"
+#include "game/event_log.h"
+#include "game/fonts.h"
+#include "game/game.h"
+#include "game/levels.h"
 #include "engine/display/text.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_runtime.h"

@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 #include "engine/testing/test_runtime.h"
 #include "recording_bridge.h"
 #include "services/adverts.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "console/console.h"
 #include "shell_fixture.h"
 #include "ui/level_menu.h"

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "../services/recording_bridge.h"
-#include "app/event_log.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/game.h"
 #include "app/shell.h"
 #include "engine/testing/test_runtime.h"
 #include "ui/button.h"

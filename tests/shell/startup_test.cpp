@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/sound_table.h"
+#include "game/sound_table.h"
 #include "app/startup.h"
 #include "shell_fixture.h"
 #include "ui/main_menu.h"

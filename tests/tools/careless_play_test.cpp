@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/game_run.h"
-#include "app/levels.h"
+#include "game/levels.h"
 #include "engine/testing/test_runtime.h"
 #include "solve_trial.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "app/replay.h"
 #include "engine/testing/temp_dir.h"
 #include "solve_search.h"

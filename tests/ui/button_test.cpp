@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/testing/test_runtime.h"
 #include "ui/label.h"
 

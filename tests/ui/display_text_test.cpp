@@ -1,4 +1,4 @@
-#include "ui/display_text.h"
+#include "game/display_text.h"
 
 #include <gtest/gtest.h>
 

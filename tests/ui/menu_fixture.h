@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/event_log.h"
-#include "app/fonts.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/fonts.h"
+#include "game/game.h"
 #include "engine/testing/test_runtime.h"
 
 namespace zumbo {

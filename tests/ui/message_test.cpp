@@ -1,4 +1,4 @@
-#include "ui/message.h"
+#include "game/message.h"
 
 #include <gtest/gtest.h>
 

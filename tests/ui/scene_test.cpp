@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/event_log.h"
-#include "app/fonts.h"
-#include "app/game.h"
+#include "game/event_log.h"
+#include "game/fonts.h"
+#include "game/game.h"
 #include "engine/testing/test_runtime.h"
 #include "ui/board.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "persistence/database.h"
 #include "persistence/load_save.h"
 

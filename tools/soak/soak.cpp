@@ -3,8 +3,8 @@
 #include <memory>
 #include <sstream>
 
-#include "app/event_log.h"
-#include "app/levels.h"
+#include "game/event_log.h"
+#include "game/levels.h"
 #include "engine/testing/temp_dir.h"
 #include "tools/soak/launched_game.h"
 #include "tools/soak/random_player.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/levels.h"
-#include "app/replay_hash.h"
+#include "game/levels.h"
+#include "game/replay_hash.h"
 #include "engine/physics/fixture_builder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/engine.h"

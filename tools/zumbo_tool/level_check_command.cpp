@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "commands.h"
 #include "engine/system/directories.h"
 #include "level_check.h"

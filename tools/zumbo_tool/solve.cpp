@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "app/game_run.h"
-#include "app/levels.h"
+#include "game/levels.h"
 #include "commands.h"
 #include "engine/system/directories.h"
 #include "solve_search.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/levels.h"
+#include "game/levels.h"
 #include "persistence/database.h"
 
 namespace zumbo_tool::solve {

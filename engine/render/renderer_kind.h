@@ -1,0 +1,11 @@
+#pragma once
+
+struct SDL_Renderer;
+
+namespace engine {
+
+/// SDL's own software renderer (a window's or an offscreen surface's), whose scaled, turned
+/// and blended copies cost what the game's drawing is shaped around.
+bool isSoftwareRenderer(SDL_Renderer* renderer);
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "game/message.h"
+
+#include "engine/text/anchored_text.h"
+#include "game/display_text.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr double kMessageSize = 26;
+constexpr double kExtOffset = 30;
+constexpr const char* kRemoveMessage = "remove_message1400";
+constexpr const char* kRemoveMessageExt = "remove_message1400_ext";
+
+}  // namespace
+
+struct Message::Line {
+  std::shared_ptr<engine::Text> shadow;
+  std::shared_ptr<engine::Text> front;
+
+  bool shown() const { return front != nullptr; }
+  void remove() {
+    if (shadow) shadow->removeSelf();
+    if (front) front->removeSelf();
+    shadow.reset();
+    front.reset();
+  }
+};
+
+struct Message::Lines {
+  Line main;
+  Line ext;
+};
+
+Message::Message(engine::Display& display, engine::Timers& timers, double contentWidth,
+                 double contentHeight)
+    : m_display(display),
+      m_timers(timers),
+      m_contentWidth(contentWidth),
+      m_contentHeight(contentHeight),
+      m_lines(std::make_shared<Lines>()) {}
+
+Message::~Message() {
+  m_removals.cancelAll();
+  m_lines->main.remove();
+  m_lines->ext.remove();
+}
+
+void Message::show(Line& line, const std::string& text, double dy) {
+  if (line.shown()) {
+    line.shadow->setText(text);
+    line.front->setText(text);
+    return;
+  }
+  engine::AnchoredTextSpec form{.text = text,
+                                .x = m_contentWidth / 2 + 1,
+                                .y = m_contentHeight / 2 + dy + 1,
+                                .font = kDisplayFont,
+                                .size = kMessageSize,
+                                .color = {0, 0, 0, 1}};
+  line.shadow = engine::newAnchoredText(m_display, form);
+  form.x -= 1;
+  form.y -= 1;
+  form.color = {1, 1, 1, 1};
+  line.front = engine::newAnchoredText(m_display, form);
+}
+
+void Message::scheduleRemoval(const char* name, double duration, Line Lines::*line) {
+  std::weak_ptr<Lines> lines = m_lines;
+  m_removals.store(name,
+                   m_timers.performWithDelay(duration, [lines, line](const engine::TimerEvent&) {
+                     if (auto shown = lines.lock()) ((*shown).*line).remove();
+                   }));
+}
+
+void Message::displayMessage(const std::string& text, double duration) {
+  m_removals.cancelAll();
+  show(m_lines->main, text, 0);
+  // The second line's removal was just cancelled; left alone it would stay for good.
+  removeMessageExt();
+  scheduleRemoval(kRemoveMessage, duration, &Lines::main);
+}
+
+void Message::displayMessageExt(const std::string& text, double duration) {
+  show(m_lines->ext, text, kExtOffset);
+  scheduleRemoval(kRemoveMessageExt, duration, &Lines::ext);
+}
+
+void Message::removeMessage() {
+  m_lines->main.remove();
+}
+
+void Message::removeMessageExt() {
+  m_lines->ext.remove();
+}
+
+bool Message::isMessageShown() const {
+  return m_lines->main.shown();
+}
+
+bool Message::isMessageExtShown() const {
+  return m_lines->ext.shown();
+}
+
+}  // namespace zumbo
