@@ -7,7 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
-#include <sstream>
+#include <filesystem>
 
 #include "game/event_log.h"
 #include "app/game_run.h"
@@ -29,20 +29,35 @@ int refuse(const std::string& message) {
   return kRefused;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+int fail(const std::string& message) {
+  std::cerr << "zumbo: " << message << "\n";
+  return kFailed;
+}
+
+// Six hours of play recorded with a move at every tick is under 30 MB.
+constexpr std::size_t kLargestReplay = 64 << 20;
+
+// At most `limit` bytes and one more, so that a file past the limit shows as one.
+std::optional<std::string> readAtMost(const std::string& path, std::size_t limit) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text(limit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) return std::nullopt;
-  return text.str();
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
 }
 
 // The replay in `path`; its bad lines, each with its number, go to standard error.
 std::optional<Replay> loadReplay(const std::string& path) {
-  auto text = readWholeFile(path);
+  auto text = readAtMost(path, kLargestReplay);
   if (!text) {
     refuse("cannot read the replay " + path);
+    return std::nullopt;
+  }
+  if (text->size() > kLargestReplay) {
+    refuse("the replay " + path + " is larger than " + std::to_string(kLargestReplay >> 20) +
+           " MB, more than six hours of play; it is not read");
     return std::nullopt;
   }
   ParsedReplay parsed = parseReplay(*text);
@@ -113,6 +128,24 @@ engine::DirectoryChoice directories(const CommandLine& c) {
                                    "ZumboFree");
 }
 
+// Why the game's files are not where the program looks for them, naming every place it looked;
+// "" when they are there. Without its images and levels the game could show only a black screen.
+std::string missingResources(const engine::DirectoryChoice& dirs) {
+  std::error_code ec;
+  std::filesystem::path root = dirs.resources;
+  if (std::filesystem::is_directory(root / "images", ec) &&
+      std::filesystem::is_directory(root / "levels", ec))
+    return "";
+  if (!dirs.resourcesNamedBy.empty())
+    return "the game's files (images/, levels/) are not in " + dirs.resources + ", which " +
+           dirs.resourcesNamedBy + " names";
+  std::string places;
+  for (const std::string& place : dirs.resourcesLookedIn)
+    places += (places.empty() ? "" : " or ") + place;
+  return "the game's files (images/, levels/) are not in " + places +
+         "; --resources DIR names where they are";
+}
+
 engine::RenderMode renderMode(const CommandLine& c) {
   if (c.headless) return engine::RenderMode::None;
   if (!c.screenshot.empty() && c.replay.empty()) return engine::RenderMode::Offscreen;
@@ -132,6 +165,8 @@ class Program {
   explicit Program(const CommandLine& command) : m_command(command) {}
 
   int run() {
+    m_dirs = directories(m_command);
+    if (std::string why = missingResources(m_dirs); !why.empty()) return fail(why);
     if (!m_command.replay.empty()) {
       m_replay = loadReplay(m_command.replay);
       if (!m_replay) return kRefused;
@@ -144,6 +179,9 @@ class Program {
         return refuse("cannot write the event log to " + m_command.events);
     }
     m_run = std::make_unique<GameRun>(runOptions());
+    if (renderMode(m_command) == engine::RenderMode::Window && !m_run->engine().canvas())
+      return fail("no display to open the game's window on; --replay FILE --headless plays "
+                  "without one");
     // The log goes to its file as it happens; a long session must not also pile it up.
     if (m_run->game().events) m_run->game().events->keepNoLines();
     if (std::string why = refusal(); !why.empty()) return refuse(why);
@@ -158,7 +196,7 @@ class Program {
   std::optional<int> level() const { return m_replay ? m_replay->level : m_command.level; }
 
   GameRunOptions runOptions() {
-    engine::DirectoryChoice dirs = directories(m_command);
+    const engine::DirectoryChoice& dirs = m_dirs;
     m_seed = m_replay ? m_replay->seed : freshSeed();
     GameRunOptions options{.mode = renderMode(m_command),
                            .audio = audioOutput(m_command),
@@ -194,6 +232,18 @@ class Program {
 
   bool stopped() { return m_run->engine().system().exitRequested(); }
 
+  // A run without a window hears SIGINT and SIGTERM only when it asks: SDL turns them into a
+  // quit event, which no window pumps here. Asked every few ticks, as it costs a look at SDL.
+  bool interrupted() {
+    if (m_interrupted || (m_ticksAsked++ & 31) != 0) return m_interrupted;
+    return m_interrupted = engine::quitRequested();
+  }
+
+  int stoppedBySignal(long long tick) {
+    return fail("stopped by a signal at tick " + std::to_string(tick) +
+                (m_replay ? ", before the replay's end" : ""));
+  }
+
   bool beginTick() {
     if (stopped()) return false;
     if (m_recorder) m_recorder->beforeTick();
@@ -205,8 +255,9 @@ class Program {
     if (m_replay) return playReplay();
     engine::Engine& engine = m_run->engine();
     if (!m_command.screenshot.empty()) {
-      for (int i = 0, n = m_command.ticks.value_or(1); i < n && beginTick(); ++i) engine.tick();
-      return screenshot();
+      for (int i = 0, n = m_command.ticks.value_or(1); i < n && !interrupted() && beginTick(); ++i)
+        engine.tick();
+      return m_interrupted ? stoppedBySignal(m_ticksBegun) : screenshot();
     }
     auto times = frameTimesAsked();
     engine::runWindow(
@@ -228,7 +279,7 @@ class Program {
       return true;
     };
     if (m_command.headless) {
-      while (next()) m_run->engine().update();
+      while (!interrupted() && next()) m_run->engine().update();
     } else {
       auto times = frameTimesAsked();
       engine::runWindow(m_run->engine(), next, false, {}, times.get());
@@ -236,6 +287,7 @@ class Program {
     }
     for (const auto& mismatch : runner.mismatches())
       std::cerr << m_command.replay << ": " << mismatch << "\n";
+    if (m_interrupted) return stoppedBySignal(runner.tick());
     int code = screenshot();
     return runner.mismatches().empty() ? code : kFailed;
   }
@@ -254,6 +306,9 @@ class Program {
   std::unique_ptr<ReplayRecorder> m_recorder;
   std::uint64_t m_seed = 0;
   long long m_ticksBegun = 0;
+  engine::DirectoryChoice m_dirs;
+  unsigned m_ticksAsked = 0;
+  bool m_interrupted = false;
 };
 
 }  // namespace

@@ -11,8 +11,13 @@ namespace {
 constexpr std::string_view kHeader = "zumbo-replay";
 // Far beyond any screen; keeps a typo such as 1e300 from reaching the input.
 constexpr double kCoordinateLimit = 1e6;
-// About nine years of play at 30 ticks a second.
-constexpr long long kTickLimit = 10'000'000'000LL;
+// Six hours of play at 30 ticks a second: far beyond a session, and a run that ends there still
+// plays back headless in minutes, not the hours a typo's tick would take.
+constexpr long long kTickLimit = 30LL * 60 * 60 * 6;
+// The longest line the game writes is under 100 bytes; a longer one is no replay line.
+constexpr std::size_t kLongestLine = 1000;
+// A file of nothing but bad lines is told about in its first lines, not in millions.
+constexpr std::size_t kMostErrors = 50;
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
@@ -84,6 +89,9 @@ class ReplayReader {
  public:
   void readLine(int number, std::string_view line) {
     m_line = number;
+    if (line.size() > kLongestLine)
+      return error("the line is " + std::to_string(line.size()) + " bytes long; a replay line " +
+                   "has at most " + std::to_string(kLongestLine));
     auto comment = line.find('#');
     if (comment != std::string_view::npos) line = line.substr(0, comment);
     line = trim(line);
@@ -95,6 +103,9 @@ class ReplayReader {
     readField(line, parts);
   }
 
+  /// True once so many lines were bad that the rest is not worth reading.
+  bool givenUp() const { return m_errors.size() >= kMostErrors; }
+
   ParsedReplay finish(int lastLine) {
     m_line = lastLine;
     if (!m_sawHeader && !m_notAReplay) error("empty: no 'zumbo-replay 1' line");
@@ -102,6 +113,7 @@ class ReplayReader {
       checkFields();
       error("no end line ('TICK end')");
     }
+    if (givenUp()) error("too many bad lines; the rest was not read");
     ParsedReplay parsed;
     parsed.errors = std::move(m_errors);
     if (parsed.errors.empty()) parsed.replay = std::move(m_replay);
@@ -182,8 +194,10 @@ class ReplayReader {
   void readItem(const std::vector<std::string_view>& parts) {
     checkFields();
     auto tick = wholeNumber<long long>(parts[0]);
-    if (!tick || *tick < 0 || *tick > kTickLimit)
-      return error("the tick must be a whole number from 0");
+    if (!tick || *tick < 0) return error("the tick must be a whole number from 0");
+    if (*tick > kTickLimit)
+      return error("tick " + std::to_string(*tick) + " lies past " + std::to_string(kTickLimit) +
+                   " (six hours of play), the longest a replay runs");
     if (*tick < m_lastTick)
       return error("the ticks go back (" + std::to_string(*tick) + " after " +
                    std::to_string(m_lastTick) + ")");
@@ -277,7 +291,7 @@ ParsedReplay parseReplay(std::string_view text) {
   ReplayReader reader;
   int number = 0;
   std::size_t at = 0;
-  while (at < text.size()) {
+  while (at < text.size() && !reader.givenUp()) {
     std::size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
     reader.readLine(++number, text.substr(at, end - at));

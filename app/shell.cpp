@@ -80,6 +80,7 @@ Shell::~Shell() {
 
 void Shell::onFirstMenuTimer() {
   m_menuBackground = std::make_unique<MenuBackground>(m_game);
+  m_keptPictures.keep(*m_menuBackground->group);
   show_main_menu();
   startSounds();
 }
@@ -108,6 +109,7 @@ void Shell::startAtLevel(int n) {
 void Shell::ensureMenuBackground() {
   if (m_menuBackground) return;
   m_menuBackground = std::make_unique<MenuBackground>(m_game);
+  m_keptPictures.keep(*m_menuBackground->group);
   // Behind a screen still on display (a pause menu leaving a torn-down level), so that it is
   // seen sliding away.
   if (!m_currentScreen || m_currentScreen->isDestroyed()) return;
@@ -175,6 +177,7 @@ void Shell::showLevelSelector(SlideDirection direction) {
 void Shell::showLevelMenu() {
   auto callback = [this](int code) { callback_level_menu(code); };
   showScreen(Screen::make<LevelMenu>(m_game, callback, m_lastLevelFinished));
+  m_keptPictures.keep(*m_currentScreen->group());
 }
 
 void Shell::showOptions(bool fromPauseMenu) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/sound.h"
+#include "engine/display/kept_pictures.h"
 #include "engine/display/image.h"
 #include "engine/input/events.h"
 #include "engine/time/stash.h"
@@ -91,6 +92,8 @@ class Shell {
   Level m_level;
   ScreenPtr m_currentScreen;
   std::unique_ptr<MenuBackground> m_menuBackground;
+  // The menu background's and the result board's pictures: every level's end shows them again.
+  engine::KeptPictures m_keptPictures;
   bool m_lastLevelFinished = false;
   engine::Sound m_menuMusic;
   std::vector<std::shared_ptr<engine::Image>> m_splash;

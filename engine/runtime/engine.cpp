@@ -51,6 +51,16 @@ std::uint32_t startSubsystems(RenderMode mode) {
   return started && mode != RenderMode::None ? systems : 0;
 }
 
+// Without a display SDL falls back to a video driver that shows nothing; a window there would run
+// unseen until killed. Asked for by name (tests ask for "dummy"), such a driver is meant.
+bool showsNothingUnasked() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  bool unseen = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+  return unseen && !(asked && *asked);
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -93,6 +103,13 @@ Engine::~Engine() {
 }
 
 void Engine::openWindow(const std::string& title, const WindowSettings& settings) {
+  if (!(m_sdlSystems & SDL_INIT_VIDEO)) return;  // SDL has said why
+  if (showsNothingUnasked()) {
+    warnings::warn(std::string("no display: SDL found only its '") +
+                   (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") +
+                   "' video driver, which shows nothing");
+    return;
+  }
   m_desktopWindow =
       std::make_unique<DesktopWindow>(title, m_contentWidth, m_contentHeight, settings);
   m_window = m_desktopWindow->window();

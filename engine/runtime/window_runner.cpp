@@ -140,4 +140,9 @@ int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool pl
   return 0;
 }
 
+bool quitRequested() {
+  SDL_PumpEvents();
+  return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 }  // namespace engine

@@ -20,4 +20,8 @@ int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate = {},
               bool playerInput = true, const std::function<void()>& firstFrameShown = {},
               FrameTimes* times = nullptr);
 
+/// True once the process was asked to quit (SIGINT, SIGTERM, which SDL turns into a quit
+/// event): for runs without a window, whose events nobody else reads. Main thread only.
+bool quitRequested();
+
 }  // namespace engine

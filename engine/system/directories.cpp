@@ -68,15 +68,35 @@ std::optional<std::string> envValue(const char* name) {
   return std::string(value);
 }
 
-std::string defaultResources() {
+// Beside the program, then in its install prefix; the first that is a directory, else the first.
+std::vector<std::string> defaultResourcePlaces() {
   char* base = SDL_GetBasePath();
   fs::path program = base ? fs::path(base) : fs::current_path();
   SDL_free(base);
-  for (fs::path candidate : {program / "assets", program / ".." / "share" / "zumbo" / "assets"}) {
-    std::error_code ec;
-    if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate).string();
+  return {(program / "assets").string(),
+          fs::weakly_canonical(program / ".." / "share" / "zumbo" / "assets").string()};
+}
+
+void chooseResourcesInto(const std::vector<std::string>& args, DirectoryChoice& choice) {
+  if (auto flag = flagValue(args, "--resources")) {
+    choice.resources = *flag;
+    choice.resourcesNamedBy = "--resources";
+  } else if (auto env = envValue("ZUMBO_RESOURCES")) {
+    choice.resources = *env;
+    choice.resourcesNamedBy = "ZUMBO_RESOURCES";
   }
-  return (program / "assets").string();
+  if (!choice.resourcesNamedBy.empty()) {
+    choice.resourcesLookedIn = {choice.resources};
+    return;
+  }
+  choice.resourcesLookedIn = defaultResourcePlaces();
+  choice.resources = choice.resourcesLookedIn.front();
+  for (const std::string& place : choice.resourcesLookedIn) {
+    std::error_code ec;
+    if (!fs::is_directory(place, ec)) continue;
+    choice.resources = fs::weakly_canonical(place).string();
+    return;
+  }
 }
 
 std::string defaultDocuments(const std::string& organisation, const std::string& application) {
@@ -93,16 +113,16 @@ std::string defaultDocuments(const std::string& organisation, const std::string&
 }  // namespace
 
 std::string chooseResources(const std::vector<std::string>& args) {
-  auto resources = flagValue(args, "--resources");
-  if (!resources) resources = envValue("ZUMBO_RESOURCES");
-  return resources ? *resources : defaultResources();
+  DirectoryChoice choice;
+  chooseResourcesInto(args, choice);
+  return choice.resources;
 }
 
 DirectoryChoice chooseDirectories(int argc, char** argv, const std::string& organisation,
                                   const std::string& application) {
   std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   DirectoryChoice choice;
-  choice.resources = chooseResources(args);
+  chooseResourcesInto(args, choice);
   auto documents = flagValue(args, "--documents");
   if (!documents) documents = envValue("ZUMBO_DOCUMENTS");
   choice.documents = documents ? *documents : defaultDocuments(organisation, application);

@@ -42,6 +42,10 @@ struct DirectoryChoice {
   std::string resources;  ///< --resources DIR, ZUMBO_RESOURCES, else assets/ next to the program
                           ///< or share/zumbo/assets in its install prefix
   std::string documents;  ///< --documents DIR, ZUMBO_DOCUMENTS, else SDL's preference path
+  /// What named the resources ("--resources", "ZUMBO_RESOURCES"), "" for the default place.
+  std::string resourcesNamedBy;
+  /// The places looked in for the resources, for a message when they are not there.
+  std::vector<std::string> resourcesLookedIn;
 };
 
 /// Reads the flags from argv; `organisation` and `application` name the preference path.

@@ -14,6 +14,7 @@ std::string TestRuntime::repositoryAssets() {
 
 TestRuntime::TestRuntime(TestRuntimeOptions options) {
   m_documents = options.documentsDir;
+  m_frameTimes = options.frameTimes;
   if (m_documents.empty()) {
     m_ownDocuments = std::make_unique<TempDir>();
     m_documents = m_ownDocuments->path();
@@ -34,12 +35,18 @@ TestRuntime::~TestRuntime() {
 }
 
 void TestRuntime::ticks(int count) {
-  for (int i = 0; i < count; ++i) m_engine->tick();
+  for (int i = 0; i < count; ++i) tick();
 }
 
 void TestRuntime::advanceMs(double ms) {
   double target = m_engine->clock().ms() + ms;
-  while (m_engine->clock().ms() + 1e-9 < target) m_engine->tick();
+  while (m_engine->clock().ms() + 1e-9 < target) tick();
+}
+
+void TestRuntime::tick() {
+  if (m_frameTimes) m_frameTimes->begin();
+  m_engine->tick();
+  if (m_frameTimes) m_frameTimes->end(true);
 }
 
 void TestRuntime::touch(TouchPhase phase, double x, double y, int id) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/runtime/engine.h"
+#include "engine/runtime/frame_times.h"
 #include "engine/testing/temp_dir.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ struct TestRuntimeOptions {
   std::string resourceDir;
   /// Documents go to a fresh temporary directory, removed afterwards, unless one is named.
   std::string documentsDir;
+  /// Gets what each tick (its update and its drawing) cost, when given.
+  FrameTimes* frameTimes = nullptr;
 };
 
 /// Boots a windowless engine with silent audio (SDL's dummy driver), on a virtual clock that
@@ -52,9 +55,12 @@ class TestRuntime {
   static std::string repositoryAssets();
 
  private:
+  void tick();
+
   std::unique_ptr<TempDir> m_ownDocuments;
   std::string m_documents;
   std::unique_ptr<Engine> m_engine;
+  FrameTimes* m_frameTimes = nullptr;
 };
 
 }  // namespace engine

@@ -57,3 +57,26 @@ TEST(NoAudioDevice, TheGameRunsSilentWhateverTheSoundOutput) {
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
+
+// With no sound card ALSA wrote eight lines to standard error at every look for one (272 lines
+// in 33 seconds); the game now says once, in one line, that it plays silent.
+TEST(NoAudioDevice, AMachineWithoutASoundCardIsToldOnceInOneLine) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("ALSA_CONFIG_PATH", "/nonexistent/alsa.conf", 1);  // no card, whatever the machine has
+  ::testing::internal::CaptureStderr();
+  {
+    engine::TestRuntime rt({.audio = engine::AudioOutput::Device});
+    for (int look = 0; look < 4; ++look) rt.engine().audio().reopenDevice();
+    EXPECT_FALSE(rt.engine().audio().isAvailable());
+  }
+  std::string said = ::testing::internal::GetCapturedStderr();
+  unsetenv("ALSA_CONFIG_PATH");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+  std::istringstream lines(said);
+  int told = 0;
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("warning: ")) ++told;
+  EXPECT_EQ(told, 1) << said;
+  EXPECT_NE(said.find("no sound output"), std::string::npos) << said;
+}

@@ -137,9 +137,17 @@ TEST(Directories, FlagBeatsEnvironmentBeatsDefault) {
   auto choice = chooseDirectories(3, argv, "Zumbo", "Test");
   EXPECT_EQ(choice.documents, flagDocs);
   EXPECT_EQ(choice.resources, "/env/resources");
+  EXPECT_EQ(choice.resourcesNamedBy, "ZUMBO_RESOURCES");
+  EXPECT_EQ(choice.resourcesLookedIn, std::vector<std::string>{"/env/resources"});
   EXPECT_TRUE(std::filesystem::is_directory(flagDocs));  // made ready for the first save
   choice = chooseDirectories(1, argv, "Zumbo", "Test");
   EXPECT_EQ(choice.documents, envDocs);
   unsetenv("ZUMBO_DOCUMENTS");
   unsetenv("ZUMBO_RESOURCES");
+  // The default: beside the program, then its install prefix; a message can name both.
+  choice = chooseDirectories(1, argv, "Zumbo", "Test");
+  EXPECT_EQ(choice.resourcesNamedBy, "");
+  ASSERT_EQ(choice.resourcesLookedIn.size(), 2u);
+  EXPECT_TRUE(choice.resourcesLookedIn[0].ends_with("/assets"));
+  EXPECT_TRUE(choice.resourcesLookedIn[1].ends_with("/share/zumbo/assets"));
 }

@@ -1,5 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +81,7 @@ TEST_F(Program, AReplayOfAnotherVersionIsRefused) {
 
 TEST_F(Program, AReplayOfAnotherLevelFileIsRefused) {
   // A resource directory whose level 1 differs from the one the replay was recorded on.
+  std::filesystem::create_directories(dir.file("res/images"));
   dir.write("res/level01.ptss", "<plist>this game's level 1</plist>\n");
   dir.write("res/levels/level01.ptss", "<plist>this game's level 1</plist>\n");
   std::string recordedOn = zumbo::sha256Hex("another level 1");
@@ -91,6 +98,8 @@ TEST_F(Program, AReplayOfAnotherLevelFileIsRefused) {
 
 TEST_F(Program, ALevelWithoutAFileSaysSo) {
   // Every level of the table has its file among the game's resources: a folder without them.
+  std::filesystem::create_directories(dir.file("empty/images"));
+  std::filesystem::create_directories(dir.file("empty/levels"));
   EXPECT_EQ(
       run("--level 60 --resources " + dir.file("empty") + " --screenshot " + dir.file("x.png")), 2);
   EXPECT_NE(err().find("level 60 has no level file"), std::string::npos) << err();
@@ -100,6 +109,94 @@ TEST_F(Program, ALevelWithoutAFileSaysSo) {
                                 std::string(64, '0') + "\n9 end\n");
   EXPECT_EQ(run("--replay " + file + " --headless --resources " + dir.file("empty")), 2);
   EXPECT_NE(err().find("level 7 has no level file"), std::string::npos) << err();
+}
+
+// With no display the game ran with no window at half a core until killed; with its files
+// elsewhere it showed a black screen and exited 0. Both now say why and exit 1.
+TEST_F(Program, NoDisplayOrNoGameFilesSayWhyAndExit1) {
+  EXPECT_EQ(run("--documents " + dir.file("docs"),
+                "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + dir.path()),
+            1);
+  EXPECT_NE(err().find("no display to open the game's window on"), std::string::npos) << err();
+  dir.write("not-a-folder", "x");
+  for (const std::string& resources : {dir.file("nowhere"), dir.file("not-a-folder"), dir.path()}) {
+    SCOPED_TRACE(resources);
+    EXPECT_EQ(run("--level 1 --screenshot " + dir.file("x.png") + " --resources " + resources), 1);
+    EXPECT_NE(err().find("the game's files (images/, levels/) are not in " + resources +
+                         ", which --resources names"),
+              std::string::npos)
+        << err();
+    EXPECT_EQ(run("--screenshot " + dir.file("x.png"), "ZUMBO_RESOURCES=" + resources), 1);
+    EXPECT_NE(err().find("which ZUMBO_RESOURCES names"), std::string::npos) << err();
+  }
+}
+
+// A replay ending at tick 2,000,000,000 ran for hours and a 1 GB line was read whole.
+TEST_F(Program, AReplaysLengthAndLinesAreBounded) {
+  const std::string head = "zumbo-replay 1\nversion v. 1.23\nseed 1\n";
+  EXPECT_EQ(run("--headless --replay " + replay("far.replay", head + "2000000000 end\n")), 2);
+  EXPECT_NE(err().find(":4: tick 2000000000 lies past 648000 (six hours of play)"),
+            std::string::npos)
+      << err();
+  EXPECT_EQ(run("--headless --replay " +
+                replay("wide.replay", head + "3 down 1 2" + std::string(5000, ' ') + "\n9 end\n")),
+            2);
+  EXPECT_NE(err().find(":4: the line is 5010 bytes long; a replay line has at most 1000"),
+            std::string::npos)
+      << err();
+  std::string huge = head;
+  huge.resize(65 << 20, '#');
+  EXPECT_EQ(run("--headless --replay " + replay("huge.replay", huge)), 2);
+  EXPECT_NE(err().find("is larger than 64 MB"), std::string::npos) << err();
+  std::string bad = head;
+  for (int i = 0; i < 100000; ++i) bad += "hop\n";
+  EXPECT_EQ(run("--headless --replay " + replay("bad.replay", bad + "9 end\n")), 2);
+  EXPECT_NE(err().find("too many bad lines; the rest was not read"), std::string::npos);
+  EXPECT_LT(err().size(), 10000u);
+}
+
+// --headless ignored SIGINT and SIGTERM: SDL caught them and the headless loop never looked.
+TEST_F(Program, AHeadlessRunStopsCleanlyOnSigintAndSigterm) {
+  std::string level = std::string(ZUMBO_SOURCE_DIR) + "/assets/levels/level01.ptss";
+  std::string file = replay("long.replay", "zumbo-replay 1\nversion v. 1.23\nseed 1\nlevel 1\n"
+                                           "level-sha256 " +
+                                               *zumbo::fileSha256Hex(level) + "\n647999 end\n");
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove(dir.file("events"));
+    std::vector<std::string> args = {ZUMBO_PROGRAM, "--replay", file, "--headless", "--events",
+                                     dir.file("events")};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, dir.file("out").c_str(), O_WRONLY | O_CREAT, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, dir.file("err").c_str(), O_WRONLY | O_CREAT, 0644);
+    // As a terminal's shell starts it: the signals do what they do by default.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, ZUMBO_PROGRAM, &files, &attributes, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    // Sent as soon as the run has begun, long before it could end of itself.
+    while (read("events").empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(pid, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 1) << err();
+    EXPECT_NE(err().find("stopped by a signal at tick "), std::string::npos) << err();
+    EXPECT_NE(err().find(", before the replay's end"), std::string::npos);
+    EXPECT_NE(read("events").find("\"level_start\""), std::string::npos);
+  }
 }
 
 TEST_F(Program, AHeadlessReplayRunsToItsEndAndLeavesThePlayersStoreAlone) {

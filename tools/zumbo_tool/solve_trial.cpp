@@ -276,6 +276,14 @@ Node play(const Setup& setup, const Node& from, std::optional<Drag> drag) {
   return node;
 }
 
+std::vector<std::string> eventsOfRun(const Setup& setup, const std::vector<ReplayItem>& items,
+                                     long long endTick) {
+  Game game(setup);
+  std::size_t next = 0;
+  while (game.tick() < endTick) game.step(items, next);
+  return game.events();
+}
+
 zumbo::Replay replayOf(const Setup& setup, const Node& node) {
   zumbo::Replay replay;
   replay.version = std::string(zumbo::kAppVersion);
