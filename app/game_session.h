@@ -23,6 +23,9 @@ class GameSession {
 
   /// The file of the level started directly; none without a level or when it has no file.
   std::optional<std::string> levelFile() const;
+  /// True when the file of the level started directly holds a level (sprites), not one cut
+  /// short, damaged or foreign, which the level would refuse to load.
+  bool levelFileHoldsALevel() const;
   /// Starts the shell (and the level).
   void start();
   /// The shell, once started.

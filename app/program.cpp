@@ -218,6 +218,9 @@ class Program {
     if (m_replay) return m_run->refusal(*m_replay);
     if (level() && !m_run->session().levelFile())
       return "level " + std::to_string(*level()) + " has no level file";
+    if (level() && !m_run->session().levelFileHoldsALevel())
+      return *m_run->session().levelFile() + " holds no level (cut short or damaged); level " +
+             std::to_string(*level()) + " is not played";
     return "";
   }
 
@@ -260,10 +263,15 @@ class Program {
       return m_interrupted ? stoppedBySignal(m_ticksBegun) : screenshot();
     }
     auto times = frameTimesAsked();
-    engine::runWindow(
+    return engine::runWindow(
         engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); },
-        times.get());
-    writeFrameTimes(times.get());
+        times.get(), [this, &times] {
+          writeFrameTimes(times.get());
+          return finishRecording();
+        });
+  }
+
+  int finishRecording() {
     if (!m_recorder) return kDone;
     m_recorder->finish();
     if (m_recorder->good()) return kDone;
@@ -278,13 +286,19 @@ class Program {
       m_run->setTick(runner.tick());
       return true;
     };
+    auto outcome = [&] { return replayOutcome(runner); };
     if (m_command.headless) {
       while (!interrupted() && next()) m_run->engine().update();
-    } else {
-      auto times = frameTimesAsked();
-      engine::runWindow(m_run->engine(), next, false, {}, times.get());
-      writeFrameTimes(times.get());
+      return outcome();
     }
+    auto times = frameTimesAsked();
+    return engine::runWindow(m_run->engine(), next, false, {}, times.get(), [&] {
+      writeFrameTimes(times.get());
+      return outcome();
+    });
+  }
+
+  int replayOutcome(const ReplayRunner& runner) {
     for (const auto& mismatch : runner.mismatches())
       std::cerr << m_command.replay << ": " << mismatch << "\n";
     if (m_interrupted) return stoppedBySignal(runner.tick());

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/system/number_text.h"
+
 namespace zumbo {
 
 namespace {
@@ -50,17 +52,13 @@ std::optional<T> wholeNumber(std::string_view s) {
 }
 
 std::optional<double> coordinate(std::string_view s) {
-  double value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  if (!std::isfinite(value) || std::fabs(value) > kCoordinateLimit) return std::nullopt;
+  std::optional<double> value = engine::readDouble(s);
+  if (!value || !std::isfinite(*value) || std::fabs(*value) > kCoordinateLimit) return std::nullopt;
   return value;
 }
 
 std::string number(double n) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-  return std::string(buffer, result.ptr);
+  return engine::shortestText(n);
 }
 
 bool isLowerHex(std::string_view s) {

@@ -7,6 +7,8 @@
 #include "console/console.h"
 #include "engine/runtime/window_runner.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
+#include "game/event_log.h"
 #include "services/adverts.h"
 #include "services/native_alert.h"
 #include "ui/credit.h"
@@ -33,6 +35,7 @@ int lastPage() {
 Shell::Shell(Game& game, ShellOptions options)
     : m_game(game),
       m_options(options),
+      m_notice(game),
       m_level(game, {.on_level_ended = [this] { on_level_ended(); },
                      .show_pause_menu = [this] { show_pause_menu(); },
                      .openStoryDialog =
@@ -46,6 +49,7 @@ Shell::Shell(Game& game, ShellOptions options)
   registerGameFonts(game.engine.display().fonts(), game.engine.system().resources());
   if (m_options.deviceLog) writeStartupLog(game, *m_options.deviceLog);
   m_splash = showSplash(game, nullptr);
+  game.store.onSaveFailed([this](const std::string& file) { onSaveFailed(file); });
   if (!game.store.create()) engine::print_debug::print_d("shell: the store could not be created");
   m_menuMusic = game.engine.audio().loadStream(kMenuMusicFile);
   m_keyListener = game.engine.input().addKeyListener(
@@ -65,6 +69,7 @@ Shell::Shell(Game& game, ShellOptions options)
 }
 
 Shell::~Shell() {
+  m_game.store.onSaveFailed({});
   m_game.engine.input().removeKeyListener(m_keyListener);
   m_game.engine.onFocusLost({});
   m_timers.cancelAll();
@@ -104,6 +109,25 @@ void Shell::startAtLevel(int n) {
   engine::print_debug::print_d("shell: level " + std::to_string(n) +
                                " did not load; the main menu instead");
   show_main_menu();
+}
+
+// The player hears of it once, in the game, and plays on; the trace names the file and why.
+void Shell::onSaveFailed(const std::string& file) {
+  if (m_game.events) m_game.events->write("save_failed", {{"file", file}});
+  m_notice.show("PROGRESS NOT SAVED", "The save folder cannot be written; play goes on.");
+}
+
+// A level file that is missing or damaged: said on the screen and in the log, and the player
+// stays among the levels to choose another.
+void Shell::onLevelNotLoaded(int n) {
+  engine::warnings::warn("level " + std::to_string(n) + " could not be loaded");
+  if (m_game.events) m_game.events->write("level_not_loaded", {{"level", n}});
+  m_notice.show("LEVEL " + std::to_string(n) + " CANNOT BE PLAYED",
+                "Its file is missing or damaged.");
+  if (m_menuBackground) m_menuBackground->hideLoading();
+  // A level left from its pause menu is gone: the selector's close leads to the main menu.
+  if (m_game.previous_scene == "pause_menu") m_game.previous_scene = "main_menu";
+  showLevelSelector();
 }
 
 void Shell::ensureMenuBackground() {
@@ -310,8 +334,7 @@ void Shell::switch_level(int n) {
       m_game.engine.timers().performWithDelay(kLevelSwitchMs, [this, n](const engine::TimerEvent&) {
         m_levelSwitchPending = false;
         if (!m_level.load_level(n)) {
-          engine::print_debug::print_d("shell: level " + std::to_string(n) + " not loaded");
-          show_main_menu();
+          onLevelNotLoaded(n);
           return;
         }
         m_menuBackground.reset();
@@ -323,7 +346,7 @@ void Shell::on_level_ended() {
     engine::print_debug::print_d("shell: a level ended that is not running");
     return;
   }
-  m_lastLevelFinished = m_game.console && m_game.console->level_finished;
+  m_lastLevelFinished = m_game.run.finished;
   // The level may end while a menu stands over it (the back key came after the last star):
   // that menu goes, the result board comes.
   leaveCurrentScreen();

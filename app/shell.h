@@ -14,6 +14,7 @@
 #include "level/level.h"
 #include "ui/level_selector.h"
 #include "ui/menu_background.h"
+#include "ui/notice.h"
 #include "ui/scene.h"
 
 namespace zumbo {
@@ -70,6 +71,8 @@ class Shell {
   Level& level() { return m_level; }
   /// The splash images, until the 3000 ms timer takes them away.
   const std::vector<std::shared_ptr<engine::Image>>& splash() const { return m_splash; }
+  /// The notice at the top of the screen (a save that failed, a level that did not load).
+  const Notice& notice() const { return m_notice; }
 
  private:
   void onFirstMenuTimer();
@@ -86,9 +89,12 @@ class Shell {
   void resumeLevel();
   void leaveLevel();
   void dimLevel(bool dimmed);
+  void onSaveFailed(const std::string& file);
+  void onLevelNotLoaded(int n);
 
   Game& m_game;
   ShellOptions m_options;
+  Notice m_notice;
   Level m_level;
   ScreenPtr m_currentScreen;
   std::unique_ptr<MenuBackground> m_menuBackground;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level_run.h"
 #include "game/levels.h"
 #include "ball/ball_state.h"
 #include "ball/shot.h"
@@ -23,7 +24,6 @@ struct TouchEvent;
 
 namespace zumbo {
 
-class Console;
 class Game;
 class Player;
 
@@ -83,18 +83,12 @@ class Player : public std::enable_shared_from_this<Player> {
   bool movingAroundLevel = false;
   /// The teleport has taken the ball.
   bool teleported = false;
-  /// Stars taken since the last shot.
-  int starsPerShot = 0;
   /// The shot-strength state of the aiming gesture (`scale`, `prevVirtualScale`,
   /// `maxVirtualScale`, `direction`, `powerCapped`).
   shot::Strength strength;
   /// Force of the pending shot.
   double xForce = 0;
   double yForce = 0;
-  /// The ball has been lost at least once in this level.
-  bool wasKilled = false;
-  /// A power-up has been used in this level.
-  bool usingPowerups = false;
   /// No ball is left after a loss.
   bool gameOver = false;
   /// A stop-mode shot is in flight and waits for the stop tap.
@@ -130,13 +124,11 @@ class Player : public std::enable_shared_from_this<Player> {
   void playFaceAnimation(std::string request);
   /// One smoke puff at the ball.
   void spawnSmokePuff();
-  /// Adds `points` to the score and shows them at the world point (x, y).
+  /// Shows `points` (already on the level run's score) at the world point (x, y).
   void showScorePopup(int points, double x, double y);
   /// One hit on an ice block, by the ball, its anchor or a blast.
   void hitIce(const engine::DisplayObjectPtr& ice);
 
-  /// Stars taken in this level.
-  int starsCollected() const { return m_starsCollected; }
   /// Face animation sprites playing: 0 or 1.
   int faceAnimationCount() const { return m_faceAnimationCount; }
   /// A gesture that began on the ball is in progress.
@@ -227,9 +219,8 @@ class Player : public std::enable_shared_from_this<Player> {
   void idleBlink();
   void onFaceFrame(const std::weak_ptr<engine::Sprite>& sprite, const engine::SpriteEvent& event);
 
-  int remainingBombs() const;
-  /// A use of a power-up: noted for the level's stars, consumed on the console, logged.
-  void usePowerUp(const char* powerUp, void (*consume)(Console&));
+  /// A use of a power-up: spent on the level run (which notes it for the stars), logged.
+  void usePowerUp(const char* powerUp, PowerUpKind kind);
 
   Game& m_game;
   const LevelRecord m_record;
@@ -261,7 +252,6 @@ class Player : public std::enable_shared_from_this<Player> {
   /// The score popups on show, shadow before label, kept above the explosions that come later.
   std::vector<std::weak_ptr<engine::Text>> m_scorePopups;
   bool m_inFlight = false;
-  int m_starsCollected = 0;
   int m_faceAnimationCount = 0;
   /// The ball's velocity as the last physics step began: its speed at a hit.
   engine::Point m_velocityBeforeStep;

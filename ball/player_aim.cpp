@@ -3,7 +3,6 @@
 #include "game/event_log.h"
 #include "game/game.h"
 #include "ball/player.h"
-#include "console/console.h"
 #include "engine/input/events.h"
 
 namespace zumbo {
@@ -36,8 +35,7 @@ bool Player::onTouch(const engine::TouchEvent& event) {
     onStopTap(event);
     return true;
   }
-  bool active = m_game.console && m_game.console->active;
-  if (m_game.lives <= 0 || !active || !m_ball->isVisible || movingAroundLevel) {
+  if (m_game.run.ballsLeft <= 0 || !m_game.run.acceptsInput || !m_ball->isVisible || movingAroundLevel) {
     bool ends =
         event.phase == engine::TouchPhase::Ended || event.phase == engine::TouchPhase::Cancelled;
     if (m_aiming && ends) abandonAim(event);
@@ -126,13 +124,13 @@ void Player::fire(double d, double a) {
                                   {"force_x", xForce},
                                   {"force_y", yForce},
                                   {"mode", modeLogName(m_game.run.powerUp)}});
-  if (m_game.run.powerUp == PowerUpKind::Bomb && remainingBombs() > 0) {
+  if (m_game.run.powerUp == PowerUpKind::Bomb && m_game.run.powerUpsLeft(PowerUpKind::Bomb) > 0) {
     throwBomb();
     return;
   }
   removeAnchor();
   bool turbo = m_game.run.powerUp == PowerUpKind::Turbo;
-  if (turbo) usePowerUp("turbo", [](Console& c) { c.updateKamikaze(); });
+  if (turbo) usePowerUp("turbo", PowerUpKind::Turbo);
   double volume = m_game.soundVolume / 100 * m_lastShownPower;
   if (turbo) m_game.sounds.play("powerup_shot", volume);
   m_game.sounds.play("player_shot", volume);
@@ -140,16 +138,14 @@ void Player::fire(double d, double a) {
 }
 
 void Player::applyShot() {
-  starsPerShot = 0;
   if (m_ball->isVisible)
     if (auto* b = body()) b->applyForce({xForce, yForce}, {m_ball->x, m_ball->y});
   if (m_game.run.powerUp == PowerUpKind::Stop) {
     moveStopBall = true;
     m_game.message.displayMessage("Tap on ball to stop it for 2 seconds", kStopHintMs);
   }
-  --m_game.lives;
-  if (m_game.lives == 1) m_game.message.displayMessage("This is your last ball!");
-  if (m_game.console) m_game.console->updateLives(m_game.lives);
+  m_game.run.shotSpent();
+  if (m_game.run.ballsLeft == 1) m_game.message.displayMessage("This is your last ball!");
 }
 
 }  // namespace zumbo

@@ -1,11 +1,9 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "game/scores.h"
 #include "ball/explosions.h"
 #include "ball/player.h"
 #include "ball/tags.h"
-#include "console/console.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
 #include "game/images.h"
@@ -27,7 +25,7 @@ constexpr double kBlastPush = 8;
 }  // namespace
 
 void Player::throwBomb() {
-  usePowerUp("bomb", [](Console& c) { c.updateBomb(); });
+  usePowerUp("bomb", PowerUpKind::Bomb);
   bomb = newImage(m_game, &levelLayer(), "bomb.png", kBombSize, kBombSize);
   if (!bomb) return;
   bomb->name = "bomb";
@@ -40,7 +38,7 @@ void Player::throwBomb() {
   circle.filter = {kBombCategory, kBombMask, 0};
   auto bombBody = m_game.engine.physics().addBody(bomb, engine::BodyKind::Dynamic, {circle});
   followObject = "bomb";
-  starsPerShot = 0;
+  m_game.run.bombThrown();
   if (!bombBody) {
     engine::print_debug::print_d("player: the bomb got no body");
     return;
@@ -61,7 +59,7 @@ void Player::onBombCollision(const engine::DisplayObjectPtr& exploded,
   // The bomb's removal below takes its handler with its body: it acts once.
   double x = exploded->x;
   double y = exploded->y;
-  startExplosion("bomb_emitter" + std::to_string(remainingBombs()), explosions::kBomb, x, y);
+  startExplosion("bomb_emitter" + std::to_string(m_game.run.powerUpsLeft(PowerUpKind::Bomb)), explosions::kBomb, x, y);
   m_game.sounds.play("powerup_bomb");
   after(0, [x, y](Player& p) { p.explodeAt(x, y); });
   exploded->removeSelf();
@@ -76,8 +74,7 @@ void Player::destroyByBomb(const engine::DisplayObjectPtr& other) {
   const loader::TSObject* ts = loader::ts_objectOf(other.get());
   bool patrolling = ts && ts->tsPathNode;
   if (patrolling && m_game.ts) m_game.ts->cancelPathMovementForSprite(other);
-  showScorePopup(patrolling ? scores.spike_animal_live : scores.spike_animal_sleep, other->x,
-                 other->y);
+  showScorePopup(m_game.run.blasted(patrolling), other->x, other->y);
   removeFromLevel(other);
 }
 

@@ -8,7 +8,6 @@
 #include "ball/player.h"
 #include "ball/tags.h"
 #include "ball/teleport.h"
-#include "console/console.h"
 
 namespace zumbo {
 
@@ -22,16 +21,15 @@ constexpr double kWaterSplashAbove = 20;
 void Player::onBallCollision(const engine::CollisionEvent& event) {
   const engine::DisplayObjectPtr& other = event.other;
   if (destroying_in_progress || !m_ball->isVisible || !other) return;
-  Console* console = m_game.console.get();
+  LevelRun& run = m_game.run;
   if (other->name == "teleport" && teleported) {
-    if (console && !console->level_finished)
-      m_game.message.displayMessage("Congratulations, level finished!");
-    if (console) console->level_finished = true;
+    if (!run.finished) m_game.message.displayMessage("Congratulations, level finished!");
+    run.finished = true;
     hideAim();
     return;
   }
   if (event.phase != engine::CollisionPhase::Began || other->name == "teleport") return;
-  if (console && console->level_finished) return;
+  if (run.finished) return;
 
   bool hitSound = true;
   playFaceAnimation("look_collision");
@@ -60,24 +58,20 @@ void Player::onBallCollision(const engine::CollisionEvent& event) {
     after(0, [cause](Player& p) { p.loseBall(cause); });
   }
   if (hitSound && m_ball->isVisible) playHitSound(tag);
-  if (m_game.lives <= 0) stuckBallTest();
+  if (m_game.run.ballsLeft <= 0) stuckBallTest();
 }
 
 void Player::takeStar(const engine::DisplayObjectPtr& star) {
-  Console* console = m_game.console.get();
-  ++m_starsCollected;
-  if (console) console->updateStars(m_starsCollected);
+  int points = m_game.run.starTaken();
   std::string uniqueName = tags::uniqueNameOf(star);
   double x = star->x;
   double y = star->y;
   removeFromLevel(star);
   explode("star_emitter" + uniqueName, explosions::kStar, x, y);
-  ++starsPerShot;
-  int points = scores.star * starsPerShot;
   showScorePopup(points, x, y);
   if (m_game.events) m_game.events->write("star", {{"points", static_cast<long long>(points)}});
   m_game.sounds.play("player_star_collision");
-  if (console && m_starsCollected == console->stars_to_collect && m_game.teleport)
+  if (m_game.run.allStarsTaken() && m_game.teleport)
     m_game.teleport->enableTeleport();
 }
 

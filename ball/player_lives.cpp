@@ -1,7 +1,6 @@
 #include "game/event_log.h"
 #include "game/game.h"
 #include "ball/player.h"
-#include "console/console.h"
 
 namespace zumbo {
 
@@ -13,17 +12,11 @@ constexpr double kEndDelayMs = 1800;
 }  // namespace
 
 void Player::loseBall(const std::string& cause) {
-  wasKilled = true;
   m_ball->isVisible = false;
   if (glow) glow->isVisible = false;
   if (arrow) arrow->isVisible = false;
   m_game.run.aimShown = false;
-  Console* console = m_game.console.get();
-  if (m_game.lives != 0) {
-    --m_game.lives;
-    if (console) console->updateLives(m_game.lives);
-  }
-  if (console) console->disableAllPowerUps(0);
+  m_game.run.ballLost();
   if (auto* b = body()) {
     b->setLinearVelocity({0, 0});
     b->setAngularVelocity(0);
@@ -33,7 +26,7 @@ void Player::loseBall(const std::string& cause) {
   releaseWeld();
   if (m_game.events) m_game.events->write("ball_lost", {{"cause", cause}});
   after(kRespawnMs, [](Player& p) {
-    if (p.m_game.lives <= 0) {
+    if (p.m_game.run.ballsLeft <= 0) {
       p.gameOver = true;
       return;
     }
@@ -43,21 +36,20 @@ void Player::loseBall(const std::string& cause) {
 }
 
 void Player::gameOverTest() {
-  bool lastBallAtRest = m_game.lives <= 0 && !teleported && !player_is_moving;
+  bool lastBallAtRest = m_game.run.ballsLeft <= 0 && !teleported && !player_is_moving;
   if (!lastBallAtRest && !gameOver) return;
   m_game.message.displayMessage("Game over");
   if (check_player_timer) check_player_timer->cancel();
   m_game.sounds.play("pleyer_lose");
-  Console* console = m_game.console.get();
-  if (console) console->active = false;
+  m_game.run.stopInput();
   m_game.store.setLevelInfoFailed({.id = m_game.curr_level});
   if (m_game.events)
     m_game.events->write(
         "level_end", {{"won", false},
-                      {"score", static_cast<long long>(console ? console->score : 0)},
+                      {"score", static_cast<long long>(m_game.run.score)},
                       {"stars", 0LL},
-                      {"balls_left", static_cast<long long>(m_game.lives)},
-                      {"time_left", static_cast<long long>(console ? console->elapsedTime : 0)}});
+                      {"balls_left", static_cast<long long>(m_game.run.ballsLeft)},
+                      {"time_left", static_cast<long long>(m_game.run.secondsLeft)}});
   after(kEndDelayMs, [](Player& p) {
     if (p.m_onLevelEnded) p.m_onLevelEnded();
   });

@@ -2,7 +2,6 @@
 #include "game/game.h"
 #include "ball/player.h"
 #include "ball/tags.h"
-#include "console/console.h"
 #include "engine/input/events.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
@@ -16,7 +15,6 @@ constexpr double kStopHoldMs = 2000;
 constexpr double kPinSize = 1;
 constexpr std::uint16_t kBallCategory = 2;
 constexpr std::uint16_t kBallMask = 57;
-constexpr int kBombSlot = 4;
 
 bool isStatic(const engine::DisplayObjectPtr& object) {
   auto* body = object->attachment<engine::Body>();
@@ -25,13 +23,8 @@ bool isStatic(const engine::DisplayObjectPtr& object) {
 
 }  // namespace
 
-int Player::remainingBombs() const {
-  return m_game.console ? m_game.console->powerUps[kBombSlot].remaining : 0;
-}
-
-void Player::usePowerUp(const char* powerUp, void (*consume)(Console&)) {
-  usingPowerups = true;
-  if (m_game.console) consume(*m_game.console);
+void Player::usePowerUp(const char* powerUp, PowerUpKind kind) {
+  m_game.run.powerUpSpent(kind);
   if (m_game.events) m_game.events->write("powerup", {{"name", std::string(powerUp)}});
 }
 
@@ -42,7 +35,7 @@ bool Player::canStickTo(const engine::DisplayObjectPtr& other, int tag) const {
 }
 
 void Player::stickTo(const engine::DisplayObjectPtr& other) {
-  usePowerUp("sticky", [](Console& c) { c.updateStickies(); });
+  usePowerUp("sticky", PowerUpKind::Sticky);
   Anchor& anchor = player->data<Anchor>();
   anchor.other = other;
   anchor.stopy = false;
@@ -98,10 +91,10 @@ bool Player::isAnchoredTo(const engine::DisplayObjectPtr& object) const {
 
 bool Player::onStopTap(const engine::TouchEvent& event) {
   if (destroying_in_progress || event.phase != engine::TouchPhase::Began) return false;
-  if (m_game.lives <= 0 || m_game.run.powerUp != PowerUpKind::Stop || !player_is_moving) return false;
-  int livesAtTap = m_game.lives;
+  if (m_game.run.ballsLeft <= 0 || m_game.run.powerUp != PowerUpKind::Stop || !player_is_moving) return false;
+  int livesAtTap = m_game.run.ballsLeft;
   moveStopBall = false;
-  usePowerUp("stop", [](Console& c) { c.updateStop(); });
+  usePowerUp("stop", PowerUpKind::Stop);
   Anchor& anchor = player->data<Anchor>();
   anchor.other.reset();
   anchor.stopy = true;
@@ -118,7 +111,7 @@ bool Player::onStopTap(const engine::TouchEvent& event) {
 
 void Player::countDown(int livesAtTap, const std::string& digit, double duration) {
   // Silent once a ball has been spent or lost since the tap.
-  if (m_game.lives != livesAtTap) return;
+  if (m_game.run.ballsLeft != livesAtTap) return;
   m_game.message.displayMessage(digit, duration);
   m_game.sounds.play("powerup_stop_count");
 }

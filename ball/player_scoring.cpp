@@ -1,11 +1,9 @@
 #include "game/event_log.h"
 #include "game/fonts.h"
 #include "game/game.h"
-#include "game/scores.h"
 #include "ball/explosions.h"
 #include "ball/player.h"
 #include "ball/tags.h"
-#include "console/console.h"
 #include "engine/system/print_debug.h"
 
 namespace zumbo {
@@ -20,16 +18,6 @@ constexpr double kPopupRemoveAfterMs = 1400;
 constexpr double kIceSettleMs = 200;
 constexpr engine::Color kShadow{0, 0, 0, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
-
-int icePoints(int frame, IceHits& hits) {
-  if (frame == 1) return scores.breaker1;
-  if (frame == 3) return scores.breaker3;
-  if (frame == 5 && !hits.stopScoring) {
-    hits.stopScoring = true;
-    return scores.breaker5;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -47,7 +35,6 @@ void Player::showScorePopup(int points, double x, double y) {
     layer->xScale = layer->yScale = kPopupMinScale;
     tween(layer, {.time = kPopupGrowMs, .xScale = 1, .yScale = 1});
   }
-  if (m_game.console) m_game.console->updateScore(points);
   std::weak_ptr<engine::Text> weakShadow = shadow, weakLabel = label;
   after(kPopupShrinkAfterMs, [weakShadow, weakLabel](Player& p) {
     for (const auto& weak : {weakShadow, weakLabel}) {
@@ -78,7 +65,7 @@ void Player::hitIce(const engine::DisplayObjectPtr& ice) {
     return;
   }
   int frame = animation->activeFrame();
-  int points = icePoints(frame, hits);
+  int points = m_game.run.iceHit(frame, hits.stopScoring);
   if (points > 0) showScorePopup(points, ice->x, ice->y);
   if (m_game.events)
     m_game.events->write("ice", {{"frame", static_cast<long long>(frame)},

@@ -2,9 +2,7 @@
 
 #include "game/event_log.h"
 #include "game/game.h"
-#include "game/scores.h"
 #include "ball/player.h"
-#include "console/console.h"
 #include "engine/physics/body.h"
 #include "engine/system/print_debug.h"
 
@@ -74,10 +72,9 @@ void Teleport::onCollision(const engine::CollisionEvent& event) {
 
 void Teleport::takeBall(Player& player) {
   auto exit = m_sprite.lock();
-  Console* console = m_game.console.get();
-  if (!exit || !console) return;
+  if (!exit) return;
   player.teleported = true;
-  console->active = false;
+  m_game.run.stopInput();
   detach();
   const engine::GroupPtr& ball = player.ball();
   auto& transitions = m_game.engine.transitions();
@@ -96,8 +93,7 @@ void Teleport::takeBall(Player& player) {
     body->setLinearVelocity({0, 0});
     body->setAngularVelocity(0);
   }
-  LevelResult worked = result(m_game.curr_level, m_game.lives, console->elapsedTime, console->score,
-                              player.usingPowerups, player.wasKilled);
+  LevelResult worked = m_game.run.result(m_game.curr_level);
   m_game.sounds.play("player_win");
   m_game.engine.timers().performWithDelay(
       kStoreAfterMs,
@@ -108,14 +104,13 @@ void Teleport::takeBall(Player& player) {
 }
 
 void Teleport::finish(LevelResult worked) {
-  Console* console = m_game.console.get();
-  if (!console) return;
+  const LevelRun& run = m_game.run;
   // The balls, the seconds and the score as they are now; the bonuses as they were worked out.
-  worked.lives_left = m_game.lives;
-  worked.time_used = console->elapsedTime;
-  worked.score_bonus = console->score;
+  worked.lives_left = run.ballsLeft;
+  worked.time_used = run.secondsLeft;
+  worked.score_bonus = run.score;
   m_game.store.setLevelInfo(worked);
-  console->level_finished = true;
+  m_game.run.finished = true;
   if (m_game.events)
     m_game.events->write("level_end", {{"won", true},
                                        {"score", static_cast<long long>(worked.total_score)},
@@ -123,23 +118,6 @@ void Teleport::finish(LevelResult worked) {
                                        {"balls_left", static_cast<long long>(worked.lives_left)},
                                        {"time_left", static_cast<long long>(worked.time_used)}});
   if (auto ended = m_onLevelEnded) ended();
-}
-
-LevelResult Teleport::result(int level, int lives, int secondsLeft, int score, bool usingPowerups,
-                             bool wasKilled) {
-  LevelResult r;
-  r.id = level;
-  r.lives_left = lives;
-  r.level_unlocked = 1;
-  r.time_used = secondsLeft;
-  r.lives_bonus = lives * scores.live;
-  r.time_bonus = secondsLeft > 0 ? secondsLeft * scores.one_second : 0;
-  r.score_bonus = score;
-  r.total_score = score + r.time_bonus + r.lives_bonus;
-  r.star1 = secondsLeft > 0 ? 1 : 0;
-  r.star2 = usingPowerups ? 0 : 1;
-  r.star3 = wasKilled ? 0 : 1;
-  return r;
 }
 
 void Teleport::detach() {

@@ -34,10 +34,6 @@ class Teleport : public std::enable_shared_from_this<Teleport> {
   /// The exit waits for the ball.
   bool isOpen() const { return m_listener != 0; }
 
-  /// The result of a run won now: bonuses and stars from the balls and seconds left, the
-  /// level's score and whether a power-up was used or a ball lost.
-  static LevelResult result(int level, int lives, int secondsLeft, int score, bool usingPowerups,
-                            bool wasKilled);
 
  private:
   void onCollision(const engine::CollisionEvent& event);

@@ -7,7 +7,6 @@
 #include "engine/input/events.h"
 #include "engine/system/print_debug.h"
 #include "engine/text/anchored_text.h"
-#include "loader/tessaro_loader.h"
 #include "game/images.h"
 
 namespace zumbo {
@@ -57,27 +56,34 @@ const PowerUp& PowerUps::operator[](int slot) const {
   return const_cast<PowerUps&>(*this)[slot];
 }
 
-Console::Console(Game& game, int balls, std::function<void()> show_pause_menu, int sticky_cnt,
-                 int stop_cnt, int bounce_cnt, int bomb_cnt, int seconds)
+std::shared_ptr<Console> Console::create(Game& game, std::function<void()> show_pause_menu) {
+  auto console = std::make_shared<Console>(game, std::move(show_pause_menu));
+  game.run.watch(console);
+  return console;
+}
+
+Console::Console(Game& game, std::function<void()> show_pause_menu)
     : m_game(game), m_showPauseMenu(std::move(show_pause_menu)) {
-  const std::array<int, PowerUps::kCount> counts{sticky_cnt, stop_cnt, bounce_cnt, bomb_cnt};
+  const LevelRun& run = game.run;
   makeBorder();
   makeOverlay();
-  int hidden =
-      static_cast<int>(std::count_if(counts.begin(), counts.end(), [](int c) { return c <= 0; }));
+  int hidden = 0;
+  for (int slot = 1; slot <= PowerUps::kCount; ++slot)
+    hidden += run.powerUpsLeft(static_cast<PowerUpKind>(slot)) <= 0 ? 1 : 0;
   bool hasPowerUps = hidden < PowerUps::kCount;
   m_openX = -kButtonSpacing * hidden;
   // Closed, the hook with the counters and the slider icon stays on screen.
   m_closedX = -(kToolbarBgWidth + kHookWidth) + (hasPowerUps ? 82 : 91);
-  startCountdown(seconds);
+  startCountdown(run.secondsLeft);
   makeToolbar();
-  makeCounters(balls);
+  makeCounters(run);
   m_hookListener = toolbar.bg_hook
                        ? toolbar.bg_hook->addTouchListener(
                              [this](const engine::TouchEvent& e) { return onHookTouch(e); })
                        : 0;
-  makePowerUps(counts);
+  makePowerUps(run);
   makePauseButton();
+  showRun(run);
 }
 
 Console::~Console() {
@@ -108,15 +114,12 @@ void Console::makeOverlay() {
 }
 
 void Console::startCountdown(int seconds) {
-  elapsedTime = seconds + 1;
-  updateTime();
   // A level without time still gets a (harmless) timer, so pause and resume always find one.
+  // The frame owns it: it stops when the console's objects go.
+  Game& game = m_game;
   elapsedTimer = m_game.engine.timers().performWithDelay(
-      kCountdownMs, [this](const engine::TimerEvent&) { updateTime(); }, std::max(seconds, 1));
-}
-
-void Console::updateTime() {
-  elapsedTime = std::max(0, elapsedTime - 1);
+      kCountdownMs, [&game](const engine::TimerEvent&) { game.run.secondPassed(); },
+      std::max(seconds, 1), border.group);
 }
 
 void Console::makeToolbar() {
@@ -149,7 +152,7 @@ void Console::setSliderIcon(bool opened) {
   toolbar.icon->y = kIconY + 10.5;
 }
 
-void Console::makeCounters(int balls) {
+void Console::makeCounters(const LevelRun& run) {
   auto& display = m_game.engine.display();
   auto label = [&](const std::string& text, double x, double y, double size,
                    engine::TextAlign align) {
@@ -162,15 +165,13 @@ void Console::makeCounters(int balls) {
                                              .align = align,
                                              .parent = toolbar.group.get()});
   };
-  LivesLeft = label(std::to_string(balls), 216, 13, 15, engine::TextAlign::Right);
-  LivesTotal = label(totalText(balls), 215, 14, 12, engine::TextAlign::Left);
+  LivesLeft = label(std::to_string(run.ballsLeft), 216, 13, 15, engine::TextAlign::Right);
+  LivesTotal = label(totalText(run.ballsLeft), 215, 14, 12, engine::TextAlign::Left);
   StarsCollected = label("0", 216, 31, 15, engine::TextAlign::Right);
-  StarsTotal = label("/0", 215, 32, 12, engine::TextAlign::Left);
-  stars_to_collect = getTotalStars();
-  StarsTotal->setText(totalText(stars_to_collect));
+  StarsTotal = label(totalText(run.starsToTake), 215, 32, 12, engine::TextAlign::Left);
 }
 
-void Console::makePowerUps(const std::array<int, PowerUps::kCount>& counts) {
+void Console::makePowerUps(const LevelRun& run) {
   auto& display = m_game.engine.display();
   double x = kFirstButtonX;
   for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
@@ -193,7 +194,7 @@ void Console::makePowerUps(const std::array<int, PowerUps::kCount>& counts) {
                                                      .parent = button.group.get()});
     button.group->y = kButtonY;
     button.group->alpha = kDrawnAlpha;
-    if (counts[static_cast<std::size_t>(slot - 1)] <= 0) {
+    if (run.powerUpsLeft(def.kind) <= 0) {
       button.group->isVisible = false;  // takes no place: the next shown button sits here
     } else {
       button.group->x = x;
@@ -217,84 +218,19 @@ void Console::makePauseButton() {
   addPauseListener();
 }
 
-void Console::updateScore(int points) {
-  score += points;
-}
-
-void Console::updateLives(int n) {
-  if (LivesLeft) LivesLeft->setText(std::to_string(n));
-}
-
-void Console::updateStars(int n) {
-  if (StarsCollected) StarsCollected->setText(std::to_string(n));
-}
-
-int Console::getTotalStars() const {
-  if (!m_game.ts) return 0;
-  return static_cast<int>(m_game.ts->spritesWithTag(loader::STAR).size());
-}
-
-void Console::disableAllPowerUps(int slot) {
-  if (slot == 0) setPowerUp(PowerUpKind::None);
-  for (int i = 1; i <= PowerUps::kCount; ++i) {
-    if (i == slot) continue;
-    PowerUp& button = powerUps[i];
-    show(button.selected, false);
-    show(button.idle, button.remaining > 0);
-    show(button.empty, button.remaining <= 0);
-  }
-}
-
-void Console::toggle(int slot) {
-  disableAllPowerUps(slot);
-  PowerUp& button = powerUps[slot];
-  bool selectedShown = button.selected && button.selected->isVisible;
-  if (selectedShown && button.remaining > 0) {
-    show(button.selected, false);
-    show(button.idle, true);
-  } else {
-    show(button.selected, true);
-    show(button.idle, false);
-  }
-}
-
-void Console::disable(int slot) {
-  PowerUp& button = powerUps[slot];
-  show(button.selected, false);
-  show(button.idle, false);
-  show(button.empty, true);
-}
-
-void Console::updateStickies() {
-  consume(1);
-}
-void Console::updateStop() {
-  consume(2);
-}
-void Console::updateKamikaze() {
-  consume(3);
-}
-void Console::updateBomb() {
-  consume(4);
-}
-
-void Console::consume(int slot) {
-  PowerUp& button = powerUps[slot];
-  if (button.remaining <= 0) {
-    engine::print_debug::print_d("console: a power-up without uses was consumed");
-    setPowerUp(PowerUpKind::None);
-    disable(slot);
-    return;
-  }
-  --button.remaining;
-  if (button.label) button.label->setText(std::to_string(button.remaining));
-  if (button.remaining == 0) {
-    setPowerUp(PowerUpKind::None);
-    disable(slot);
-  }
-  if (m_game.run.powerUp != PowerUpKind::None) {
-    setPowerUp(PowerUpKind::None);
-    toggle(slot);
+void Console::showRun(const LevelRun& run) {
+  if (m_destroyed) return;
+  if (LivesLeft) LivesLeft->setText(std::to_string(run.ballsLeft));
+  if (StarsCollected) StarsCollected->setText(std::to_string(run.starsTaken));
+  for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
+    auto kind = static_cast<PowerUpKind>(slot);
+    PowerUp& button = powerUps[slot];
+    int left = run.powerUpsLeft(kind);
+    bool selected = run.powerUp == kind && left > 0;
+    show(button.selected, selected);
+    show(button.idle, !selected && left > 0);
+    show(button.empty, left <= 0);
+    if (button.label) button.label->setText(std::to_string(left));
   }
 }
 
@@ -316,15 +252,15 @@ bool Console::onHookTouch(const engine::TouchEvent& event) {
 }
 
 bool Console::onPowerUpTouch(int slot, const engine::TouchEvent& event) {
-  if (!active) return true;
+  if (!m_game.run.acceptsInput) return true;
   PowerUp& button = powerUps[slot];
+  const PowerUpSlot& def = kPowerUpSlots[static_cast<std::size_t>(slot - 1)];
+  bool hasUses = m_game.run.powerUpsLeft(def.kind) > 0;
   if (event.phase == engine::TouchPhase::Began) {
-    if (button.remaining > 0) button.armed = true;
+    if (hasUses) button.armed = true;
     return true;
   }
-  if (event.phase != engine::TouchPhase::Ended || !button.armed || button.remaining <= 0)
-    return true;
-  const PowerUpSlot& def = kPowerUpSlots[static_cast<std::size_t>(slot - 1)];
+  if (event.phase != engine::TouchPhase::Ended || !button.armed || !hasUses) return true;
   m_game.sounds.play("powerup_tap_button");
   button.armed = false;
   if (m_game.run.powerUp == def.kind) {
@@ -334,7 +270,6 @@ bool Console::onPowerUpTouch(int slot, const engine::TouchEvent& event) {
     setPowerUp(def.kind);
     m_game.message.displayMessage(def.onMessage, kModeMessageMs);
   }
-  toggle(slot);
   return true;
 }
 
@@ -342,7 +277,8 @@ bool Console::onPauseTouch(const engine::TouchEvent& event) {
   if (m_game.run.aimShown) return true;
   if (event.phase == engine::TouchPhase::Began) {
     canSetPause = true;
-  } else if (event.phase == engine::TouchPhase::Ended && active && !level_finished) {
+  } else if (event.phase == engine::TouchPhase::Ended && m_game.run.acceptsInput &&
+             !m_game.run.finished) {
     canSetPause = false;
     if (m_showPauseMenu) m_showPauseMenu();
   }
@@ -362,7 +298,7 @@ void Console::addPauseListener() {
 
 // Without a ball (between levels) no power-up is in use.
 void Console::setPowerUp(PowerUpKind kind) {
-  m_game.run.powerUp = m_game.player ? kind : PowerUpKind::None;
+  m_game.run.choose(m_game.player ? kind : PowerUpKind::None);
 }
 
 void Console::destroy() {
@@ -385,9 +321,6 @@ void Console::destroy() {
         engine::DisplayObjectPtr(toolbar.group), engine::DisplayObjectPtr(button1)})
     if (object) object->removeSelf();
   if (elapsedTimer) elapsedTimer->cancel();
-  score = 0;
-  elapsedTime = 0;
-  stars_to_collect = 0;
 }
 
 }  // namespace zumbo

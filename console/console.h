@@ -25,7 +25,6 @@ struct PowerUp {
   std::shared_ptr<engine::Image> idle;
   std::shared_ptr<engine::Image> empty;
   std::shared_ptr<engine::Text> label;
-  int remaining = 0;   ///< uses left
   bool armed = false;  ///< a touch began on it while it had uses
   engine::ListenerId listener = 0;
 };
@@ -62,35 +61,26 @@ struct Border {
   std::shared_ptr<engine::RectShape> leftPlatform;
 };
 
-/// The in-game heads-up display and the keeper of the level's score and remaining time: the
-/// toolbar with the power-up buttons and the balls and stars counters, the pause button, the
-/// black frame and the pause overlay. One per level; `Game::console` holds it.
-class Console {
+/// The in-game heads-up display, a view of the level run (`Game::run`): the toolbar with the
+/// power-up buttons and the balls and stars counters, the pause button, the black frame and the
+/// pause overlay; its clock counts the run's seconds down. One per level; `Game::console` holds it.
+class Console : public LevelRunView {
  public:
-  /// Builds the console of a level with `balls` balls, the power-up counts of its record and
-  /// `seconds` on the clock. `show_pause_menu` is called by a completed pause tap.
-  Console(Game& game, int balls, std::function<void()> show_pause_menu, int sticky_cnt,
-          int stop_cnt, int bounce_cnt, int bomb_cnt, int seconds);
+  /// The console of the level run as it starts (its balls, seconds, stars and power-ups),
+  /// watching the run. `show_pause_menu` is called by a completed pause tap.
+  static std::shared_ptr<Console> create(Game& game, std::function<void()> show_pause_menu);
+  Console(Game& game, std::function<void()> show_pause_menu);
   /// Destroys what is left.
-  ~Console();
+  ~Console() override;
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
   const std::string name = "console";
-  /// Input is accepted: aiming and power-up taps.
-  bool active = true;
-  /// The level has been won.
-  bool level_finished = false;
   /// A touch on the pause button began and has not yet paused the game (view drag refused).
   bool canSetPause = false;
-  /// Points of this level.
-  int score = 0;
-  /// Seconds left; counts down to 0.
-  int elapsedTime = 0;
-  /// The one-second countdown; the game's pause and resume pause and resume it.
+  /// The one-second countdown of the run's clock; the game's pause and resume pause and
+  /// resume it.
   engine::TimerPtr elapsedTimer;
-  /// Stars in the level.
-  int stars_to_collect = 0;
 
   PowerUps powerUps;
   Toolbar toolbar;
@@ -104,32 +94,14 @@ class Console {
   engine::GroupPtr bg_overlay;
   Border border;
 
-  /// One countdown tick: one second less, never below 0.
-  void updateTime();
-  /// Adds `points` to the score.
-  void updateScore(int points);
-  /// Shows `n` as the balls left.
-  void updateLives(int n);
-  /// Shows `n` as the stars taken.
-  void updateStars(int n);
-  /// The number of level sprites tagged as stars; 0 without a level loader.
-  int getTotalStars() const;
-  /// Every button but `slot` back to idle (uses left) or empty; with 0 no power-up is in use.
-  void disableAllPowerUps(int slot);
-  /// Consume one use of sticky, stop, turbo or bomb; the mode ends either way.
-  void updateStickies();
-  void updateStop();
-  void updateKamikaze();
-  void updateBomb();
-  /// Switches the button of `slot` between selected and idle, the others back to idle or empty.
-  void toggle(int slot);
-  /// Shows only the empty image of `slot`.
-  void disable(int slot);
+  /// Shows the run: the balls left, the stars taken, each power-up's uses left and the one in
+  /// use (selected; idle with uses left, empty without).
+  void showRun(const LevelRun& run) override;
   /// Detaches and attaches the pause button's touch handler (while the view is dragged).
   void removePauseListener();
   void addPauseListener();
-  /// Cancels the countdown and the slider's moves, detaches the handlers, removes every
-  /// display object of the console and clears the score and the times. Again does nothing.
+  /// Cancels the countdown and the slider's moves, detaches the handlers and removes every
+  /// display object of the console. Again does nothing.
   void destroy();
 
   /// The toolbar's x when open and when closed.
@@ -141,15 +113,14 @@ class Console {
   void makeOverlay();
   void startCountdown(int seconds);
   void makeToolbar();
-  void makeCounters(int balls);
-  void makePowerUps(const std::array<int, PowerUps::kCount>& counts);
+  void makeCounters(const LevelRun& run);
+  void makePowerUps(const LevelRun& run);
   void makePauseButton();
   void setSliderIcon(bool opened);
 
   bool onHookTouch(const engine::TouchEvent& event);
   bool onPowerUpTouch(int slot, const engine::TouchEvent& event);
   bool onPauseTouch(const engine::TouchEvent& event);
-  void consume(int slot);
   void setPowerUp(PowerUpKind kind);
 
   Game& m_game;

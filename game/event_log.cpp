@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/system/number_text.h"
+
 namespace zumbo {
 
 namespace {
@@ -108,9 +110,7 @@ std::string EventLog::quote(std::string_view s) {
 
 std::string EventLog::number(double n) {
   if (!std::isfinite(n)) return "null";
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-  return std::string(buffer, result.ptr);
+  return engine::shortestText(n);
 }
 
 }  // namespace zumbo

@@ -81,7 +81,6 @@ class Game {
 
   int curr_level = 1;        ///< level being played or last played, from 1
   int curr_levels_page = 0;  ///< level selector page, from 0
-  int lives = 0;             ///< balls left in the running level
   bool levelsOpen = false;   ///< the selector offers every level
   bool game_paused = false;
   std::string current_scene;

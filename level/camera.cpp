@@ -76,8 +76,9 @@ bool Camera::drag_level(const engine::TouchEvent& event) {
 bool Camera::canDrag() const {
   const Player* player = m_game.player.get();
   if (!player || !m_game.levelGroup || m_game.game_paused) return false;
+  if (m_game.run.finished) return false;
   if (const Console* console = m_game.console.get())
-    if (console->level_finished || console->canSetPause) return false;
+    if (console->canSetPause) return false;
   // A finger aiming the ball is not dragging the view.
   return !(player->arrow && player->arrow->isVisible);
 }

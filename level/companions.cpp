@@ -3,19 +3,9 @@
 #include "audio/music.h"
 #include "console/console.h"
 #include "effects/effects.h"
+#include "loader/tessaro_loader.h"
 
 namespace zumbo {
-
-namespace {
-
-// Filling a power-up with one use more and consuming it makes its button show the count.
-void fillPowerUp(Console& console, int slot, int count, void (Console::*consume)()) {
-  if (count <= 0) return;
-  console.powerUps[slot].remaining = count + 1;
-  (console.*consume)();
-}
-
-}  // namespace
 
 void startWeather(Game& game, const LevelRecord& record) {
   if (!game.effects) game.effects = std::make_shared<Effects>(game);
@@ -23,15 +13,16 @@ void startWeather(Game& game, const LevelRecord& record) {
   game.effects->resume();
 }
 
-void makeConsole(Game& game, const LevelRecord& record, std::function<void()> show_pause_menu) {
-  game.console = std::make_shared<Console>(game, game.lives, std::move(show_pause_menu),
-                                           record.sticky_cnt, record.stop_cnt, record.bounce_cnt,
-                                           record.bomb_cnt, record.time_to_finish);
-  Console& console = *game.console;
-  fillPowerUp(console, 1, record.sticky_cnt, &Console::updateStickies);
-  fillPowerUp(console, 2, record.stop_cnt, &Console::updateStop);
-  fillPowerUp(console, 3, record.bounce_cnt, &Console::updateKamikaze);
-  fillPowerUp(console, 4, record.bomb_cnt, &Console::updateBomb);
+LevelRunStart runStart(const Game& game, const LevelRecord& record) {
+  int stars = game.ts ? static_cast<int>(game.ts->spritesWithTag(loader::STAR).size()) : 0;
+  return {.balls = record.lives,
+          .seconds = record.time_to_finish,
+          .stars = stars,
+          .powerUps = levels::powerUpCounts(record)};
+}
+
+void makeConsole(Game& game, std::function<void()> show_pause_menu) {
+  game.console = Console::create(game, std::move(show_pause_menu));
 }
 
 void destroyConsole(Game& game) {

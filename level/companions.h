@@ -12,9 +12,11 @@ namespace zumbo {
 /// Starts the weather of each of the record's names, in order, then lets it run. The run's one
 /// weather object is made on the first level.
 void startWeather(Game& game, const LevelRecord& record);
-/// The console of the record's balls, power-ups and time, each power-up of the record showing
-/// its count.
-void makeConsole(Game& game, const LevelRecord& record, std::function<void()> show_pause_menu);
+/// The level run the record starts: its balls, seconds and power-ups, and the stars of the
+/// level's world.
+LevelRunStart runStart(const Game& game, const LevelRecord& record);
+/// The console of the level run as it starts, watching it.
+void makeConsole(Game& game, std::function<void()> show_pause_menu);
 
 /// Destroys and forgets the console; nothing without one.
 void destroyConsole(Game& game);

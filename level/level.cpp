@@ -80,14 +80,13 @@ bool Level::load_level(int n) {
   addBlackFrame(m_game);
   m_game.levelGroup->toFront();
   engine.physics().setGravity({0, record.gravity});
-  m_game.run = LevelRun{};
-  m_game.lives = record.lives;
+  m_game.run = LevelRun(runStart(m_game, record));
   makeBall(record);
   handOverTeleport();
   startWeather(m_game, record);
   placeInitialView();
   m_camera.start();
-  makeConsole(m_game, record, [this] {
+  makeConsole(m_game, [this] {
     if (m_hooks.show_pause_menu) m_hooks.show_pause_menu();
   });
   startLevel(n, record);
@@ -200,7 +199,7 @@ void Level::showTitles(const LevelRecord& record) {
 void Level::pauseLevel() {
   if (!m_running) return;
   if (m_game.console) {
-    m_game.console->active = false;
+    m_game.run.acceptsInput = false;
     if (m_game.console->elapsedTimer) m_game.console->elapsedTimer->pause();
   }
   if (m_game.player && m_game.player->check_player_timer)
@@ -219,7 +218,7 @@ void Level::resumeLevel() {
   if (!m_game.parallax.empty()) startParallaxScroll();
   m_game.game_paused = false;
   if (m_game.console) {
-    m_game.console->active = true;
+    m_game.run.acceptsInput = true;
     if (m_game.console->elapsedTimer) m_game.console->elapsedTimer->resume();
   }
   if (m_game.music) m_game.music->resume();

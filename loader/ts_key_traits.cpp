@@ -57,7 +57,7 @@ TSKeyTraitsCache::KeyWords TSKeyTraitsCache::wordsOf(std::string_view key) {
 std::uint16_t TSKeyTraitsCache::traitsOf(std::string_view key) {
   if (key.size() < kShortestRule) return 0;
   KeyWords w = wordsOf(key);
-  std::uint64_t hash = (w.head ^ (w.tail << 1) ^ (key.size() << 56)) * 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash = (w.head ^ (w.tail << 1) ^ (std::uint64_t{key.size()} << 56)) * 0x9E3779B97F4A7C15ull;
   Slot* set = &m_slots[2 * (hash >> 56)];
   for (int way = 0; way < 2; ++way) {
     const Slot& slot = set[way];

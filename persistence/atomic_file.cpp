@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/runtime/document_storage.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/warnings.h"
 
@@ -62,15 +64,15 @@ bool fillTemporary(int fd, std::string_view content, const std::string& path,
 
 }  // namespace
 
-std::optional<std::string> readAll(const std::string& path) {
+std::optional<std::string> readAll(const std::string& path, std::size_t limit) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   std::optional<std::string> content;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) content.emplace();
   char buffer[4096];
-  while (content) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+  while (content && content->size() < limit) {
+    ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - content->size()));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) content.reset();
     if (got <= 0) break;
@@ -100,7 +102,10 @@ bool replace(const std::string& path, std::string_view content, Durability durab
     ::unlink(temporary.c_str());
     return false;
   }
-  if (durability == Durability::Synced) syncDirectory(path);
+  if (durability == Durability::Synced) {
+    syncDirectory(path);
+    engine::keepDocumentsWritten();
+  }
   return true;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zumbo::atomic_file {
 
-/// The whole content of a regular file; nothing when it cannot be opened.
-std::optional<std::string> readAll(const std::string& path);
+/// The whole content of a regular file, or its first `limit` bytes; nothing when it cannot be
+/// opened.
+std::optional<std::string> readAll(const std::string& path, std::size_t limit = SIZE_MAX);
 
 /// Whether a replaced file is on the disk before `replace` returns. Only a scratch store that
 /// no one keeps (a solver's tries) goes without the syncs, which cost more than its play.

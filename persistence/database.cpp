@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "engine/system/print_debug.h"
 #include "engine/system/warnings.h"
@@ -49,7 +50,7 @@ bool Database::create() {
   if (!atomic_file::canCreateFilesIn(m_directory.root())) {
     engine::warnings::warn("the documents directory " + m_directory.root() +
                            " cannot be written: progress and settings will not be saved");
-    return false;
+    return saved(kLevelsFile, false);
   }
   atomic_file::removeOrphans(levelsPath());
   atomic_file::removeOrphans(optionsPath());
@@ -58,6 +59,8 @@ bool Database::create() {
     OptionsFile file{{}, defaultOptions(now())};
     return writeOptionsFile(file);
   });
+  tellOfDamage(levelsPath());
+  tellOfDamage(optionsPath());
   if (!levels || !options)
     engine::warnings::warn("a data file in " + m_directory.root() +
                            " cannot be written: progress and settings will not all be saved");
@@ -66,7 +69,7 @@ bool Database::create() {
 
 bool Database::prepare(const std::string& path, const std::function<bool()>& writeDefaults) const {
   if (!atomic_file::isThere(path)) return writeDefaults();
-  if (atomic_file::readAll(path)) return true;
+  if (atomic_file::readAll(path, 1)) return true;
   engine::warnings::warn(path + " is there but cannot be read: it is left as it is");
   return false;
 }
@@ -83,7 +86,7 @@ Database::LevelsFile Database::readLevels() const {
 }
 
 bool Database::writeLevels(LevelsFile& file) const {
-  if (file.unreadable) return refuseToWriteOver(levelsPath());
+  if (file.unreadable) return saved(kLevelsFile, refuseToWriteOver(levelsPath()));
   for (int n = 1; n <= m_levelCount; ++n) {
     auto& slot = file.table[static_cast<double>(n)];
     if (!std::holds_alternative<SubTable>(slot)) slot = SubTable{};
@@ -99,14 +102,25 @@ bool Database::writeDefaultLevels() const {
 }
 
 std::vector<std::vector<int>> Database::getLevelsInfos(int first, int last) const {
+  std::vector<std::vector<int>> infos;
+  for (const LevelProgress& level : levelsProgress(first, last)) infos.push_back(levelsInfo(level));
+  return infos;
+}
+
+std::vector<LevelProgress> Database::levelsProgress(int first, int last) const {
   if (first < 1 || last > m_levelCount)
     engine::print_debug::print_d("levels " + std::to_string(first) + " to " + std::to_string(last) +
                                  " reach beyond the level table");
   LevelsFile file = readLevels();
-  std::vector<std::vector<int>> infos;
+  std::vector<LevelProgress> levels;
   for (int n = std::max(first, 1); n <= std::min(last, m_levelCount); ++n)
-    infos.push_back(levelsInfo(file.records[static_cast<std::size_t>(n - 1)]));
-  return infos;
+    levels.push_back(file.records[static_cast<std::size_t>(n - 1)]);
+  return levels;
+}
+
+LevelProgress Database::levelProgress(int n) const {
+  if (!isLevel(n)) return {};
+  return readLevels().records[static_cast<std::size_t>(n - 1)];
 }
 
 std::vector<int> Database::getLevelInfo(int n) const {
@@ -165,7 +179,7 @@ Database::OptionsFile Database::readOptionsFile() const {
 }
 
 bool Database::writeOptionsFile(OptionsFile& file) const {
-  if (file.unreadable) return refuseToWriteOver(optionsPath());
+  if (file.unreadable) return saved(kOptionsFile, refuseToWriteOver(optionsPath()));
   writeOptions(file.options, file.table);
   return saved(kOptionsFile, load_save::Save(file.table, optionsPath(), m_durability));
 }
@@ -176,8 +190,25 @@ bool Database::refuseToWriteOver(const std::string& path) const {
 }
 
 bool Database::saved(const char* file, bool written) const {
-  if (written && m_onSave) m_onSave(file);
-  return written;
+  if (written) {
+    m_saveFailing = false;
+    if (m_onSave) m_onSave(file);
+    return true;
+  }
+  if (!std::exchange(m_saveFailing, true) && m_onSaveFailed) m_onSaveFailed(file);
+  return false;
+}
+
+void Database::tellOfDamage(const std::string& path) const {
+  auto inspection = load_save::Inspect(path);
+  if (!inspection) return;
+  if (inspection->cut)
+    engine::warnings::warn(path + " is larger than any store file could be: only its first " +
+                           std::to_string(load_save::kLargestFile >> 20) +
+                           " MB is read, and the next save keeps what that holds");
+  if (inspection->strayBytes > 0)
+    engine::warnings::warn(path + ": " + std::to_string(inspection->strayBytes) +
+                           " bytes form no entry (damage); the next save drops them");
 }
 
 bool Database::updateOptions(const std::function<void(StoredOptions&)>& change) const {

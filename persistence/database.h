@@ -62,6 +62,11 @@ class Database {
   /// high_score, star1..3, the next level's level_unlocked (0 after the last), old_star1..3;
   /// empty when there is no level n.
   std::vector<int> getLevelInfo(int n) const;
+  /// Levels first..last (clamped to the table) by their fields' names.
+  std::vector<LevelProgress> levelsProgress(int first, int last) const;
+  /// Level n by its fields' names; the progress of a level before it is played (all zero,
+  /// locked) when there is no level n.
+  LevelProgress levelProgress(int n) const;
   /// Stores a completed run: stars count only with those before them, old stars and the high
   /// score only rise, the next level unlocks. False for an unknown level.
   bool setLevelInfo(const LevelResult& result);
@@ -89,6 +94,12 @@ class Database {
   /// was written; an empty function stops telling.
   void onSave(std::function<void(const std::string& file)> listener) {
     m_onSave = std::move(listener);
+  }
+  /// Tells `listener` the file name when saving stops working: at the first save that fails
+  /// (or a `create` that finds the directory closed to files), not at the failures after it,
+  /// until a save works again. An empty function stops telling.
+  void onSaveFailed(std::function<void(const std::string& file)> listener) {
+    m_onSaveFailed = std::move(listener);
   }
 
   std::string levelsPath() const { return m_directory.path(kLevelsFile); }
@@ -118,6 +129,8 @@ class Database {
   bool isLevel(int n) const { return n >= 1 && n <= m_levelCount; }
   std::int64_t now() const;
   bool saved(const char* file, bool written) const;
+  // Warns once, at the start, of bytes the next save drops and of a file read only in part.
+  void tellOfDamage(const std::string& path) const;
   bool refuseToWriteOver(const std::string& path) const;
   // Writes a missing file's defaults; false for a file that is there but cannot be read.
   bool prepare(const std::string& path, const std::function<bool()>& writeDefaults) const;
@@ -127,6 +140,8 @@ class Database {
   int m_gamesPerAd;
   std::function<double()> m_now;
   std::function<void(const std::string&)> m_onSave;
+  std::function<void(const std::string&)> m_onSaveFailed;
+  mutable bool m_saveFailing = false;  // the last save failed; told once
   atomic_file::Durability m_durability = atomic_file::Durability::Synced;
 };
 

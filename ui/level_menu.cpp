@@ -49,7 +49,7 @@ LevelMenu::LevelMenu(Game& game, ScreenCallback callback, bool levelFinished)
 void LevelMenu::build() {
   if (!m_levelFinished) storeLostRun();
   buildBoard();
-  m_figures = level_menu_figures::runFigures(m_game.store.getLevelInfo(m_game.curr_level));
+  m_figures = level_menu_figures::runFigures(m_game.store.levelProgress(m_game.curr_level));
   addScoreTable();
   addVerdict();
   addStars();
@@ -136,7 +136,7 @@ ButtonPtr LevelMenu::addButton(ButtonOptions options, double x, double y, int co
 void LevelMenu::addNextLevelButtons() {
   int next = m_game.curr_level + 1;
   m_nextAvailable = level_menu_figures::isNextLevelAvailable(m_game.curr_level, levels::count(),
-                                                             m_game.store.getLevelInfo(next)) &&
+                                                             m_game.store.levelProgress(next)) &&
                     hasLevelFile(m_game, next);
   auto quick = m_nextAvailable ? imageButton("menu_ico-top_quickplay_1-1.png",
                                              "menu_ico-top_quickplay_1-2.png", kIconSize, kIconSize)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/stored_array.h"
 
 namespace zumbo::level_menu_figures {
 
@@ -13,15 +12,14 @@ constexpr double kOneDay = 86400;
 
 }  // namespace
 
-RunFigures runFigures(const std::vector<int>& levelInfo) {
+RunFigures runFigures(const LevelProgress& level) {
   RunFigures run;
-  run.time_bonus = storedField(levelInfo, 3);
-  run.lives_bonus = storedField(levelInfo, 4);
-  run.score_bonus = storedField(levelInfo, 5);
-  run.total_score = storedField(levelInfo, 6);
-  run.high_score = storedField(levelInfo, 7);
-  for (std::size_t position = 8; position <= 10; ++position)
-    run.stars += storedField(levelInfo, position) == 1 ? 1 : 0;
+  run.time_bonus = level.time_bonus;
+  run.lives_bonus = level.lives_bonus;
+  run.score_bonus = level.score_bonus;
+  run.total_score = level.total_score;
+  run.high_score = level.high_score;
+  for (int star : {level.star1, level.star2, level.star3}) run.stars += star == 1 ? 1 : 0;
   return run;
 }
 
@@ -39,8 +37,8 @@ Verdict verdictFor(int stars, bool levelFinished) {
   }
 }
 
-bool isNextLevelAvailable(int currLevel, int levelCount, const std::vector<int>& nextLevelInfo) {
-  return currLevel < levelCount && storedField(nextLevelInfo, 2) == 1;
+bool isNextLevelAvailable(int currLevel, int levelCount, const LevelProgress& nextLevel) {
+  return currLevel < levelCount && nextLevel.level_unlocked == 1;
 }
 
 bool isRatePromptDue(const RateDialog& state, double now, int currLevel) {

@@ -20,8 +20,8 @@ struct RunFigures {
   int stars = 0;  ///< stars of the run, always the first `stars` of three
 };
 
-/// The figures of a `getLevelInfo` array; a short or empty one reads as zeros.
-RunFigures runFigures(const std::vector<int>& levelInfo);
+/// The figures of a level's stored progress.
+RunFigures runFigures(const LevelProgress& level);
 
 /// The verdict over the stars and the three hint lines that name the next star's goal.
 struct Verdict {
@@ -37,8 +37,8 @@ inline bool isPersonalBest(const RunFigures& run) {
   return run.high_score <= run.total_score && run.total_score > 0;
 }
 
-/// A next level exists after `currLevel` and its `getLevelInfo` array says it is open.
-bool isNextLevelAvailable(int currLevel, int levelCount, const std::vector<int>& nextLevelInfo);
+/// A next level exists after `currLevel` and its stored progress says it is open.
+bool isNextLevelAvailable(int currLevel, int levelCount, const LevelProgress& nextLevel);
 
 /// The rate prompt is due: the player is to be asked, a day has passed since the last answer
 /// (`now` in wall-clock seconds), and the run was level 10 or later.

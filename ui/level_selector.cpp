@@ -29,10 +29,10 @@ void LevelSelector::build() {
   addCloseButton([this] { send(kClose); });
   addTitle(std::string(level_selector_page::groupName(m_page)));
   addPageArrows();
-  auto infos = m_game.store.getLevelsInfos(m_page.first, m_page.last);
+  auto stored = m_game.store.levelsProgress(m_page.first, m_page.last);
   for (int level = m_page.first; level <= m_page.last; ++level) {
     auto index = static_cast<std::size_t>(level - m_page.first);
-    addLevel(level, index < infos.size() ? infos[index] : std::vector<int>{});
+    addLevel(level, index < stored.size() ? stored[index] : LevelProgress{});
   }
   listenForSwipes();
 }
@@ -57,8 +57,8 @@ void LevelSelector::addPageArrows() {
   }
 }
 
-void LevelSelector::addLevel(int level, const std::vector<int>& levelsInfo) {
-  bool open = (level_selector_page::isUnlocked(levelsInfo) || m_game.levelsOpen) &&
+void LevelSelector::addLevel(int level, const LevelProgress& progress) {
+  bool open = (level_selector_page::isUnlocked(progress) || m_game.levelsOpen) &&
               hasLevelFile(m_game, level);
   ButtonOptions options = open ? imageButton("menu_button_3-3.png", "menu_button_3-4.png",
                                              kLevelButtonSize, kLevelButtonSize)
@@ -73,7 +73,7 @@ void LevelSelector::addLevel(int level, const std::vector<int>& levelsInfo) {
   options.offset = kCaptionOffset;
   if (open) options.onRelease = whileShown([this, level] { send(level); });
   level_buttons[level] = newButton(m_game, m_group.get(), std::move(options));
-  addStars(level, at, level_selector_page::starsEverWon(levelsInfo));
+  addStars(level, at, level_selector_page::starsEverWon(progress));
 }
 
 void LevelSelector::addStars(int level, engine::Point at, int won) {

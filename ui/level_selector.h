@@ -46,7 +46,7 @@ class LevelSelector : public BoardScreen {
 
  private:
   void addPageArrows();
-  void addLevel(int level, const std::vector<int>& levelsInfo);
+  void addLevel(int level, const LevelProgress& progress);
   void addStars(int level, engine::Point at, int won);
   void listenForSwipes();
   bool onSwipeTouch(const engine::TouchEvent& event);

@@ -6,7 +6,6 @@
 
 #include "game/levels_group.h"
 #include "engine/system/print_debug.h"
-#include "ui/stored_array.h"
 
 namespace zumbo::level_selector_page {
 
@@ -44,15 +43,14 @@ engine::Point buttonPosition(const Page& page, int level) {
   return {70 + column * (kBoardWidth / 7 + 5), kFirstRowY + row * kRowSpacing};
 }
 
-int starsEverWon(const std::vector<int>& levelsInfo) {
+int starsEverWon(const LevelProgress& level) {
   int stars = 0;
-  for (std::size_t position = 11; position <= 13; ++position)
-    stars += storedField(levelsInfo, position) == 1 ? 1 : 0;
+  for (int star : {level.old_star1, level.old_star2, level.old_star3}) stars += star == 1 ? 1 : 0;
   return stars;
 }
 
-bool isUnlocked(const std::vector<int>& levelsInfo) {
-  return storedField(levelsInfo, 2) == 1;
+bool isUnlocked(const LevelProgress& level) {
+  return level.level_unlocked == 1;
 }
 
 Swipe swipeOf(engine::Point start, engine::Point end, const Page& page, int levelCount) {

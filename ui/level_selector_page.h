@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/display/geometry.h"
+#include "persistence/level_progress.h"
 
 namespace zumbo::level_selector_page {
 
@@ -33,10 +34,10 @@ std::string_view groupName(const Page& page);
 /// Where a level's button stands: two rows of five, 60 points apart from y = 130.
 engine::Point buttonPosition(const Page& page, int level);
 
-/// Stars ever won, from a `getLevelsInfos` entry (old stars at positions 11 to 13): 0 to 3.
-int starsEverWon(const std::vector<int>& levelsInfo);
-/// A `getLevelsInfos` entry says the level is open (position 2 is 1).
-bool isUnlocked(const std::vector<int>& levelsInfo);
+/// Stars ever won (the best stars, `old_star1` to 3): 0 to 3.
+int starsEverWon(const zumbo::LevelProgress& level);
+/// The level is open.
+bool isUnlocked(const zumbo::LevelProgress& level);
 
 enum class Swipe { None, Next, Prev };
 

@@ -4,7 +4,6 @@
 
 #include "game/game.h"
 #include "game/levels.h"
-#include "console/console.h"
 #include "engine/system/number_format.h"
 #include "engine/system/print_debug.h"
 #include "game/display_text.h"
@@ -80,16 +79,11 @@ void PauseMenu::addTexts() {
     engine::print_debug::print_d("pause_menu: no level " + std::to_string(m_game.curr_level));
     return;
   }
-  int remaining = 0, score = 0;
-  if (m_game.console) {
-    remaining = m_game.console->elapsedTime;
-    score = m_game.console->score;
-  } else {
-    engine::print_debug::print_d("pause_menu: no console; time and score shown as 0");
-  }
+  int remaining = m_game.run.secondsLeft, score = m_game.run.score;
   double mid = m_game.H / 2;
-  addLine(std::string(pause_menu_hint::hintFor(m_game.store.getLevelInfo(m_game.curr_level))),
-          mid - 80);
+  int n = m_game.curr_level;
+  bool nextOpen = m_game.store.levelProgress(n + 1).level_unlocked == 1;
+  addLine(std::string(pause_menu_hint::hintFor(m_game.store.levelProgress(n), nextOpen)), mid - 80);
   addLine(pause_menu_hint::remainingTimeLine(remaining, record->time_to_finish), mid - 60);
   addLine("Score: " + engine::formatNumber(score), mid - 40);
   bool hasSecondLine = record->on_load_title_ext.has_value();

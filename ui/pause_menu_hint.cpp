@@ -1,22 +1,12 @@
 #include "ui/pause_menu_hint.h"
 
-#include "ui/stored_array.h"
-
 namespace zumbo::pause_menu_hint {
 
-namespace {
-
-bool isSet(const std::vector<int>& record, std::size_t position) {
-  return storedField(record, position) == 1;
-}
-
-}  // namespace
-
-std::string_view hintFor(const std::vector<int>& levelInfo) {
-  if (isSet(levelInfo, 10)) return "Can you break highscore?";
-  if (isSet(levelInfo, 9)) return "Can you finish the stage without any casualties?";
-  if (isSet(levelInfo, 8)) return "Can you finish the stage without any powerups?";
-  if (isSet(levelInfo, 11)) return "Can you finish the stage in time?";
+std::string_view hintFor(const LevelProgress& level, bool nextLevelOpen) {
+  if (level.star3 == 1) return "Can you break highscore?";
+  if (level.star2 == 1) return "Can you finish the stage without any casualties?";
+  if (level.star1 == 1) return "Can you finish the stage without any powerups?";
+  if (nextLevelOpen) return "Can you finish the stage in time?";
   return "Can you finish the stage?";
 }
 

@@ -83,8 +83,11 @@ bool DrawList::same(const Call& a, const Call& b) {
 bool DrawList::same(const Frame& a, const Frame& b) {
   auto sameCall = [](const Call& x, const Call& y) { return same(x, y); };
   auto sameVertex = [](const SDL_Vertex& x, const SDL_Vertex& y) { return fields(x) == fields(y); };
-  return std::ranges::equal(a.calls, b.calls, sameCall) &&
-         std::ranges::equal(a.vertices, b.vertices, sameVertex) && a.indices == b.indices;
+  // std::equal rather than the ranges form, which the browser build's library lacks.
+  return std::equal(a.calls.begin(), a.calls.end(), b.calls.begin(), b.calls.end(), sameCall) &&
+         std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
+                    sameVertex) &&
+         a.indices == b.indices;
 }
 
 bool DrawList::sameAsPrevious() const {

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/runtime/browser_alerts.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/warnings.h"
 
@@ -158,7 +159,11 @@ void Engine::tick() {
 }
 
 void Engine::update() {
+#ifdef __EMSCRIPTEN__
+  presentBrowserAlerts(*m_system);
+#else
   m_system->presentNativeAlerts(m_window);
+#endif
   for (const KeyEvent& key : m_input.dispatchQueued(m_clock->ms()))
     if (m_unhandledKey) m_unhandledKey(key);
   if (std::exchange(m_focusLostPending, false) && m_focusLost) m_focusLost();

@@ -88,7 +88,7 @@ void WindowInput::mouseUp(Point at) {
 void WindowInput::finger(TouchPhase phase, const SDL_TouchFingerEvent& f) {
   // Touches SDL makes from the mouse (when asked to) are the mouse's, already touch 0.
   if (f.touchId == SDL_MOUSE_TOUCHID) return;
-  Point at{m_area.x + f.x * m_area.width, m_area.y + f.y * m_area.height};
+  Point at{f.x * m_contentWidth, f.y * m_contentHeight};
   if (phase == TouchPhase::Began) {
     auto it = m_fingers.insert_or_assign(f.fingerId, Finger{m_nextFinger++, at}).first;
     m_input.queueTouch(phase, it->second.id, at.x, at.y);

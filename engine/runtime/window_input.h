@@ -30,7 +30,7 @@ std::string keyName(int sdlKeycode);
 
 /// Turns a window's SDL events into the engine's touches and keys. The mouse's left button is
 /// touch 0 (SDL gives its position in content points already), fingers are touches 1 and up
-/// (SDL gives them as fractions of the window). What SDL makes of one for the other (mouse
+/// (SDL's renderer gives them as fractions of the letterboxed content, clamped to its edges). What SDL makes of one for the other (mouse
 /// events from fingers, touches from the mouse) is dropped, so no press counts twice. A touch the
 /// window can no longer follow is cancelled, so that whoever captured it lets it go: when the
 /// window loses focus, when the button comes up outside the window, and when a motion shows the
@@ -41,6 +41,11 @@ class WindowInput {
 
   /// Where the window lies in content points, for the fingers and the mouse's release.
   void setArea(const WindowArea& area) { m_area = area; }
+  /// The content's size in points, which the fingers' fractions are of.
+  void setContentSize(double width, double height) {
+    m_contentWidth = width;
+    m_contentHeight = height;
+  }
   void translate(const SDL_Event& event);
 
  private:
@@ -60,6 +65,8 @@ class WindowInput {
   std::optional<Point> m_mouse;              // where the held left button last was
   std::map<std::int64_t, Finger> m_fingers;  // by SDL's finger id
   int m_nextFinger = 1;
+  double m_contentWidth = 0;
+  double m_contentHeight = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/runtime/program_end.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -21,7 +27,9 @@ bool isWindowEvent(const SDL_Event& e, SDL_WindowEventID what) {
 class EventPump {
  public:
   EventPump(Engine& engine, bool playerInput)
-      : m_engine(engine), m_playerInput(playerInput), m_input(engine.input()) {}
+      : m_engine(engine), m_playerInput(playerInput), m_input(engine.input()) {
+    m_input.setContentSize(engine.contentWidth(), engine.contentHeight());
+  }
 
   /// Feeds pending SDL events to the engine; false when the window closed.
   bool pump() {
@@ -61,6 +69,10 @@ class EventPump {
     if (!m_playerInput) return true;
     m_input.translate(e);
     if (isWindowEvent(e, SDL_WINDOWEVENT_FOCUS_LOST)) m_engine.focusLost();
+#ifdef __EMSCRIPTEN__
+    // A page turned away (another tab, a locked phone) pauses as a lost focus does.
+    if (isWindowEvent(e, SDL_WINDOWEVENT_HIDDEN)) m_engine.focusLost();
+#endif
     return true;
   }
 
@@ -100,44 +112,98 @@ class EventPump {
   Uint64 m_lastAudioTry = 0;
 };
 
+// The window's loop: each pass pumps the events, runs the ticks that are due at a fixed step and
+// draws a frame; the desktop sleeps between passes, a browser calls a pass for each of its frames.
+class WindowLoop {
+ public:
+  WindowLoop(Engine& engine, const std::function<bool()>& beforeUpdate, bool playerInput,
+             const std::function<void()>& firstFrameShown, FrameTimes* times)
+      : m_engine(engine),
+        m_pump(engine, playerInput),
+        m_beforeUpdate(beforeUpdate),
+        m_firstFrameShown(firstFrameShown),
+        m_times(times),
+        m_last(SDL_GetTicks64()) {}
+
+  /// One pass; false when the loop is over (the window closed, exit asked, the run ended).
+  bool step() {
+    if (m_engine.system().exitRequested() || !m_pump.pump()) return false;
+    if (m_engine.desktopWindow()->isOutOfSight()) return waitOutOfSight();
+    Uint64 now = SDL_GetTicks64();
+    m_pending += static_cast<double>(now - m_last);
+    m_last = now;
+    // A fixed step: catch up a little after a stall, never spiral.
+    m_pending = std::min(m_pending, Engine::kTickMs * 5);
+    bool ticked = false;
+    if (m_times && m_pending >= Engine::kTickMs) m_times->begin();
+    while (m_pending >= Engine::kTickMs) {
+      if (m_beforeUpdate && !m_beforeUpdate()) return false;
+      m_engine.update();
+      m_pending -= Engine::kTickMs;
+      ticked = true;
+    }
+    bool drawn = ticked && m_engine.draw();
+    if (ticked && m_times) m_times->end(drawn);
+    if (drawn && !std::exchange(m_shown, true) && m_firstFrameShown) m_firstFrameShown();
+    return true;
+  }
+
+  /// Until the next tick is due, in milliseconds (at least 1).
+  int untilNextTick() const { return std::max(static_cast<int>(Engine::kTickMs - m_pending), 1); }
+
+ private:
+  bool waitOutOfSight() {
+#ifndef __EMSCRIPTEN__
+    // A browser calls no pass while its page is out of sight.
+    if (!m_pump.sleepOutOfSight()) return false;
+#endif
+    m_last = SDL_GetTicks64();  // the time out of sight is not caught up
+    m_engine.redrawWindow();
+    return true;
+  }
+
+  Engine& m_engine;
+  EventPump m_pump;
+  const std::function<bool()>& m_beforeUpdate;
+  const std::function<void()>& m_firstFrameShown;
+  FrameTimes* m_times;
+  Uint64 m_last;
+  double m_pending = 0;
+  bool m_shown = false;
+};
+
+#ifdef __EMSCRIPTEN__
+struct BrowserRun {
+  WindowLoop loop;
+  const std::function<int()>& ended;
+};
+
+// The browser's frame: one pass; after the last, the page hears the run's result.
+void browserFrame(void* run) {
+  auto& browser = *static_cast<BrowserRun*>(run);
+  if (browser.loop.step()) return;
+  emscripten_cancel_main_loop();
+  reportProgramEnd(browser.ended ? browser.ended() : 0);
+}
+#endif
+
 }  // namespace
 
 int runWindow(Engine& engine, const std::function<bool()>& beforeUpdate, bool playerInput,
-              const std::function<void()>& firstFrameShown, FrameTimes* times) {
+              const std::function<void()>& firstFrameShown, FrameTimes* times,
+              const std::function<int()>& ended) {
   if (!engine.window()) return 1;
-  EventPump pump(engine, playerInput);
-  Uint64 last = SDL_GetTicks64();
-  double pending = 0;
-  bool shown = false;
-  while (!engine.system().exitRequested()) {
-    if (!pump.pump()) break;
-    if (engine.desktopWindow()->isOutOfSight()) {
-      if (!pump.sleepOutOfSight()) break;
-      last = SDL_GetTicks64();  // the time out of sight is not caught up
-      engine.redrawWindow();
-      continue;
-    }
-    Uint64 now = SDL_GetTicks64();
-    pending += static_cast<double>(now - last);
-    last = now;
-    // A fixed step: catch up a little after a stall, never spiral.
-    pending = std::min(pending, Engine::kTickMs * 5);
-    bool ticked = false;
-    if (times && pending >= Engine::kTickMs) times->begin();
-    while (pending >= Engine::kTickMs) {
-      if (beforeUpdate && !beforeUpdate()) return 0;
-      engine.update();
-      pending -= Engine::kTickMs;
-      ticked = true;
-    }
-    bool drawn = ticked && engine.draw();
-    if (ticked && times) times->end(drawn);
-    if (drawn && !std::exchange(shown, true) && firstFrameShown) firstFrameShown();
-    // Asleep until the next tick is due; an event wakes the loop sooner.
-    int untilNextTick = static_cast<int>(Engine::kTickMs - pending);
-    SDL_WaitEventTimeout(nullptr, std::max(untilNextTick, 1));
-  }
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: this call never returns, and what lives on the stack beneath
+  // it stays for the loop's passes (the stack is not unwound).
+  BrowserRun run{WindowLoop(engine, beforeUpdate, playerInput, firstFrameShown, times), ended};
+  emscripten_set_main_loop_arg(browserFrame, &run, 0, true);
   return 0;
+#else
+  WindowLoop loop(engine, beforeUpdate, playerInput, firstFrameShown, times);
+  while (loop.step()) SDL_WaitEventTimeout(nullptr, loop.untilNextTick());  // woken sooner by events
+  return ended ? ended() : 0;
+#endif
 }
 
 bool quitRequested() {

@@ -1,7 +1,8 @@
 #include "engine/system/number_reading.h"
 
-#include <charconv>
 #include <cstdint>
+
+#include "engine/system/number_text.h"
 
 namespace engine {
 
@@ -46,17 +47,11 @@ std::optional<double> shortDecimal(std::string_view s) {
 }
 
 std::optional<double> anyForm(std::string_view s) {
-  auto format = std::chars_format::general;
-  if (s.size() > 1 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-    format = std::chars_format::hex;
-    s.remove_prefix(2);
-  }
+  bool hex = s.size() > 1 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+  if (hex) s.remove_prefix(2);
   // from_chars also reads "inf" and "nan", and a sign of its own: none of them belong here.
   if (s.empty() || !(isHexDigit(s.front()) || s.front() == '.')) return std::nullopt;
-  double value = 0;
-  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value, format);
-  if (error != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-  return value;
+  return readDouble(s, hex);
 }
 
 }  // namespace

@@ -1,13 +1,26 @@
 #include "engine/system/reachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 
 #include <fstream>
 #include <set>
 #include <sstream>
 
 namespace engine {
+
+#ifdef __EMSCRIPTEN__
+
+// A page sees no interfaces or routes; the browser says whether it is online.
+bool hasNetworkRoute(const std::string&) {
+  return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+}
+
+#else
 
 namespace {
 
@@ -38,5 +51,7 @@ bool hasNetworkRoute(const std::string& routeTable) {
   }
   return false;
 }
+
+#endif
 
 }  // namespace engine

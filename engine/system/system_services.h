@@ -51,6 +51,7 @@ class SystemServices {
   /// Off: alerts wait to be answered and links are only recorded, as without a window (a
   /// replay shown in a window answers its alerts itself).
   void setInteractive(bool interactive) { m_interactive = interactive; }
+  bool isInteractive() const { return m_interactive; }
 
   /// Opens a link in the browser or store application; recorded in every mode.
   bool openURL(const std::string& url);

@@ -14,10 +14,10 @@ TEST(Game, TwoGamesSideBySideShareNothing) {
   Game first(a.engine(), {.seed = 7});
   Game second(b.engine(), {.seed = 7});
   first.curr_level = 4;
-  first.lives = 2;
+  first.run.ballsLeft = 2;
   first.current_scene = "game";
   EXPECT_EQ(second.curr_level, 1);
-  EXPECT_EQ(second.lives, 0);
+  EXPECT_EQ(second.run.ballsLeft, 0);
   EXPECT_EQ(second.current_scene, "");
   // The same seed gives the same choices; each game draws from its own source.
   EXPECT_EQ(first.random.next(), second.random.next());

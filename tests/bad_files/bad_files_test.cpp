@@ -10,6 +10,7 @@
 
 #include "../shell/shell_fixture.h"
 #include "persistence/load_save.h"
+#include "ui/notice.h"
 
 using namespace zumbo;
 
@@ -114,6 +115,18 @@ class BadFilesTest : public ::testing::Test {
     (void)words;
 #endif
   }
+
+  /// Standard error since the launch says `words`, in every build: a warning.
+  void expectWarned(const std::string& words) {
+    takeTrace();
+    ::testing::internal::CaptureStderr();
+    m_capturing = true;
+    EXPECT_NE(m_trace.find("warning: "), std::string::npos) << m_trace;
+    EXPECT_NE(m_trace.find(words), std::string::npos) << "no warning with '" << words << "' in\n"
+                                                      << m_trace;
+  }
+  const Notice& notice() { return m_game->m_shell->notice(); }
+  std::vector<std::string> eventsOf(const char* event) { return game().events->linesOf(event); }
 
   /// What the level selector reads of level n: [1] unlocked, [6] high score, [10..12] old stars.
   std::vector<int> levelInfo(int n) {
@@ -248,20 +261,50 @@ TEST_F(BadFilesTest, AReadOnlyDocumentsDirectoryRunsWithoutSavingAndSaysSo) {
     if (canWriteIn(m_documents.path())) GTEST_SKIP() << "the documents stay writable here";
     launch();
     EXPECT_EQ(m_game->scene(), "main_menu");
+    // Told once, in the game, over the menu that came after it.
+    EXPECT_EQ(notice().title(), "PROGRESS NOT SAVED");
+    EXPECT_EQ(game().engine.stage().children().back()->contentBounds().yMin, 3);
     EXPECT_DOUBLE_EQ(game().musicVolume, 0.2);
     EXPECT_TRUE(m_game->choose("PLAY"));
     expectSoundProgress();
+    m_game->advanceMs(Notice::kShownMs);
+    EXPECT_FALSE(notice().isShown());
     EXPECT_FALSE(game().store.setMusic(0.9));
     EXPECT_FALSE(game().store.setLevelInfo({.id = 1, .level_unlocked = 1, .total_score = 9999}));
+    EXPECT_FALSE(notice().isShown()) << "the failures after the first say nothing more";
+    EXPECT_EQ(eventsOf("save_failed").size(), 1u);
     EXPECT_TRUE(m_game->choose("1"));
     m_game->advanceMs(1000);
     EXPECT_TRUE(game().levelGroup) << "level 1 is played all the same";
     m_game.reset();
   }
-  expectTraced("cannot be written: progress and settings will not be saved");
+  expectWarned("cannot be written: progress and settings will not be saved");
   EXPECT_EQ(readFile(levelsPath()), kProgress);
   EXPECT_EQ(readFile(optionsPath()), "music=0.2~sound=0.4~");
   EXPECT_EQ(m_documents.entries(), (std::vector<std::string>{"levels.data", "options.data"}));
+}
+
+// A save that failed mid-game (a folder in place of the file) dropped the win without a word:
+// the player is told once, plays on, and a save that works again says nothing.
+TEST_F(BadFilesTest, AWinThatCannotBeSavedIsToldOnceAndPlayGoesOn) {
+  writeDocument(Database::kLevelsFile, kProgress);
+  launch();
+  EXPECT_FALSE(notice().isShown());
+  fs::remove(levelsPath());
+  fs::create_directories(levelsPath() + "/in-the-way");
+  EXPECT_FALSE(game().store.setLevelInfo({.id = 2, .level_unlocked = 1, .total_score = 4000}));
+  EXPECT_EQ(notice().title(), "PROGRESS NOT SAVED");
+  EXPECT_EQ(eventsOf("save_failed"),
+            std::vector<std::string>{R"({"tick": 30, "event": "save_failed", "file": "levels.data"})"})
+      << game().events->lines().back();
+  expectWarned("levels.data");
+  EXPECT_TRUE(m_game->choose("PLAY"));
+  EXPECT_EQ(m_game->scene(), "level_selector") << "play goes on";
+  m_game->advanceMs(Notice::kShownMs);
+  fs::remove_all(levelsPath());
+  EXPECT_TRUE(game().store.setLevelInfo({.id = 1, .level_unlocked = 1, .total_score = 4000}));
+  EXPECT_FALSE(notice().isShown());
+  EXPECT_EQ(eventsOf("save_failed").size(), 1u);
 }
 
 TEST_F(BadFilesTest, AFirstLaunchOnAReadOnlyDirectoryPlaysWithTheDefaults) {
@@ -379,10 +422,13 @@ TEST_F(BadFilesTest, ALevelFileCutShortOrForeignIsRefusedAtLoadAndTheGameGoesOn)
     m_game->tap("2");
     m_game->advanceMs(1000);
     EXPECT_FALSE(game().levelGroup) << "what is not a whole level is not played";
-    EXPECT_EQ(m_game->scene(), "main_menu");
+    // It went silently back to the main menu; the player now stays on the selector, told why.
+    EXPECT_EQ(m_game->scene(), "level_selector");
+    EXPECT_EQ(notice().title(), "LEVEL 2 CANNOT BE PLAYED");
+    EXPECT_EQ(eventsOf("level_not_loaded").size(), 1u);
+    expectWarned("level 2 could not be loaded");
     expectTraced("level02.ptss holds no level");
-    // The sound levels still play.
-    EXPECT_TRUE(m_game->choose("PLAY"));
+    // The sound levels still play, and the selector's close still leads home.
     EXPECT_TRUE(m_game->choose("1"));
     m_game->advanceMs(1000);
     EXPECT_TRUE(game().levelGroup);

@@ -31,7 +31,7 @@ TEST(Aiming, AFullStrengthShotToTheRightPushesWith500AndSpendsABall) {
   EXPECT_EQ(BallLevel::field(shots[0], "force_x"), 500);
   EXPECT_NE(shots[0].find("\"mode\": \"normal\""), std::string::npos);
   // The force goes on after the touch, and a ball is spent then.
-  EXPECT_EQ(level.game().lives, 4);
+  EXPECT_EQ(level.game().run.ballsLeft, 4);
   EXPECT_EQ(level.console().LivesLeft->text(), "4");
   double startX = ball.ball()->x;
   level.run(300);
@@ -72,7 +72,7 @@ TEST(Aiming, AWeakGestureFiresNothingButTheBallRestsAndLooksAround) {
   ASSERT_FALSE(ball.player_is_moving);
   level.drag(12, 0);
   EXPECT_TRUE(level.events("shot").empty());
-  EXPECT_EQ(level.game().lives, 5);
+  EXPECT_EQ(level.game().run.ballsLeft, 5);
   EXPECT_TRUE(ball.player_is_moving);
   ASSERT_TRUE(level.runUntilRest());
   auto rests = level.events("ball_rest");
@@ -92,20 +92,20 @@ TEST(Aiming, AWeakGestureFiresNothingButTheBallRestsAndLooksAround) {
 TEST(Aiming, NoAimWithoutBallsWhileTheViewIsDraggedOrWhileThePlayIsOff) {
   BallLevel level;
   Player& ball = level.ball();
-  level.game().lives = 0;
+  level.game().run.ballsLeft = 0;
   level.drag(150, 0);
   EXPECT_TRUE(level.events("shot").empty());
-  level.game().lives = 3;
+  level.game().run.ballsLeft = 3;
   ball.movingAroundLevel = true;
   level.drag(150, 0);
   EXPECT_TRUE(level.events("shot").empty());
   ball.setPause(true);
   ball.setPause(false);
   EXPECT_FALSE(ball.movingAroundLevel);
-  level.console().active = false;
+  level.game().run.acceptsInput = false;
   level.drag(150, 0);
   EXPECT_TRUE(level.events("shot").empty());
-  level.console().active = true;
+  level.game().run.acceptsInput = true;
   level.drag(150, 0);
   EXPECT_EQ(level.events("shot").size(), 1u);
 }
@@ -113,21 +113,21 @@ TEST(Aiming, NoAimWithoutBallsWhileTheViewIsDraggedOrWhileThePlayIsOff) {
 TEST(Aiming, TheShotThatLeavesOneBallWarnsAboutIt) {
   BallLevel level({.lives = 2});
   level.drag(60, -40);
-  EXPECT_EQ(level.game().lives, 1);
+  EXPECT_EQ(level.game().run.ballsLeft, 1);
   EXPECT_TRUE(level.shows("This is your last ball!"));
 }
 
 TEST(Aiming, AGestureCutOffByTheEndOfPlayLetsGoOfItsTouch) {
   BallLevel level;
   level.aim(80, 0);
-  level.console().active = false;
+  level.game().run.acceptsInput = false;
   level.release(80, 0);
   EXPECT_FALSE(level.ball().isAiming());
   EXPECT_FALSE(level.ball().arrow->isVisible);
   EXPECT_FALSE(level.engine().input().focus(0));
   EXPECT_TRUE(level.events("shot").empty());
   // A later touch away from the ball is no aim.
-  level.console().active = true;
+  level.game().run.acceptsInput = true;
   level.rt().touch(engine::TouchPhase::Began, 300, 100);
   level.rt().ticks(1);
   EXPECT_FALSE(level.ball().isAiming());

@@ -95,7 +95,11 @@ void BallLevel::buildWorld() {
   g.world_W = 480;
   g.world_H = 320;
   engine.physics().setGravity({0, m_record.gravity});
-  g.lives = m_record.lives;
+  const LevelSetup& s = m_setup;
+  g.run = LevelRun({.balls = m_record.lives,
+                    .seconds = s.seconds,
+                    .stars = static_cast<int>(g.ts->spritesWithTag(loader::STAR).size()),
+                    .powerUps = {s.sticky_cnt, s.stop_cnt, s.bounce_cnt, s.bomb_cnt}});
   g.curr_level = 1;
 }
 
@@ -114,17 +118,7 @@ void BallLevel::buildBall() {
 
 void BallLevel::buildConsole() {
   Game& g = *m_game;
-  const LevelSetup& s = m_setup;
-  g.console = std::make_shared<Console>(
-      g, g.lives, [] {}, s.sticky_cnt, s.stop_cnt, s.bounce_cnt, s.bomb_cnt, s.seconds);
-  const int counts[] = {s.sticky_cnt, s.stop_cnt, s.bounce_cnt, s.bomb_cnt};
-  void (Console::*consume[])() = {&Console::updateStickies, &Console::updateStop,
-                                  &Console::updateKamikaze, &Console::updateBomb};
-  for (int slot = 1; slot <= 4; ++slot) {
-    if (counts[slot - 1] <= 0) continue;
-    g.console->powerUps[slot].remaining = counts[slot - 1] + 1;
-    (g.console.get()->*consume[slot - 1])();
-  }
+  g.console = Console::create(g, [] {});
 }
 
 engine::Point BallLevel::ballOnScreen() const {

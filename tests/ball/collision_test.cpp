@@ -29,16 +29,16 @@ bool runUntil(BallLevel& level, Done done, double ms = 4000) {
 
 TEST(Stars, ThreeInOneShotScore200_400_600AndTheLastOpensTheTeleport) {
   BallLevel level({.file = "stars"});
-  EXPECT_EQ(level.console().stars_to_collect, 3);
+  EXPECT_EQ(level.game().run.starsToTake, 3);
   auto exit = level.sprite("teleport");
   ASSERT_TRUE(exit);
   EXPECT_FALSE(exit->isVisible);
   level.drag(70, 0);
   ASSERT_TRUE(runUntil(level, [&] { return level.events("star").size() == 3; }));
   EXPECT_EQ(pointsOf(level.events("star")), (std::vector<double>{200, 400, 600}));
-  EXPECT_EQ(level.console().score, 1200);
+  EXPECT_EQ(level.game().run.score, 1200);
   EXPECT_EQ(level.console().StarsCollected->text(), "3");
-  EXPECT_EQ(level.ball().starsCollected(), 3);
+  EXPECT_EQ(level.game().run.starsTaken, 3);
   EXPECT_FALSE(level.sprite("star_c"));
   EXPECT_EQ(level.events("teleport_open").size(), 1u);
   EXPECT_TRUE(exit->isVisible);
@@ -94,7 +94,7 @@ TEST(Ice, ABreaker1BlockTakesThreeHitsFor700PointsAndBreaks) {
   EXPECT_EQ(frames[1], 5);
   EXPECT_FALSE(level.sprite("ice_a"));
   EXPECT_TRUE(ice->isRemoved());
-  EXPECT_EQ(level.console().score, 700);
+  EXPECT_EQ(level.game().run.score, 700);
   EXPECT_NE(level.engine().audio().channelInfo(3).name.find("player_ice_collision_2"),
             std::string::npos);
 }
@@ -107,7 +107,7 @@ TEST(Ice, ASecondHitWithin200MsOnlyCompletesTheStep) {
   level.run(400);
   EXPECT_EQ(loader::TSSprite::of(ice)->activeFrame(), 3);
   EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{100, 0}));
-  EXPECT_EQ(level.console().score, 100);
+  EXPECT_EQ(level.game().run.score, 100);
   // The breaking points are given once, though two hits land before the block goes.
   loader::TSSprite::of(ice)->setFrame(5);
   level.ball().hitIce(ice);
@@ -124,9 +124,9 @@ TEST(Deadly, SpikesCostABallWithAnExplosionAndTheBallComesBackAfterASecond) {
   ASSERT_TRUE(runUntil(
       level, [&] { return !ball.ball()->isVisible; }, 1000));
   level.rt().ticks(2);
-  EXPECT_EQ(level.game().lives, 4);
+  EXPECT_EQ(level.game().run.ballsLeft, 4);
   EXPECT_EQ(level.console().LivesLeft->text(), "4");
-  EXPECT_TRUE(ball.wasKilled);
+  EXPECT_TRUE((level.game().run.ballsLost > 0));
   EXPECT_NE(level.events("ball_lost")[0].find("\"cause\": \"deadly\""), std::string::npos);
   EXPECT_TRUE(level.engine().particles().emitter("player_emitter"));
   EXPECT_NEAR(ball.ball()->x, 60, 1);
@@ -161,7 +161,7 @@ TEST(Deadly, WaterTaggedBodiesTakeTheBallSilentlyWhileWaterStripsOnlySplash) {
       level, [&] { return !level.events("ball_lost").empty(); }, 1000));
   EXPECT_NE(level.events("ball_lost")[0].find("\"cause\": \"water\""), std::string::npos);
   EXPECT_FALSE(level.engine().particles().emitter("player_emitter"));
-  EXPECT_EQ(level.game().lives, 4);
+  EXPECT_EQ(level.game().run.ballsLeft, 4);
   EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
 }
 

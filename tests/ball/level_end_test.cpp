@@ -42,12 +42,12 @@ TEST(GameOver, TheLastBallAtRestEndsTheLevelAndZeroesTheLastRunKeepingItsBest) {
                    .star3 = 1};
   ASSERT_TRUE(level.game().store.setLevelInfo(best));
   level.drag(30, -20);
-  EXPECT_EQ(level.game().lives, 0);
+  EXPECT_EQ(level.game().run.ballsLeft, 0);
   EXPECT_TRUE(level.shows("This is your last ball!") == false);
   ASSERT_TRUE(level.runUntilRest());
   level.rt().ticks(3);
   EXPECT_TRUE(level.shows("Game over"));
-  EXPECT_FALSE(level.console().active);
+  EXPECT_FALSE(level.game().run.acceptsInput);
   EXPECT_FALSE(level.ball().check_player_timer->isActive());
   auto info = level.game().store.getLevelInfo(1);
   EXPECT_EQ(info[kLivesLeft], 0);
@@ -61,7 +61,7 @@ TEST(GameOver, TheLastBallAtRestEndsTheLevelAndZeroesTheLastRunKeepingItsBest) {
   EXPECT_EQ(level.levelsEnded(), 0);
   level.run(1800);
   EXPECT_EQ(level.levelsEnded(), 1);
-  EXPECT_FALSE(level.console().level_finished);
+  EXPECT_FALSE(level.game().run.finished);
   // Aiming is over.
   level.drag(60, 0);
   EXPECT_EQ(level.events("shot").size(), 1u);
@@ -72,7 +72,7 @@ TEST(GameOver, ADeadlyTouchOnTheLastBallEndsTheLevelWithinASecondAndAZeroCountSt
     BallLevel level({.file = "hazards", .lives = lives});
     level.placeBall(300, 230);
     level.run(1000 + 1800 + 300);
-    EXPECT_EQ(level.game().lives, 0) << lives;
+    EXPECT_EQ(level.game().run.ballsLeft, 0) << lives;
     EXPECT_EQ(level.levelsEnded(), 1) << lives;
     EXPECT_EQ(level.events("level_end").size(), 1u) << lives;
   }
@@ -86,17 +86,17 @@ TEST(Teleport, AWonLevelIsDrawnInScoredAndStoredThenEnds) {
   int elapsedAtEntry = -1;
   for (int i = 0; i < 120 && !ball.teleported; ++i) {
     level.rt().ticks(1);
-    elapsedAtEntry = level.console().elapsedTime;
+    elapsedAtEntry = level.game().run.secondsLeft;
   }
   ASSERT_TRUE(ball.teleported);
-  EXPECT_FALSE(level.console().active);
+  EXPECT_FALSE(level.game().run.acceptsInput);
   EXPECT_EQ(ball.body()->kind(), engine::BodyKind::Kinematic);
   EXPECT_FALSE(level.game().teleport->isOpen());
   level.run(1100);
   EXPECT_NEAR(ball.ball()->x, exit->x, 0.5);
   EXPECT_NEAR(ball.ball()->y, exit->y - 45, 0.5);
   // The ball's own handler saw the exit take it: the level counts as finished at once.
-  EXPECT_TRUE(level.console().level_finished);
+  EXPECT_TRUE(level.game().run.finished);
   EXPECT_TRUE(level.shows("Congratulations, level finished!"));
   EXPECT_EQ(level.levelsEnded(), 0);
   level.run(450);
@@ -130,20 +130,6 @@ TEST(Teleport, TheClosedExitIgnoresTheBall) {
   EXPECT_FALSE(level.sprite("teleport")->isVisible);
 }
 
-TEST(Teleport, ResultsWorkOutBonusesAndStars) {
-  LevelResult r = Teleport::result(3, 5, 12, 1400, false, false);
-  EXPECT_EQ(r.lives_bonus, 5000);
-  EXPECT_EQ(r.time_bonus, 12000);
-  EXPECT_EQ(r.total_score, 18400);
-  EXPECT_EQ(r.star1 + r.star2 + r.star3, 3);
-  LevelResult late = Teleport::result(3, 2, 0, 300, true, false);
-  EXPECT_EQ(late.time_bonus, 0);
-  EXPECT_EQ(late.star1, 0);
-  EXPECT_EQ(late.star2, 0);
-  EXPECT_EQ(late.star3, 1);
-  EXPECT_EQ(late.total_score, 2300);
-}
-
 // With no ball left, a ball that keeps hitting at the same height (wedged, or bouncing on and
 // on) is taken as stuck: the sixth further hit that shares a place key with the stored one ends the
 // level, though the ball still moves and the movement check never sees it rest. With balls left the
@@ -152,7 +138,7 @@ TEST(GameOver, ABallBouncingInPlaceWithNoBallLeftIsTakenAsStuck) {
   for (int lives : {0, 1}) {
     BallLevel level;
     Player& ball = level.ball();
-    level.game().lives = lives;  // the last ball is already in play
+    level.game().run.ballsLeft = lives;  // the last ball is already in play
     ball.player_is_moving = true;
     ball.body()->setLinearVelocity({60, -250});
     int throws = 1;

@@ -48,8 +48,8 @@ TEST(Sticky, TheBallHangsOnTheWallItHitsUntilItIsShotAgain) {
   level.run(300);
   ASSERT_TRUE(anchored(ball));
   EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
-  EXPECT_EQ(level.console().powerUps[kSticky].remaining, 0);
-  EXPECT_TRUE(ball.usingPowerups);
+  EXPECT_EQ(level.game().run.powerUpsLeft(PowerUpKind::Sticky), 0);
+  EXPECT_TRUE(level.game().run.powerUpsUsed);
   EXPECT_NE(level.events("powerup")[0].find("\"name\": \"sticky\""), std::string::npos);
   engine::Point hang = at(level);
   EXPECT_LT(hang.y, 250);
@@ -75,7 +75,7 @@ TEST(Stop, ATapPinsTheFlyingBallForTwoSecondsWithACountdown) {
   level.rt().ticks(2);
   EXPECT_FALSE(ball.moveStopBall);
   EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
-  EXPECT_EQ(level.console().powerUps[kStop].remaining, 0);
+  EXPECT_EQ(level.game().run.powerUpsLeft(PowerUpKind::Stop), 0);
   ASSERT_TRUE(anchored(ball));
   EXPECT_TRUE(ball.anchor()->stopy);
   EXPECT_TRUE(level.shows("2"));
@@ -129,13 +129,13 @@ TEST(Stop, WithTheLastBallSpentTheTapIsRefused) {
   Player& ball = level.ball();
   level.game().run.powerUp = PowerUpKind::Stop;
   level.drag(60, -80);
-  EXPECT_EQ(level.game().lives, 0);
+  EXPECT_EQ(level.game().run.ballsLeft, 0);
   EXPECT_TRUE(level.shows("Tap on ball to stop it for 2 seconds"));
   level.run(200);
   level.rt().tap(400, 300);
   level.rt().ticks(2);
   EXPECT_FALSE(anchored(ball));
-  EXPECT_EQ(level.console().powerUps[kStop].remaining, 1);
+  EXPECT_EQ(level.game().run.powerUpsLeft(PowerUpKind::Stop), 1);
   EXPECT_TRUE(level.events("powerup").empty());
 }
 
@@ -146,7 +146,7 @@ TEST(Turbo, AFullShotPushesWith1500AndUsesTheTurbo) {
   level.drag(150, 0);
   EXPECT_NEAR(ball.xForce, 1500, 1e-6);
   EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
-  EXPECT_EQ(level.console().powerUps[kTurbo].remaining, 0);
+  EXPECT_EQ(level.game().run.powerUpsLeft(PowerUpKind::Turbo), 0);
   EXPECT_NE(level.events("powerup")[0].find("\"name\": \"turbo\""), std::string::npos);
   EXPECT_NE(level.events("shot")[0].find("\"mode\": \"kamikaze\""), std::string::npos);
   auto& audio = level.engine().audio();
@@ -182,8 +182,8 @@ class Bomb : public ::testing::Test {
 TEST_F(Bomb, IsThrownInsteadOfTheBallAndItsBlastHitsAnIceBlockOnce) {
   throwAt("ice_b");
   Player& ball = level.ball();
-  EXPECT_EQ(level.game().lives, 5);
-  EXPECT_EQ(level.console().powerUps[kBomb].remaining, 1);
+  EXPECT_EQ(level.game().run.ballsLeft, 5);
+  EXPECT_EQ(level.game().run.powerUpsLeft(PowerUpKind::Bomb), 1);
   EXPECT_EQ(level.game().run.powerUp, PowerUpKind::None);
   ASSERT_TRUE(ball.bomb);
   EXPECT_EQ(ball.bomb->name, "bomb");
@@ -197,7 +197,7 @@ TEST_F(Bomb, IsThrownInsteadOfTheBallAndItsBlastHitsAnIceBlockOnce) {
   ASSERT_EQ(ice.size(), 1u);
   EXPECT_EQ(BallLevel::field(ice[0], "points"), 100);
   EXPECT_EQ(loader::TSSprite::of(level.sprite("ice_b"))->activeFrame(), 3);
-  EXPECT_EQ(level.console().score, 100);
+  EXPECT_EQ(level.game().run.score, 100);
   EXPECT_LT(distance(at(level), before), 2);
   level.run(500);
   EXPECT_EQ(ball.followObject, "player");
@@ -207,7 +207,7 @@ TEST_F(Bomb, AnEnemyAtRestIsWorth200) {
   throwAt("sleeper");
   level.run(600);
   EXPECT_FALSE(level.sprite("sleeper"));
-  EXPECT_EQ(level.console().score, 200);
+  EXPECT_EQ(level.game().run.score, 200);
 }
 
 TEST_F(Bomb, APatrollingEnemyIsWorth400) {
@@ -215,5 +215,5 @@ TEST_F(Bomb, APatrollingEnemyIsWorth400) {
   throwAt("patrol");
   level.run(600);
   EXPECT_FALSE(level.sprite("patrol"));
-  EXPECT_EQ(level.console().score, 400);
+  EXPECT_EQ(level.game().run.score, 400);
 }

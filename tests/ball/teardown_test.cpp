@@ -50,7 +50,7 @@ const Moment kMoments[] = {
        l.placeBall(300, 230);
        l.run(500);
      },
-     [](BallLevel& l) { return !l.ball().ball()->isVisible && l.ball().wasKilled; }},
+     [](BallLevel& l) { return !l.ball().ball()->isVisible && l.game().run.ballsLost > 0; }},
     {"GameOverWait",
      {.file = "hazards", .lives = 1},
      [](BallLevel& l) {

@@ -21,8 +21,9 @@ TEST(ConsoleRender, TheHudDrawsOverTheLevelAndTheOverlayDimsIt) {
   // A white level under the console.
   auto level = rt.engine().display().newRect(nullptr, 0, 0, 480, 320);
   level->fillColor = {1, 1, 1, 1};
-  Console console(
-      game, 21, [] {}, 0, 0, 0, 2, 60);
+  game.run = LevelRun({.balls = 21, .seconds = 60, .powerUps = {0, 0, 0, 2}});
+  auto made = Console::create(game, [] {});
+  Console& console = *made;
   const std::string plain = dir.path() + "/plain.png", dimmed = dir.path() + "/dimmed.png";
   ASSERT_TRUE(rt.screenshot(plain));
   console.bg_overlay->isVisible = true;

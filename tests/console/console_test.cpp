@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/levels.h"
 #include "ball/player.h"
+#include "level/companions.h"
 #include "engine/testing/test_runtime.h"
 #include "loader/tessaro_loader.h"
 
@@ -24,7 +25,7 @@ class ConsoleTest : public ::testing::Test {
  protected:
   // A ball away from the toolbar: without one the console sets no power-up.
   ConsoleTest() {
-    game.lives = 21;  // a ball at rest with none left would end the level
+    game.run.ballsLeft = 21;  // a ball at rest with none left would end the level
     game.levelGroup = rt.engine().display().newGroup();
     PlayerParts parts = Player::create(game, *levels::record(1), [] {});
     game.player = parts.player;
@@ -37,31 +38,16 @@ class ConsoleTest : public ::testing::Test {
   }
   PowerUpKind powerUp() const { return game.run.powerUp; }
 
-  // A console as level loading makes it: then each power-up with uses is filled with one use
-  // more and consumed once.
+  // A console as level loading makes it, on the run the level starts.
   void make(Counts c, int seconds = 60, int balls = 21) {
-    console = std::make_unique<Console>(
-        game, balls, [this] { ++pauses; }, c.sticky, c.stop, c.turbo, c.bomb, seconds);
-    const std::array<int, 4> counts{c.sticky, c.stop, c.turbo, c.bomb};
-    for (int slot = 1; slot <= 4; ++slot) {
-      int n = counts[static_cast<std::size_t>(slot - 1)];
-      if (n <= 0) continue;
-      console->powerUps[slot].remaining = n + 1;
-      consume(slot);
-    }
+    game.run = LevelRun({.balls = balls,
+                         .seconds = seconds,
+                         .powerUps = {c.sticky, c.stop, c.turbo, c.bomb}});
+    console = Console::create(game, [this] { ++pauses; });
   }
-  void consume(int slot) {
-    switch (slot) {
-      case 1:
-        return console->updateStickies();
-      case 2:
-        return console->updateStop();
-      case 3:
-        return console->updateKamikaze();
-      case 4:
-        return console->updateBomb();
-    }
-  }
+  // The ball spends one use of the power-up of `slot`.
+  void consume(int slot) { game.run.powerUpSpent(static_cast<PowerUpKind>(slot)); }
+  int left(int slot) const { return game.run.powerUpsLeft(static_cast<PowerUpKind>(slot)); }
   // Where a button's centre is on screen.
   engine::Point centre(int slot) {
     const auto& g = console->powerUps[slot].group;
@@ -92,7 +78,7 @@ class ConsoleTest : public ::testing::Test {
 
   engine::TestRuntime rt;
   Game game{rt.engine()};
-  std::unique_ptr<Console> console;
+  std::shared_ptr<Console> console;
   int pauses = 0;
 };
 
@@ -127,7 +113,7 @@ TEST_F(ConsoleTest, ShownButtonsFillTheToolbarFromItsRightEnd) {
 
 TEST_F(ConsoleTest, ALevelFilledWithPowerUpsShowsTheirCountsIdle) {
   make({.bomb = 2});
-  EXPECT_EQ(console->powerUps[4].remaining, 2);
+  EXPECT_EQ(left(4), 2);
   EXPECT_EQ(console->powerUps[4].label->text(), "2");
   EXPECT_EQ(shown(4), "idle");
   // The bomb sits at the left end of what is visible of the toolbar.
@@ -135,19 +121,20 @@ TEST_F(ConsoleTest, ALevelFilledWithPowerUpsShowsTheirCountsIdle) {
   EXPECT_EQ(centre(4).y, 22);
 }
 
-TEST_F(ConsoleTest, CountersShowBallsAndStars) {
+TEST_F(ConsoleTest, CountersShowTheRunsBallsAndStars) {
   make({}, 60, 21);
   EXPECT_EQ(console->LivesLeft->text(), "21");
   EXPECT_EQ(console->LivesTotal->text(), "/21");
   EXPECT_EQ(console->StarsCollected->text(), "0");
-  EXPECT_EQ(console->StarsTotal->text(), "/0");  // no level loader: no stars
-  console->updateLives(20);
-  console->updateStars(3);
+  EXPECT_EQ(console->StarsTotal->text(), "/0");
+  game.run.shotSpent();
+  for (int i = 0; i < 3; ++i) game.run.starTaken();
   EXPECT_EQ(console->LivesLeft->text(), "20");
+  EXPECT_EQ(console->LivesTotal->text(), "/21");
   EXPECT_EQ(console->StarsCollected->text(), "3");
-  console->updateScore(200);
-  console->updateScore(400);
-  EXPECT_EQ(console->score, 600);
+  // A console that is gone is told nothing.
+  console.reset();
+  game.run.shotSpent();
 }
 
 TEST_F(ConsoleTest, StarsTotalCountsTheLevelsStars) {
@@ -159,23 +146,24 @@ TEST_F(ConsoleTest, StarsTotalCountsTheLevelsStars) {
   game.ts->instantiateObjects(rt.engine().physics());
   const int stars = static_cast<int>(game.ts->spritesWithTag(loader::STAR).size());
   ASSERT_GT(stars, 0);
-  make({});
-  EXPECT_EQ(console->stars_to_collect, stars);
+  game.run = LevelRun(runStart(game, *levels::record(1)));
+  console = Console::create(game, [] {});
+  EXPECT_EQ(game.run.starsToTake, stars);
   EXPECT_EQ(console->StarsTotal->text(), "/" + std::to_string(stars));
   EXPECT_EQ(console->StarsCollected->text(), "0");
 }
 
 TEST_F(ConsoleTest, CountdownShowsTheLevelTimeAndStopsAtZero) {
   make({}, 60);
-  EXPECT_EQ(console->elapsedTime, 60);
+  EXPECT_EQ(game.run.secondsLeft, 60);
   rt.advanceMs(1000);
-  EXPECT_EQ(console->elapsedTime, 59);
+  EXPECT_EQ(game.run.secondsLeft, 59);
   rt.advanceMs(59000);
-  EXPECT_EQ(console->elapsedTime, 0);
+  EXPECT_EQ(game.run.secondsLeft, 0);
   rt.advanceMs(5000);
-  EXPECT_EQ(console->elapsedTime, 0);
-  console->updateTime();
-  EXPECT_EQ(console->elapsedTime, 0);
+  EXPECT_EQ(game.run.secondsLeft, 0);
+  game.run.secondPassed();
+  EXPECT_EQ(game.run.secondsLeft, 0);
 }
 
 TEST_F(ConsoleTest, CountdownPausesWithTheGame) {
@@ -183,18 +171,18 @@ TEST_F(ConsoleTest, CountdownPausesWithTheGame) {
   rt.advanceMs(2100);
   console->elapsedTimer->pause();
   rt.advanceMs(5000);
-  EXPECT_EQ(console->elapsedTime, 8);
+  EXPECT_EQ(game.run.secondsLeft, 8);
   console->elapsedTimer->resume();
   rt.advanceMs(1000);
-  EXPECT_EQ(console->elapsedTime, 7);
+  EXPECT_EQ(game.run.secondsLeft, 7);
 }
 
 TEST_F(ConsoleTest, ALevelWithoutTimeHasNoneFromTheStart) {
   make({}, 0);
-  EXPECT_EQ(console->elapsedTime, 0);
+  EXPECT_EQ(game.run.secondsLeft, 0);
   ASSERT_NE(console->elapsedTimer, nullptr);
   rt.advanceMs(3000);
-  EXPECT_EQ(console->elapsedTime, 0);
+  EXPECT_EQ(game.run.secondsLeft, 0);
 }
 
 TEST_F(ConsoleTest, SelectingAnotherPowerUpSwitchesTheFirstBackToIdle) {
@@ -227,26 +215,26 @@ TEST_F(ConsoleTest, SelectingAnotherPowerUpSwitchesTheFirstBackToIdle) {
 TEST_F(ConsoleTest, EveryUseEndsTheModeAndTheLastEmptiesTheButton) {
   make({.sticky = 2});
   tapButton(1);
-  console->updateStickies();
+  consume(1);
   EXPECT_EQ(powerUp(), PowerUpKind::None);
-  EXPECT_EQ(console->powerUps[1].remaining, 1);
+  EXPECT_EQ(left(1), 1);
   EXPECT_EQ(console->powerUps[1].label->text(), "1");
   EXPECT_EQ(shown(1), "idle");
   // The player selects it again for the next use.
   tapButton(1);
   EXPECT_EQ(powerUp(), PowerUpKind::Sticky);
   EXPECT_EQ(messageShown(), "Sticky mode enabled");
-  console->updateStickies();
+  consume(1);
   EXPECT_EQ(powerUp(), PowerUpKind::None);
-  EXPECT_EQ(console->powerUps[1].remaining, 0);
+  EXPECT_EQ(left(1), 0);
   EXPECT_EQ(console->powerUps[1].label->text(), "0");
   EXPECT_EQ(shown(1), "empty");
   // An empty button ignores taps; a stray consume changes nothing.
   game.message.removeMessage();
   tapButton(1);
   EXPECT_EQ(messageShown(), "");
-  console->updateStickies();
-  EXPECT_EQ(console->powerUps[1].remaining, 0);
+  consume(1);
+  EXPECT_EQ(left(1), 0);
   EXPECT_EQ(shown(1), "empty");
 }
 
@@ -254,33 +242,32 @@ TEST_F(ConsoleTest, ABombThrowTakesOneBombAndTheButtonBackToIdle) {
   make({.bomb = 2});
   tapButton(4);
   EXPECT_EQ(powerUp(), PowerUpKind::Bomb);
-  console->updateBomb();
+  consume(4);
   EXPECT_EQ(powerUp(), PowerUpKind::None);
-  EXPECT_EQ(console->powerUps[4].remaining, 1);
+  EXPECT_EQ(left(4), 1);
   EXPECT_EQ(shown(4), "idle");
 }
 
-TEST_F(ConsoleTest, DisableAllPowerUpsLeavesTheGivenSlot) {
+TEST_F(ConsoleTest, ALostBallTakesThePowerUpOutOfUse) {
   make({.sticky = 1, .stop = 1});
   tapButton(1);
-  console->powerUps[2].remaining = 0;
-  console->disableAllPowerUps(1);
+  game.run.setPowerUpsLeft(PowerUpKind::Stop, 0);
   EXPECT_EQ(shown(1), "selected");
   EXPECT_EQ(shown(2), "empty");
   EXPECT_EQ(powerUp(), PowerUpKind::Sticky);
-  console->disableAllPowerUps(0);
+  game.run.ballLost();
   EXPECT_EQ(powerUp(), PowerUpKind::None);
   EXPECT_EQ(shown(1), "idle");
 }
 
 TEST_F(ConsoleTest, PowerUpTapsWaitForAnActiveConsole) {
   make({.sticky = 1});
-  console->active = false;
+  game.run.acceptsInput = false;
   tapButton(1);
   EXPECT_EQ(powerUp(), PowerUpKind::None);
   EXPECT_EQ(shown(1), "idle");
   EXPECT_EQ(messageShown(), "");
-  console->active = true;
+  game.run.acceptsInput = true;
   tapButton(1);
   EXPECT_EQ(shown(1), "selected");
 }
@@ -290,16 +277,16 @@ TEST_F(ConsoleTest, PauseButtonPausesAPlayedLevelOnly) {
   rt.tap(455, 25);
   EXPECT_EQ(pauses, 1);
   EXPECT_FALSE(console->canSetPause);
-  console->level_finished = true;
+  game.run.finished = true;
   rt.tap(455, 25);
   EXPECT_EQ(pauses, 1);
-  console->level_finished = false;
-  console->active = false;
+  game.run.finished = false;
+  game.run.acceptsInput = false;
   rt.tap(455, 25);
   EXPECT_EQ(pauses, 1);
   // A refused tap leaves the drag refused until a pause tap completes.
   EXPECT_TRUE(console->canSetPause);
-  console->active = true;
+  game.run.acceptsInput = true;
   rt.tap(455, 25);
   EXPECT_EQ(pauses, 2);
   EXPECT_FALSE(console->canSetPause);
@@ -378,8 +365,6 @@ TEST_F(ConsoleTest, DestroyLeavesNothingBehind) {
   console->destroy();
   EXPECT_EQ(rt.engine().stage().numChildren(), before);
   EXPECT_FALSE(console->elapsedTimer->isActive());
-  EXPECT_EQ(console->elapsedTime, 0);
-  EXPECT_EQ(console->score, 0);
   rt.advanceMs(2000);
   console->destroy();
   console.reset();

@@ -73,7 +73,7 @@ TEST_F(Journey, FromTheLaunchThroughFourWinsAndALossBackToTheMainMenu) {
     advanceMs(1500);  // up and back down
   }
   EXPECT_EQ(events("shot").size(), shots + balls);
-  EXPECT_EQ(m_game.lives, 0);
+  EXPECT_EQ(m_game.run.ballsLeft, 0);
   ASSERT_TRUE(runUntilScene("level_menu", 15000));
   EXPECT_TRUE(has(lastEvent("level_end"), "\"won\": false")) << lastEvent("level_end");
   advanceMs(2000);
@@ -81,7 +81,7 @@ TEST_F(Journey, FromTheLaunchThroughFourWinsAndALossBackToTheMainMenu) {
   ASSERT_TRUE(press("menu_retry-level_1-1.png"));
   EXPECT_EQ(scene(), "game");
   EXPECT_TRUE(has(lastEvent("level_start"), "\"level\": 5"));
-  EXPECT_EQ(m_game.lives, balls) << "the level from nothing again";
+  EXPECT_EQ(m_game.run.ballsLeft, balls) << "the level from nothing again";
   pressPause();
   ASSERT_TRUE(press("menu_ico_main-menu_1-1.png"));
   EXPECT_EQ(scene(), "main_menu");

@@ -77,6 +77,7 @@ class WindowInputTest : public ::testing::Test {
  protected:
   WindowInputTest() : translator(rt.engine().input()) {
     translator.setArea({-40, 0, 560, 320});
+    translator.setContentSize(480, 320);
     rt.engine().input().addTouchListener([this](const TouchEvent& e) {
       seen.push_back(std::string(phaseName(e.phase)) + " " + std::to_string(e.id) + " " +
                      std::to_string(int(e.x)) + "," + std::to_string(int(e.y)));
@@ -150,9 +151,10 @@ TEST_F(WindowInputTest, ATouchTheWindowCannotFollowIsCancelled) {
 TEST_F(WindowInputTest, FingersAreFurtherTouchesAndLosingFocusCancelsEveryOne) {
   EXPECT_EQ(feed({finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 9, 0, 1),
                   finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f)}),
-            (Seen{"began 1 240,160", "began 2 -40,320", "moved 1 100,160"}));
+            (Seen{"began 1 240,160", "began 2 0,320", "moved 1 120,160"}))
+      << "SDL's renderer gives fingers as fractions of the content, not of the window";
   EXPECT_EQ(feed({mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}),
-            (Seen{"began 0 5,5", "cancelled 0 5,5", "cancelled 1 100,160", "cancelled 2 -40,320"}));
+            (Seen{"began 0 5,5", "cancelled 0 5,5", "cancelled 1 120,160", "cancelled 2 0,320"}));
   EXPECT_EQ(feed({finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), finger(SDL_FINGERUP, 9, 0, 1)}), Seen{})
       << "a cancelled finger is done with";
   EXPECT_EQ(feed({finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERUP, 7, 0.5f, 0.5f)}),

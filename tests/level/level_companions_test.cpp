@@ -20,18 +20,18 @@ TEST_F(LevelCompanions, TheConsoleShowsTheRecordsBallsPowerUpsAndTime) {
   ASSERT_NE(game.console, nullptr);
   Console& console = *game.console;
   EXPECT_EQ(console.LivesLeft->text(), "5");
-  EXPECT_EQ(console.elapsedTime, 30);
-  EXPECT_EQ(console.stars_to_collect, 8);
+  EXPECT_EQ(game.run.secondsLeft, 30);
+  EXPECT_EQ(game.run.starsToTake, 8);
   struct Slot {
     int slot, remaining;
     const char* label;
   };
   for (const Slot s : {Slot{1, 2, "2"}, Slot{2, 1, "1"}, Slot{3, 0, "0"}, Slot{4, 1, "1"}}) {
-    EXPECT_EQ(console.powerUps[s.slot].remaining, s.remaining) << s.slot;
+    EXPECT_EQ(game.run.powerUpsLeft(static_cast<PowerUpKind>(s.slot)), s.remaining) << s.slot;
     EXPECT_EQ(console.powerUps[s.slot].label->text(), s.label) << s.slot;
   }
   EXPECT_TRUE(console.powerUps[1].idle->isVisible) << "filled, not selected";
-  EXPECT_TRUE(console.active);
+  EXPECT_TRUE(game.run.acceptsInput);
 
   // The console's pause button reaches the shell's pause through the level's hook.
   level.unload_level();
@@ -45,29 +45,29 @@ TEST_F(LevelCompanions, LevelOnesMusicPlaysBehindTheStory) {
   runtime.ticks(2);
   EXPECT_TRUE(game.game_paused);
   EXPECT_EQ(channel(24), engine::ChannelState::Playing);
-  EXPECT_FALSE(game.console->active) << "no aiming or power-ups behind the story";
+  EXPECT_FALSE(game.run.acceptsInput) << "no aiming or power-ups behind the story";
   closeStory();
-  EXPECT_TRUE(game.console->active);
+  EXPECT_TRUE(game.run.acceptsInput);
 }
 
 TEST_F(LevelCompanions, PauseHoldsTheClockAndTheMusicAndResumeLetsThemGoOn) {
   ASSERT_TRUE(level.load_level(kNoStrips));  // the music of level 2 starts on 23 and 24
   runtime.ticks(5);
   ASSERT_EQ(channel(23), engine::ChannelState::Playing);
-  int seconds = game.console->elapsedTime;
+  int seconds = game.run.secondsLeft;
 
   level.pauseLevel();
-  EXPECT_FALSE(game.console->active);
+  EXPECT_FALSE(game.run.acceptsInput);
   EXPECT_TRUE(game.console->elapsedTimer->isPaused());
   runtime.advanceMs(3000);
-  EXPECT_EQ(game.console->elapsedTime, seconds);
+  EXPECT_EQ(game.run.secondsLeft, seconds);
   EXPECT_EQ(channel(23), engine::ChannelState::Paused);
 
   level.resumeLevel();
-  EXPECT_TRUE(game.console->active);
+  EXPECT_TRUE(game.run.acceptsInput);
   EXPECT_EQ(channel(23), engine::ChannelState::Playing);
   runtime.advanceMs(1100);
-  EXPECT_EQ(game.console->elapsedTime, seconds - 1);
+  EXPECT_EQ(game.run.secondsLeft, seconds - 1);
 }
 
 TEST_F(LevelCompanions, TheRunKeepsOneWeatherObjectAcrossLevels) {

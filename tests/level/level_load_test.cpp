@@ -40,7 +40,7 @@ TEST_F(LevelLoad, BuildsTheWorldWithItsRulesInOrder) {
   EXPECT_EQ(game.curr_level, kNoStrips);
   EXPECT_FALSE(game.game_paused);
   EXPECT_TRUE(level.isRunning());
-  EXPECT_EQ(game.lives, 5);
+  EXPECT_EQ(game.run.ballsLeft, 5);
   EXPECT_EQ(game.world_W, 960);
   EXPECT_EQ(game.world_H, 640);
   EXPECT_TRUE(runtime.engine().physics().isRunning());

@@ -71,7 +71,7 @@ TEST_F(LevelTeardown, ATeardownAtAnyMomentOfPlayIsSafe) {
        [](LevelTeardown& t) { return !t.game.player->ball()->isVisible; }},
       {"game over countdown",
        [](LevelTeardown& t) {
-         t.game.lives = 1;
+         t.game.run.ballsLeft = 1;
          t.placeBall(760, 570);
          t.runtime.advanceMs(1200);
        },
@@ -93,7 +93,7 @@ TEST_F(LevelTeardown, ATeardownAtAnyMomentOfPlayIsSafe) {
   loadAndLand();
   shoot(60, -60);
   runtime.advanceMs(500);
-  EXPECT_LT(game.lives, 5) << "the next level plays";
+  EXPECT_LT(game.run.ballsLeft, 5) << "the next level plays";
 }
 
 TEST_F(LevelTeardown, TheBallAndItsLayersLieWhereTheDrawingOrderPutsThem) {
@@ -110,7 +110,7 @@ TEST_F(LevelTeardown, TheBallAndItsLayersLieWhereTheDrawingOrderPutsThem) {
 
 TEST_F(LevelTeardown, ALostLevelEndsThroughTheShellsHook) {
   loadAndLand();
-  game.lives = 1;
+  game.run.ballsLeft = 1;
   placeBall(760, 570);
   runtime.advanceMs(4000);
   EXPECT_EQ(levelsEnded, 1);
@@ -137,7 +137,7 @@ TEST_F(LevelTeardown, TheEndOfLevelHookMayTearTheLevelDownAtOnce) {
       game.teleport->enableTeleport();
       placeBall(game.teleport->sprite()->x, game.teleport->sprite()->y);
     } else {
-      game.lives = 1;
+      game.run.ballsLeft = 1;
       placeBall(760, 570);
     }
     runtime.advanceMs(4000);
@@ -160,7 +160,7 @@ TEST_F(LevelTeardown, PauseAndResumeReachTheBall) {
   EXPECT_FALSE(game.player->check_player_timer->isPaused());
   shoot(60, 0);
   runtime.ticks(2);
-  EXPECT_EQ(game.lives, 4);
+  EXPECT_EQ(game.run.ballsLeft, 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/testing/temp_dir.h"
@@ -259,6 +260,29 @@ TEST_F(DatabaseTest, AMissingFileDuringPlayReadsAsDefaultsAndIsWrittenAgain) {
   EXPECT_EQ(levelsTable().size(), static_cast<std::size_t>(kLevels));
 }
 
+// A save that failed dropped the win without a word; now the first failure is told, the ones
+// after it are not, and a save that works ends the telling until saving fails again.
+TEST(Database, SavingThatStopsWorkingIsToldOnceUntilItWorksAgain) {
+  TempDir dir;
+  Database db(dir.file("docs"), kLevels, 5, [] { return kNow; });
+  std::vector<std::string> told;
+  db.onSaveFailed([&told](const std::string& file) { told.push_back(file); });
+  EXPECT_FALSE(db.create()) << "no directory yet";
+  EXPECT_FALSE(db.setMusic(0.2));
+  EXPECT_FALSE(db.setLevelInfo(run(1, 9000, 1, 0, 0)));
+  EXPECT_EQ(told, std::vector<std::string>{"levels.data"});
+  std::filesystem::create_directory(dir.file("docs"));
+  EXPECT_TRUE(db.setMusic(0.2));
+  EXPECT_TRUE(db.setSound(0.3));
+  EXPECT_EQ(told.size(), 1u);
+  // A directory where the options file should be: the next save fails, and is told.
+  std::filesystem::remove(dir.file("docs/options.data"));
+  std::filesystem::create_directory(dir.file("docs/options.data"));
+  EXPECT_FALSE(db.setMusic(0.4));
+  EXPECT_FALSE(db.setMusic(0.5));
+  EXPECT_EQ(told, (std::vector<std::string>{"levels.data", "options.data"}));
+}
+
 TEST(Database, WritesThatFailAreReported) {
   TempDir dir;
   Database db(dir.file("gone"), kLevels, 5, [] { return kNow; });
@@ -269,6 +293,50 @@ TEST(Database, WritesThatFailAreReported) {
 }
 
 }  // namespace
+
+// Garbage in levels.data was kept as unknown entries forever and written back at every save.
+TEST_F(DatabaseTest, BytesThatFormNoEntryGoAtTheNextSaveAndUnknownEntriesStay) {
+  std::string garbage;
+  for (int i = 0; i < 20000; ++i) garbage += static_cast<char>((i * 7919 + 13) % 256);
+  writeFile(m_db.levelsPath(), garbage + "~1:high_score=600~1:level_unlocked=1~2:level_unlocked=1~" +
+                                   "cloud_sync=true~2:gems=3~");
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(m_db.create());
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("bytes form no entry (damage); the next save drops them"), std::string::npos)
+      << said;
+  EXPECT_TRUE(m_db.setLevelInfoFailed({.id = 3}));
+  std::string saved = readFile(m_db.levelsPath());
+  EXPECT_LT(saved.size(), 3000u);
+  Table table = levelsTable();
+  EXPECT_EQ(table.at(std::string("cloud_sync")), TableValue(true));
+  EXPECT_EQ(levelRecord(2).at(std::string("gems")), TableScalar(3.0));
+  EXPECT_EQ(m_db.getLevelInfo(1)[6], 600);
+  EXPECT_EQ(m_db.getLevelInfo(2)[1], 1);
+  for (const auto& [key, value] : table) {
+    if (const auto* name = std::get_if<std::string>(&key)) {
+      EXPECT_EQ(*name, "cloud_sync") << "a stray key was kept";
+    }
+  }
+}
+
+// A 45 MB options file made every start ten times slower; it is read only to its first MB, the
+// start warns of it, and the next save writes what that held.
+TEST_F(DatabaseTest, AStoreFileFarPastAnyRealSizeIsReadInPartWithAWarning) {
+  std::string options = "music=0.3~sound=0.4~";
+  options.resize(45 << 20, '~');
+  writeFile(m_db.optionsPath(), options);
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(m_db.create());
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("options.data is larger than any store file could be: only its first 1 MB"),
+            std::string::npos)
+      << said;
+  EXPECT_DOUBLE_EQ(m_db.getMusic(), 0.3);
+  EXPECT_TRUE(m_db.setMenuSize(2));
+  EXPECT_LT(readFile(m_db.optionsPath()).size(), 1000u);
+  EXPECT_DOUBLE_EQ(m_db.getSound(), 0.4);
+}
 
 // A damaged options file with music=7 played the game at seven times full volume.
 TEST_F(DatabaseTest, AVolumeOutsideZeroToOneReadsAsItsDefault) {

@@ -74,14 +74,42 @@ TEST(LoadSave, DamagedFilesLoadAsFarAsTheyAreSound) {
       {"later plain wins over nested", "a:x=2~a=1~", {{a, 1.0}}},
       {"flags are exact", "a=true~b=True~", {{a, true}, {b, std::string("True")}}},
       {"only separators", "~~~~", {}},
-      {"binary garbage",
-       std::string(garbage, sizeof garbage - 1),
-       {{std::string("\x01\xff\x00", 3), std::string("\x7f\x80")}, {std::string("music"), 0.6}}},
+      // Damage forms no entry: a key that is neither a number nor a name, a value with a
+      // control character. (It was kept as an unknown entry and written back at every save.)
+      {"binary garbage", std::string(garbage, sizeof garbage - 1), {{std::string("music"), 0.6}}},
+      {"a key with a space", "my key=1~b=2~", {{b, 2.0}}},
+      {"a value with a control byte", "a=x\x01y~b=2~", {{b, 2.0}}},
+      {"a nested subkey of bytes", "1:\xc3\xa9=1~b=2~", {{b, 2.0}}},
+      {"names and texts a later game may write", "cloud.sync-id_2=caf\xc3\xa9 au lait~",
+       {{std::string("cloud.sync-id_2"), std::string("caf\xc3\xa9 au lait")}}},
   };
   for (const auto& c : cases) {
     writeFile(dir.file("damaged.data"), c.text);
     EXPECT_EQ(load_save::Load(dir.file("damaged.data")), c.expected) << c.what;
   }
+}
+
+// A 45 MB options file made the start ten times slower: every read took it whole.
+TEST(LoadSave, AFileFarPastAnyRealSizeIsReadOnlyToItsFirstMegabyte) {
+  TempDir dir;
+  std::string text = "music=0.3~";
+  while (text.size() < load_save::kLargestFile - 5) text += "pad=1234567~";
+  text += "late=1~sound=0.2~";
+  text += std::string(3 << 20, 'x');
+  writeFile(dir.file("huge.data"), text);
+  auto table = load_save::Load(dir.file("huge.data"));
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->at(std::string("music")), TableValue(0.3));
+  EXPECT_FALSE(table->count(std::string("late"))) << "cut at the last whole entry";
+  EXPECT_FALSE(table->count(std::string("sound")));
+  auto inspection = load_save::Inspect(dir.file("huge.data"));
+  ASSERT_TRUE(inspection);
+  EXPECT_TRUE(inspection->cut);
+  EXPECT_EQ(inspection->strayBytes, 0u);
+  writeFile(dir.file("small.data"), "music=0.3~\x01\x02=\x03~~junk~");
+  inspection = load_save::Inspect(dir.file("small.data"));
+  EXPECT_FALSE(inspection->cut);
+  EXPECT_EQ(inspection->strayBytes, 10u);
 }
 
 TEST(LoadSave, SaveReplacesTheContentAndLoadReadsItBack) {

@@ -109,6 +109,13 @@ TEST_F(Program, ALevelWithoutAFileSaysSo) {
                                 std::string(64, '0') + "\n9 end\n");
   EXPECT_EQ(run("--replay " + file + " --headless --resources " + dir.file("empty")), 2);
   EXPECT_NE(err().find("level 7 has no level file"), std::string::npos) << err();
+  // A damaged file sent --level 1 silently to the main menu, exit 0.
+  dir.write("empty/levels/level01.ptss", "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<di");
+  EXPECT_EQ(
+      run("--level 1 --resources " + dir.file("empty") + " --screenshot " + dir.file("x.png")), 2);
+  EXPECT_NE(err().find("level01.ptss holds no level (cut short or damaged); level 1 is not played"),
+            std::string::npos)
+      << err();
 }
 
 // With no display the game ran with no window at half a core until killed; with its files

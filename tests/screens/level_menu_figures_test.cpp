@@ -7,12 +7,21 @@ using namespace zumbo::level_menu_figures;
 
 namespace {
 
-// A getLevelInfo array: lives, open, time bonus, balls bonus, score, total, high, stars 1-3,
-// next open, old stars 1-3.
-std::vector<int> info(int score, int timeBonus, int ballsBonus, int high, int s1, int s2, int s3,
-                      int nextOpen = 0) {
-  return {3,  1,        timeBonus, ballsBonus, score, score + timeBonus + ballsBonus, high, s1, s2,
-          s3, nextOpen, s1,        s2,         s3};
+// A level's stored progress after a run.
+LevelProgress info(int score, int timeBonus, int ballsBonus, int high, int s1, int s2, int s3) {
+  return {.lives_left = 3,
+          .time_bonus = timeBonus,
+          .lives_bonus = ballsBonus,
+          .score_bonus = score,
+          .total_score = score + timeBonus + ballsBonus,
+          .high_score = high,
+          .level_unlocked = 1,
+          .star1 = s1,
+          .star2 = s2,
+          .star3 = s3,
+          .old_star1 = s1,
+          .old_star2 = s2,
+          .old_star3 = s3};
 }
 
 }  // namespace
@@ -58,13 +67,13 @@ TEST(LevelMenuFigures, PersonalBestWhenTheRunEqualsOrBeatsTheBest) {
 }
 
 TEST(LevelMenuFigures, NextLevelOnlyWhenItExistsAndIsOpen) {
-  std::vector<int> open = info(0, 0, 0, 0, 0, 0, 0);
-  std::vector<int> locked = open;
-  locked[1] = 0;
+  LevelProgress open = info(0, 0, 0, 0, 0, 0, 0);
+  LevelProgress locked = open;
+  locked.level_unlocked = 0;
   EXPECT_TRUE(isNextLevelAvailable(4, 5, open));
   EXPECT_FALSE(isNextLevelAvailable(4, 5, locked));
   EXPECT_FALSE(isNextLevelAvailable(5, 5, open));  // the last level
-  EXPECT_FALSE(isNextLevelAvailable(5, 5, {}));    // getLevelInfo beyond the table
+  EXPECT_FALSE(isNextLevelAvailable(5, 5, {}));    // beyond the table
 }
 
 TEST(LevelMenuFigures, RatePromptAtMostOnceADayFromLevelTen) {

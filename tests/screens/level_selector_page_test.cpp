@@ -43,16 +43,16 @@ TEST(LevelSelectorPage, ButtonsStandInTwoRowsOfFive) {
 }
 
 TEST(LevelSelectorPage, StarsEverWonAndOpenStateComeFromTheStoredRecord) {
-  //                      lives open tb lb sb ts hs s1 s2 s3 o1 o2 o3
-  std::vector<int> lostAfterThree{0, 1, 0, 0, 0, 0, 900, 0, 0, 0, 1, 1, 1};
+  zumbo::LevelProgress lostAfterThree{.high_score = 900,
+                               .level_unlocked = 1,
+                               .old_star1 = 1,
+                               .old_star2 = 1,
+                               .old_star3 = 1};
   EXPECT_EQ(starsEverWon(lostAfterThree), 3);
   EXPECT_TRUE(isUnlocked(lostAfterThree));
-  std::vector<int> locked{0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0};
+  zumbo::LevelProgress locked{.star1 = 1, .star2 = 1, .star3 = 1};
   EXPECT_EQ(starsEverWon(locked), 0);
   EXPECT_FALSE(isUnlocked(locked));
-  // A record cut short by a damaged file reads as locked without stars.
-  EXPECT_EQ(starsEverWon({0, 1}), 0);
-  EXPECT_FALSE(isUnlocked({}));
 }
 
 TEST(LevelSelectorPage, OnlyLongHorizontalSwipesTowardsAPageTurnIt) {

@@ -16,10 +16,11 @@ TEST(PauseMenuHint, FirstRuleThatHoldsNamesTheNextGoal) {
            Case{0, 0, 0, 1, "Can you finish the stage in time?"},  // lost now, won before
            Case{0, 0, 0, 0, "Can you finish the stage?"},          // never won, or the last level
        }) {
-    std::vector<int> info{0, 1, 0, 0, 0, 0, 0, c.s1, c.s2, c.s3, c.nextOpen, 1, 1, 1};
-    EXPECT_EQ(hintFor(info), c.hint);
+    zumbo::LevelProgress level{
+        .level_unlocked = 1, .star1 = c.s1, .star2 = c.s2, .star3 = c.s3, .old_star1 = 1};
+    EXPECT_EQ(hintFor(level, c.nextOpen == 1), c.hint);
   }
-  EXPECT_EQ(hintFor({}), "Can you finish the stage?");
+  EXPECT_EQ(hintFor({}, false), "Can you finish the stage?");
 }
 
 TEST(PauseMenuHint, TimeLineWritesPlainWholeNumbers) {

@@ -14,10 +14,10 @@ class PauseMenuTest : public ::testing::Test, public ScreenFixture {
   std::shared_ptr<PauseMenu> pause(int n, int secondsLeft = 0, int score = 0) {
     game.curr_level = n;
     const LevelRecord* record = levels::record(n);
-    game.console = std::make_shared<Console>(
-        game, record->lives, [] {}, 0, 0, 0, 0, record->time_to_finish);
-    game.console->elapsedTime = secondsLeft;
-    game.console->score = score;
+    game.run = LevelRun({.balls = record->lives, .seconds = record->time_to_finish, .powerUps = {0, 0, 0, 0}});
+    game.console = Console::create(game, [] {});
+    game.run.secondsLeft = secondsLeft;
+    game.run.score = score;
     game.current_scene = "game";
     auto screen = Screen::make<PauseMenu>(game, [this](int code) { codes.push_back(code); });
     screen->slideIn();

@@ -39,10 +39,10 @@ void winRun(Game& game, int n, int s1, int s2, int s3) {
 void pausedAt(Game& game, int n) {
   game.curr_level = n;
   game.current_scene = "game";
-  game.console = std::make_shared<Console>(
-      game, 21, [] {}, 0, 0, 0, 0, 1500);
-  game.console->elapsedTime = 1234;
-  game.console->score = 9876543;
+  game.run = LevelRun({.balls = 21, .seconds = 1500, .powerUps = {0, 0, 0, 0}});
+  game.console = Console::create(game, [] {});
+  game.run.secondsLeft = 1234;
+  game.run.score = 9876543;
 }
 
 std::vector<Shot> shots() {

@@ -98,7 +98,7 @@ TEST_F(SceneFlowTest, PauseAndResumeByTheBackKey) {
   EXPECT_TRUE(m_game.game_paused);
   if (m_game.console) {  // the level dims under the pause menu
     EXPECT_TRUE(m_game.console->bg_overlay->isVisible);
-    EXPECT_FALSE(m_game.console->active);
+    EXPECT_FALSE(m_game.run.acceptsInput);
   }
   back();
   EXPECT_EQ(scene(), "game");
@@ -107,7 +107,7 @@ TEST_F(SceneFlowTest, PauseAndResumeByTheBackKey) {
   EXPECT_TRUE(m_shell->currentScreen()->isDestroyed());
   if (m_game.console) {
     EXPECT_FALSE(m_game.console->bg_overlay->isVisible);
-    EXPECT_TRUE(m_game.console->active);
+    EXPECT_TRUE(m_game.run.acceptsInput);
   }
 }
 
@@ -116,22 +116,22 @@ TEST_F(SceneFlowTest, TheLevelStaysPausedBehindTheOptionsOpenedFromThePauseMenu)
   playLevel(2);
   ASSERT_TRUE(m_game.console);
   back();
-  int seconds = m_game.console->elapsedTime;
+  int seconds = m_game.run.secondsLeft;
   m_shell->callback_pause_menu(PauseMenu::kOptions);
   advanceMs(3000);
   EXPECT_EQ(scene(), "options");
   EXPECT_EQ(previous(), "pause_menu");
-  EXPECT_EQ(m_game.console->elapsedTime, seconds);
+  EXPECT_EQ(m_game.run.secondsLeft, seconds);
   back();
   EXPECT_EQ(scene(), "pause_menu");
   EXPECT_TRUE(showing<PauseMenu>());
   advanceMs(2000);
-  EXPECT_EQ(m_game.console->elapsedTime, seconds);
+  EXPECT_EQ(m_game.run.secondsLeft, seconds);
   EXPECT_TRUE(m_game.console->bg_overlay->isVisible);
   back();
   EXPECT_EQ(scene(), "game");
   advanceMs(2000);
-  EXPECT_EQ(m_game.console->elapsedTime, seconds - 2) << "the clock goes on where it stopped";
+  EXPECT_EQ(m_game.run.secondsLeft, seconds - 2) << "the clock goes on where it stopped";
 }
 
 TEST_F(SceneFlowTest, APauseLeavesNoPlayMessageStickingOutFromUnderTheBoard) {
@@ -158,7 +158,7 @@ TEST_F(SceneFlowTest, RestartBuildsTheLevelAgainFromNothing) {
   ASSERT_TRUE(m_game.levelGroup);
   EXPECT_NE(m_game.levelGroup, world);
   if (m_game.console) {
-    EXPECT_EQ(m_game.console->elapsedTime, levels::record(2)->time_to_finish);
+    EXPECT_EQ(m_game.run.secondsLeft, levels::record(2)->time_to_finish);
   }
 }
 
@@ -230,10 +230,11 @@ TEST_F(SceneFlowTest, PagesSlideTheWayTheyTurn) {
 TEST_F(SceneFlowTest, TheResultBoardComesBackWithItsVerdictAfterTheSelector) {
   launchToMainMenu();
   playLevel(2);
-  if (!m_game.console)  // what the teleport leaves on a won level
-    m_game.console = std::make_shared<Console>(
-        m_game, 3, [] {}, 0, 0, 0, 0, 60);
-  m_game.console->level_finished = true;
+  if (!m_game.console) {  // what the teleport leaves on a won level
+    m_game.run = LevelRun({.balls = 3, .seconds = 60, .powerUps = {0, 0, 0, 0}});
+    m_game.console = Console::create(m_game, [] {});
+  }
+  m_game.run.finished = true;
   m_shell->on_level_ended();
   EXPECT_FALSE(m_shell->level().isRunning());
   advanceMs(400);

@@ -121,8 +121,8 @@ TEST_P(MenuPictures, Credits) {
 
 TEST_P(MenuPictures, StoryDialog) {
   m_f.game.current_scene = "game";
-  m_f.game.console = std::make_shared<Console>(
-      m_f.game, 3, [] {}, 1, 1, 1, 1, 60);
+  m_f.game.run = LevelRun({.balls = 3, .seconds = 60, .powerUps = {1, 1, 1, 1}});
+  m_f.game.console = Console::create(m_f.game, [] {});
   IntroDialog::open(m_f.game, [] {});
   m_f.advanceMs(2000);
   auto& stage = m_f.rt.engine().stage();

@@ -119,8 +119,8 @@ class IntroDialogTest : public ::testing::Test, public MenuFixture {
  protected:
   IntroDialogTest() {
     game.current_scene = "game";
-    game.console = std::make_shared<Console>(
-        game, 3, [] {}, 0, 0, 0, 0, 60);
+    game.run = LevelRun({.balls = 3, .seconds = 60, .powerUps = {0, 0, 0, 0}});
+    game.console = Console::create(game, [] {});
   }
   ~IntroDialogTest() override { game.console->destroy(); }
 };

@@ -56,11 +56,11 @@ std::vector<std::string> savedProgressProblems(const std::string& documents) {
   checkVolume(*optionsTable, "music", problems);
   checkVolume(*optionsTable, "sound", problems);
   // And as the game reads them: what the level selector shows.
-  auto infos = store.getLevelsInfos(1, levels::count());
-  if (static_cast<int>(infos.size()) != levels::count())
-    problems.push_back("the store reads " + std::to_string(infos.size()) + " levels of " +
+  auto stored = store.levelsProgress(1, levels::count());
+  if (static_cast<int>(stored.size()) != levels::count())
+    problems.push_back("the store reads " + std::to_string(stored.size()) + " levels of " +
                        std::to_string(levels::count()));
-  else if (infos[0][1] != 1)
+  else if (stored[0].level_unlocked != 1)
     problems.push_back("level 1 reads as locked");
   return problems;
 }

@@ -179,14 +179,14 @@ class Settler {
       if (m_game.tick() > m_teleportedAt + kEndTicks) finish(true);
       return;
     }
-    if (console->elapsedTime <= 0) return finish(true);
-    if (!atRest(game, *player, *console) && !outOfTicks) return;
+    if (game.run.secondsLeft <= 0) return finish(true);
+    if (!atRest(game, *player) && !outOfTicks) return;
     finish(false);
   }
 
-  bool atRest(zumbo::Game& game, zumbo::Player& player, zumbo::Console& console) {
+  bool atRest(zumbo::Game& game, zumbo::Player& player) {
     engine::Body* body = player.body();
-    bool ready = body && player.ball()->isVisible && console.active && !game.game_paused &&
+    bool ready = body && player.ball()->isVisible && game.run.acceptsInput && !game.game_paused &&
                  game.current_scene == "game" && !player.isAiming();
     bool slow =
         ready && std::hypot(body->linearVelocity().x, body->linearVelocity().y) < kRestSpeed;
@@ -196,15 +196,13 @@ class Settler {
 
   void measure() {
     zumbo::Game& game = m_game.game();
-    if (game.console) {
-      m_node.secondsLeft = game.console->elapsedTime;
-      m_node.score = game.console->score;
-    }
+    m_node.secondsLeft = game.run.secondsLeft;
+    m_node.score = game.run.score;
     if (!game.player || !game.ts) return;
     auto ball = game.player->ball();
     m_node.x = ball->x;
     m_node.y = ball->y;
-    m_node.stars = game.player->starsCollected();
+    m_node.stars = game.run.starsTaken;
     auto targets = game.ts->spritesWithTag(loader::STAR);
     m_node.starsLeft = static_cast<int>(targets.size());
     if (targets.empty()) targets.push_back(game.ts->spriteWithUniqueName("teleport"));

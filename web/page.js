@@ -1,0 +1,188 @@
+// The page around the game: the query's flags as the program's arguments, the loading bar, the
+// console lines, full screen, audio start, the game's alerts and the storage notice.
+'use strict';
+
+(function () {
+  var query = new URLSearchParams(location.search);
+  var canvas = document.getElementById('canvas');
+  var loading = document.getElementById('loading');
+  var loadingFill = document.getElementById('loading-fill');
+  var loadingText = document.getElementById('loading-text');
+  var logEvents = query.get('events') === '1';
+  var replayFile = '/replay/run.replay';
+
+  // The program's flags, as the desktop's command line has them. Each value is one argument:
+  // nothing here is read by a shell.
+  function programArguments(module) {
+    var args = [];
+    if (query.has('level')) args.push('--level', query.get('level'));
+    if (query.has('replay')) {
+      var url = new URL(query.get('replay'), location.href);
+      // Only a file of the page's own server: a query must not make the page fetch elsewhere.
+      if (url.origin !== location.origin) {
+        console.error('zumbo: the replay ' + url.href + ' is not on this server; nothing was played');
+      } else {
+        module.zumboReplay = { url: url.href, file: replayFile };
+      }
+      args.push('--replay', replayFile);
+    }
+    if (logEvents) args.push('--events', '-');
+    return args;
+  }
+
+  // The start-up lines of the device log; with ?events=1 they share standard error with the
+  // game's errors, and are not errors.
+  var deviceLogLine = /^(model:|targetPlatform:|first frame shown )/;
+
+  function print(line) {
+    if (logEvents && line.charAt(0) === '{') console.log('zumbo-event ' + line);
+    else console.log(line);
+    noteFirstFrame(line);
+  }
+
+  function printErr(line) {
+    if (deviceLogLine.test(line)) console.log(line);
+    else console.error(line);
+    noteFirstFrame(line);
+  }
+
+  // Page load to the first frame on the screen, for the figures (window.zumboFirstFrameMs).
+  function noteFirstFrame(line) {
+    if (window.zumboFirstFrameMs === undefined && line.indexOf('first frame shown ') === 0)
+      window.zumboFirstFrameMs = performance.now();
+  }
+
+  // Emscripten reports the data file's download as "Downloading data... (got/total)".
+  function setStatus(text) {
+    var got = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+    if (got) {
+      var share = Math.round((100 * Number(got[1])) / Number(got[2]));
+      loadingFill.style.width = share + '%';
+      loading.setAttribute('aria-valuenow', String(share));
+      loadingText.textContent = 'Loading… ' + share + '%';
+    } else if (text) {
+      loadingText.textContent = text;
+    }
+  }
+
+  function started() {
+    loading.classList.add('done');
+    canvas.focus();
+  }
+
+  function ended(code) {
+    window.zumboExitCode = code;
+    console.log('zumbo: ended with ' + code);
+  }
+
+  // The tab turned away or the page left: the game hears a lost focus and pauses a level.
+  // (SDL tells the game of blur and visibility; nothing more is needed here.)
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen)
+      document.documentElement.requestFullscreen().catch(function () {});
+  }
+
+  document.getElementById('fullscreen').addEventListener('click', function () {
+    toggleFullscreen();
+    canvas.focus();
+  });
+  // F11 switches the page's full screen, before the game sees the key (capture phase).
+  window.addEventListener(
+    'keydown',
+    function (event) {
+      if (event.key !== 'F11') return;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      if (!event.repeat) toggleFullscreen();
+    },
+    true
+  );
+
+  // Browsers start audio only after a touch, click or key; the music that played meanwhile
+  // waits where it began. SDL resumes on some events itself; these are the ones that count.
+  function resumeAudio() {
+    var context = window.Module.SDL2 && window.Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+    if (context && context.state === 'running') {
+      ['pointerup', 'touchend', 'keydown', 'click'].forEach(function (name) {
+        window.removeEventListener(name, resumeAudio, true);
+      });
+    }
+  }
+  ['pointerup', 'touchend', 'keydown', 'click'].forEach(function (name) {
+    window.addEventListener(name, resumeAudio, true);
+  });
+
+  var notice = document.getElementById('notice');
+  function showNotice(text) {
+    notice.textContent = text;
+    notice.hidden = false;
+    setTimeout(function () {
+      notice.hidden = true;
+    }, 8000);
+  }
+
+  // The game's alerts: one at a time, answered by a button (or dismissed by Escape); the game
+  // takes the answer at its next tick (engine/runtime/browser_alerts.cpp).
+  var alertBox = document.getElementById('alert');
+  var shownAlert = 0;
+  var answers = [];
+
+  function answerAlert(id, button) {
+    answers.push(id * 8 + button);
+    alertBox.hidden = true;
+    canvas.focus();
+  }
+
+  function showAlert(id, title, message, buttons) {
+    if (id === shownAlert) return;
+    shownAlert = id;
+    alertBox.hidden = id === 0;
+    if (id === 0) return;
+    document.getElementById('alert-title').textContent = title;
+    document.getElementById('alert-message').textContent = message;
+    var row = document.getElementById('alert-buttons');
+    row.textContent = '';
+    buttons.split('\n').forEach(function (label, index) {
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = label;
+      button.addEventListener('click', function () {
+        answerAlert(id, index + 1);
+      });
+      row.appendChild(button);
+    });
+    row.firstChild.focus();
+  }
+
+  alertBox.addEventListener('keydown', function (event) {
+    event.stopPropagation();  // the game's keys wait until the alert is answered
+    if (event.key === 'Escape') answerAlert(shownAlert, 0);
+  });
+
+  var module = {
+    canvas: canvas,
+    print: print,
+    printErr: printErr,
+    setStatus: setStatus,
+    onRuntimeInitialized: started,
+    zumboEnded: ended,
+    zumboShowAlert: showAlert,
+    zumboTakeAlertAnswer: function () {
+      return answers.length ? answers.shift() : 0;
+    },
+    zumboStorageRefused: function () {
+      showNotice('This browser does not keep your progress (private mode or no space left); play goes on.');
+    },
+  };
+  module.arguments = programArguments(module);
+  window.Module = module;
+  canvas.addEventListener('contextmenu', function (event) {
+    event.preventDefault();
+  });
+  window.addEventListener('error', function (event) {
+    loadingText.textContent = 'The game could not start: ' + event.message;
+  });
+})();

@@ -1,0 +1,211 @@
+// The browser build played in headless Chromium (Debian's chromium through puppeteer-core),
+// served by `scripts/web serve`: real pointer and touch input at the places the game's scene and
+// level_start events give, its saves across a reload, a stored replay against the desktop's.
+// Run by web/tests/run; ZUMBO_SCREENSHOTS=DIR keeps the pictures, ZUMBO_NATIVE the desktop
+// program to compare with.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { openBrowser, startServer, Game, repo } = require('./harness');
+
+const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const desktop = { width: 1280, height: 800, deviceScaleFactor: 1 };
+const screenshots = process.env.ZUMBO_SCREENSHOTS || '';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await startServer();
+  browser = await openBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.stop();
+});
+
+async function picture(game, name) {
+  if (!screenshots) return;
+  fs.mkdirSync(screenshots, { recursive: true });
+  await game.page.screenshot({ path: path.join(screenshots, name + '.png') });
+}
+
+// Level 1's stored three-star run, as one drag away from where the ball rests.
+function levelOneShot() {
+  const lines = fs.readFileSync(path.join(repo, 'tests/replay/levels/level01.replay'), 'utf8').split('\n');
+  const points = lines.map((l) => l.split(' ')).filter((p) => p[1] === 'down' || p[1] === 'up');
+  const down = points[points.length - 2];
+  const up = points[points.length - 1];
+  return { dx: Number(up[2]) - Number(down[2]), dy: Number(up[3]) - Number(down[3]) };
+}
+
+// Menus, the story and a three-star win of level 1 through the page's pointer (or fingers).
+async function winLevelOne(game, input) {
+  await game.press('main_menu', 'PLAY', input);
+  await game.press('level_selector', '1', input);
+  await game.press('Intro_dialog', 'menu_ico-top_close_1-1.png', input);
+  const rest = await game.waitFor('ball_rest');
+  const { dx, dy } = levelOneShot();
+  await game.drag(rest.x, rest.y, dx, dy, input);
+  const shot = await game.waitFor('shot');
+  const end = await game.waitFor('level_end', {}, 30000);
+  return { shot, end };
+}
+
+test('the page loads without a console error and shows the splash, then the main menu', async () => {
+  const game = await Game.open(browser, server, desktop);
+  try {
+    const menu = await game.waitFor('scene', { name: 'main_menu' });
+    assert.ok(menu.buttons.some((b) => b.name === 'PLAY'));
+    // The splash is what the first frame shows: it comes before the menu's scene.
+    const firstFrame = game.lines.findIndex((l) => l.startsWith('first frame shown'));
+    const menuLine = game.lines.findIndex((l) => l.includes('"main_menu"'));
+    assert.ok(firstFrame >= 0 && firstFrame < menuLine, 'the first frame is shown before the menu');
+    await game.settle();
+    await picture(game, 'desktop-menu');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('a three-star win of level 1 by mouse, and a reload keeps level 2 unlocked', async () => {
+  const game = await Game.open(browser, server, desktop);
+  try {
+    const { end } = await winLevelOne(game, 'mouse');
+    assert.equal(end.won, true);
+    assert.equal(end.stars, 3);
+    await game.waitFor('scene', { name: 'level_menu' }, 15000);
+    await game.settle();
+    await picture(game, 'desktop-result');
+    await game.reload();
+    await game.press('main_menu', 'PLAY', 'mouse');
+    await game.press('level_selector', '2', 'mouse');
+    const start = await game.waitFor('level_start');
+    assert.equal(start.level, 2);
+    await game.settle(1500);
+    await picture(game, 'desktop-level');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('a phone plays by touch alone: one shot for one drag, no mouse events made from it', async () => {
+  const game = await Game.open(browser, server, phone);
+  try {
+    await game.settle();
+    await picture(game, 'phone-menu');
+    const { shot, end } = await winLevelOne(game, 'touch');
+    assert.ok(shot.power > 0);
+    assert.equal(end.stars, 3);
+    assert.equal(game.events.filter((e) => e.event === 'shot').length, 1);
+    assert.equal(await game.page.evaluate(() => window.zumboMouseEvents), 0);
+    await game.waitFor('scene', { name: 'level_menu' }, 15000);
+    await game.settle();
+    await picture(game, 'phone-result');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('a level on a phone, and a lost focus pauses it', async () => {
+  const game = await Game.open(browser, server, phone, '?level=3');
+  try {
+    await game.waitFor('level_start', { level: 3 });
+    await game.settle(1500);
+    await picture(game, 'phone-level');
+    // The window losing the focus (another tab, another window) is what SDL reports as blur.
+    await game.page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await game.waitFor('scene', { name: 'pause_menu' });
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('Escape is the back key, and the game\'s alert is answered in the page', async () => {
+  const game = await Game.open(browser, server, desktop);
+  try {
+    await game.press('main_menu', 'PLAY', 'mouse');
+    await game.waitFor('scene', { name: 'level_selector' });
+    await game.page.keyboard.press('Escape');
+    await game.waitFor('scene', { name: 'main_menu' }, 10000, game.events.length);
+    await game.settle();
+    // Back on the main menu asks whether to leave the game: an alert the page shows.
+    await game.page.keyboard.press('Escape');
+    const alert = await game.waitFor('alert');
+    await game.page.waitForSelector('#alert:not([hidden]) button');
+    const labels = await game.page.$$eval('#alert-buttons button', (b) => b.map((x) => x.textContent));
+    assert.deepEqual(labels, alert.buttons);
+    await picture(game, 'desktop-alert');
+    // The answer that keeps playing: the last button is "No" in the game's exit question.
+    const keep = labels.length;
+    await game.page.click(`#alert-buttons button:nth-child(${keep})`);
+    await game.page.waitForSelector('#alert[hidden]', { hidden: false });
+    await game.settle(500);
+    assert.equal(await game.page.evaluate(() => window.zumboExitCode), undefined);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('a save the browser refuses is told once, and play goes on', async () => {
+  const game = await Game.open(browser, server, desktop, '', {
+    // A browser without storage (some private modes): IndexedDB refuses every open.
+    beforeLoad: () => {
+      const refuse = () => {
+        const request = { error: new DOMException('refused', 'InvalidStateError') };
+        const event = { target: request, preventDefault() {}, stopPropagation() {} };
+        setTimeout(() => request.onerror && request.onerror(event), 0);
+        return request;
+      };
+      Object.defineProperty(window.indexedDB, 'open', { value: refuse });
+    },
+  });
+  try {
+    await game.waitFor('scene', { name: 'main_menu' });
+    await game.page.waitForSelector('#notice:not([hidden])');
+    const notice = await game.page.$eval('#notice', (n) => n.textContent);
+    assert.match(notice, /progress/);
+    await game.press('main_menu', 'PLAY', 'mouse');
+    await game.waitFor('scene', { name: 'level_selector' });
+    assert.equal(game.errors.length, 0, game.errors.join('\n'));
+  } finally {
+    await game.close();
+  }
+});
+
+test('a stored replay through ?replay= wins with the desktop\'s event log', async () => {
+  const native = process.env.ZUMBO_NATIVE;
+  const replays = path.join(repo, 'build/web/replays');
+  fs.mkdirSync(replays, { recursive: true });
+  const replay = path.join(replays, 'level01.replay');
+  fs.copyFileSync(path.join(repo, 'tests/replay/levels/level01.replay'), replay);
+  const game = await Game.open(browser, server, desktop, '?events=1&replay=replays/level01.replay');
+  try {
+    const code = await game.ended(60000);
+    assert.equal(code, 0);
+    const end = game.events.find((e) => e.event === 'level_end');
+    assert.equal(end && end.won, true);
+    assert.equal(end.stars, 3);
+    if (!native) return;
+    const desktopLog = execFileSync(native, ['--replay', replay, '--headless', '--events', '-'], {
+      encoding: 'utf8',
+      stdio: ['ignore', 'pipe', 'ignore'],  // a debug build's traces
+      env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' },
+    });
+    const desktopEvents = desktopLog.split('\n').filter((l) => l.startsWith('{'));
+    assert.deepEqual(game.eventLines, desktopEvents);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
