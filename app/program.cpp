@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -15,10 +16,14 @@
 #include "app/replay_recorder.h"
 #include "app/replay_runner.h"
 #include "engine/runtime/window_runner.h"
+#include "engine/system/folder_move.h"
+#include "engine/system/warnings.h"
 
 namespace zumbo {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
@@ -124,8 +129,25 @@ engine::DirectoryChoice directories(const CommandLine& c) {
   if (!c.documents.empty()) args.insert(args.end(), {"--documents", c.documents});
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
-  return engine::chooseDirectories(static_cast<int>(argv.size()), argv.data(), "Zumbo",
-                                   "ZumboFree");
+  return engine::chooseDirectories(static_cast<int>(argv.size()), argv.data(), "Zumbo", "Zumbo");
+}
+
+// The phone edition's folder was named "ZumboFree", beside this one: the progress found there
+// moves here, once, before the store reads it.
+void moveFormerSaves(const std::string& documents) {
+  fs::path current = fs::path(documents).lexically_normal();
+  if (!current.has_filename()) current = current.parent_path();
+  fs::path former = current.parent_path() / "ZumboFree";
+  engine::FolderMove move = engine::moveFolderContents(former.string(), current.string());
+  if (!move.moved.empty())
+    std::cerr << "zumbo: moved the saved progress from " << former.string() << " to "
+              << current.string() << "\n";
+  for (const auto& name : move.kept)
+    engine::warnings::warn((former / name).string() + " left where it is: " +
+                           (current / name).string() + " is there already");
+  if (!move.error.empty())
+    engine::warnings::warn("the saved progress in " + former.string() +
+                           " was not all moved (the rest is kept there): " + move.error);
 }
 
 // Why the game's files are not where the program looks for them, naming every place it looked;
@@ -207,6 +229,7 @@ class Program {
                            .replaying = m_replay.has_value()};
     // A replay starts from a store of its own, never from (or over) the player's progress.
     if (m_replay && m_command.documents.empty()) options.documents.clear();
+    if (dirs.documentsByDefault && !options.documents.empty()) moveFormerSaves(options.documents);
     if (m_eventOutput)
       options.eventSink = [this](const std::string& line) { m_eventOutput->write(line); };
     // Standard output may carry the event log; then the start-up lines go beside it.

@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kFadeInMs = 1000;
 constexpr double kDrawInMs = 500;
-constexpr double kRiseAboveExit = 45;
+constexpr double kSpinDegrees = 540;
+constexpr double kShrunk = 0.1;
 constexpr double kStoreAfterMs = 1500;
 constexpr double kHintMs = 2000;
 
@@ -85,8 +86,14 @@ void Teleport::takeBall(Player& player) {
                         .transition = engine::easing::inExpo,
                         .x = x,
                         .onComplete = [&transitions, weakBall, x, y] {
+                          // Then into the portal's heart, spinning as it shrinks away.
                           if (auto b = weakBall.lock())
-                            transitions.to(b, {.time = kDrawInMs, .x = x, .y = y - kRiseAboveExit});
+                            transitions.to(b, {.time = kDrawInMs,
+                                               .x = x,
+                                               .y = y,
+                                               .rotation = b->rotation + kSpinDegrees,
+                                               .xScale = kShrunk,
+                                               .yScale = kShrunk});
                         }});
   if (auto* body = player.body()) {
     body->setKind(engine::BodyKind::Kinematic);

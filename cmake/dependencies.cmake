@@ -10,7 +10,7 @@ if(EMSCRIPTEN)
   foreach(lib SDL2_image SDL2_mixer SDL2_ttf)
     add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
   endforeach()
-else()
+elseif(BUILD_TESTING)
   find_package(GTest REQUIRED)
 endif()
 # SHA-256 of level files for replays (nettle-dev).

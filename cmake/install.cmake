@@ -1,10 +1,9 @@
 # `cmake --install` lays the game out as a desktop expects: the program in bin/, what it loads in
-# share/zumbo/assets (where the program looks from ../share), the menu entry, its icons and the
-# software-centre description in their standard places.
-include(GNUInstallDirs)
+# share/zumbo/assets (cmake/install_dirs.cmake), the menu entry, its icons, the software-centre
+# description and the manual page in their standard places.
 
 install(TARGETS zumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${ZUMBO_BUILT_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zumbo/assets
+install(DIRECTORY ${ZUMBO_BUILT_ASSETS}/ DESTINATION ${ZUMBO_INSTALL_DATADIR}/assets
   PATTERN ".copied" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/org.zumbo.Zumbo.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -14,3 +13,4 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/packaging/icons/hicolor
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${PROJECT_SOURCE_DIR}/art/icon/org.zumbo.Zumbo.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/zumbo.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

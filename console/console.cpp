@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "console/hud_layout.h"
 #include "console/power_up_slots.h"
 #include "engine/input/events.h"
 #include "engine/system/print_debug.h"
@@ -13,20 +14,17 @@ namespace zumbo {
 
 namespace {
 
+using namespace hud;
+
 constexpr double kFrameThickness = 400;
-constexpr double kToolbarBgWidth = 168;
-constexpr double kHookWidth = 87;
-constexpr double kToolbarHeight = 45;
 constexpr double kIconY = 11;
 constexpr double kIconOpenX = 243;
 constexpr double kIconClosedX = 245;
 constexpr double kFirstButtonX = 149;
-constexpr double kButtonSpacing = 41;
 constexpr double kButtonY = 22;
 constexpr double kButtonSize = 36;
-constexpr double kPauseButtonSize = 40;
-constexpr double kPauseButtonInset = 25;
 constexpr double kDrawnAlpha = 0.7;
+constexpr double kBadgeAt = 12, kBadgeRadius = 7.5;
 constexpr double kSlideMs = 200;
 constexpr double kCountdownMs = 1000;
 constexpr double kModeMessageMs = 1400;
@@ -71,7 +69,7 @@ Console::Console(Game& game, std::function<void()> show_pause_menu)
   for (int slot = 1; slot <= PowerUps::kCount; ++slot)
     hidden += run.powerUpsLeft(static_cast<PowerUpKind>(slot)) <= 0 ? 1 : 0;
   bool hasPowerUps = hidden < PowerUps::kCount;
-  m_openX = -kButtonSpacing * hidden;
+  m_openX = toolbarOpenX(hidden);
   // Closed, the hook with the counters and the slider icon stays on screen.
   m_closedX = -(kToolbarBgWidth + kHookWidth) + (hasPowerUps ? 82 : 91);
   startCountdown(run.secondsLeft);
@@ -83,6 +81,9 @@ Console::Console(Game& game, std::function<void()> show_pause_menu)
                        : 0;
   makePowerUps(run);
   makePauseButton();
+  clock = std::make_unique<ConsoleClock>(m_game.engine.display(),
+                                         m_game.W - kPauseButtonInset - kClockOffset,
+                                         kPauseButtonInset, run.secondsLeft);
   showRun(run);
 }
 
@@ -187,10 +188,17 @@ void Console::makePowerUps(const LevelRun& run) {
     button.idle = image(def.idleImage);
     button.empty = image(def.emptyImage);
     show(button.idle, true);
+    // The count sits on a dark badge at the icon's corner, legible over any of its art.
+    auto badge = display.newCircle(button.group.get(), kBadgeAt, kBadgeAt, kBadgeRadius);
+    badge->fillColor = kBlack;
+    badge->strokeColor = kWhite;
+    badge->strokeWidth = 1;
     button.label = engine::newAnchoredText(display, {.text = "0",
+                                                     .x = kBadgeAt,
+                                                     .y = kBadgeAt,
                                                      .font = engine::FontLibrary::kSystemBold,
-                                                     .size = 10,
-                                                     .color = kBlack,
+                                                     .size = 11,
+                                                     .color = kWhite,
                                                      .parent = button.group.get()});
     button.group->y = kButtonY;
     button.group->alpha = kDrawnAlpha;
@@ -220,6 +228,7 @@ void Console::makePauseButton() {
 
 void Console::showRun(const LevelRun& run) {
   if (m_destroyed) return;
+  if (clock) clock->show(run.secondsLeft);
   if (LivesLeft) LivesLeft->setText(std::to_string(run.ballsLeft));
   if (StarsCollected) StarsCollected->setText(std::to_string(run.starsTaken));
   for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
@@ -321,6 +330,7 @@ void Console::destroy() {
         engine::DisplayObjectPtr(toolbar.group), engine::DisplayObjectPtr(button1)})
     if (object) object->removeSelf();
   if (elapsedTimer) elapsedTimer->cancel();
+  if (clock) clock->remove();
 }
 
 }  // namespace zumbo

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "console/console_clock.h"
 #include "game/level_run.h"
 #include "engine/display/group.h"
 #include "engine/display/image.h"
@@ -18,7 +19,7 @@ namespace zumbo {
 class Game;
 
 /// One power-up button of the toolbar. Its group holds, in this order, the selected, the idle
-/// and the empty image and the count label; one image is visible at a time.
+/// and the empty image, the count's badge and label; one image is visible at a time.
 struct PowerUp {
   engine::GroupPtr group;
   std::shared_ptr<engine::Image> selected;
@@ -88,6 +89,8 @@ class Console : public LevelRunView {
   std::shared_ptr<engine::Text> LivesTotal;
   std::shared_ptr<engine::Text> StarsCollected;
   std::shared_ptr<engine::Text> StarsTotal;
+  /// The time left, beside the pause button.
+  std::unique_ptr<ConsoleClock> clock;
   /// The pause button.
   engine::GroupPtr button1;
   /// The dimming overlay of the pause screen and the story dialog; hidden.

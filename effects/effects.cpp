@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kPointingDown = 180;
 constexpr double kDuration = 99999;
+// The first child of the level group is drawn first, under every piece.
+constexpr int kBackOfTheLevel = 1;
 
 }  // namespace
 
@@ -31,12 +33,13 @@ void Effects::setEffects(std::string_view name) {
   }
   auto& particles = m_game.engine.particles();
   const std::string emitter(w->emitterName), type(w->typeName);
-  // At the top of the world and inside the level group, so it scrolls with the world.
+  // At the top of the world and inside the level group, so it scrolls with the world; at the
+  // back of it, so that the weather never washes out the pieces, the stars or the ball.
   auto made =
       particles.newEmitter(emitter, m_game.world_W * 0.5, 0, kPointingDown, true, false, true);
   // Every weather is blurred: it may be drawn at a lower resolution where blending is dear.
   if (made) made->soft = true;
-  m_game.levelGroup->insert(made);
+  m_game.levelGroup->insert(kBackOfTheLevel, made);
   particles.defineType(type, w->type(std::string(w->image), m_game.world_W));
   particles.attach(emitter, type, w->rate, kDuration, 0);
   particles.start(emitter, engine::EmissionMode::Continuous);

@@ -5,11 +5,12 @@ namespace zumbo {
 namespace {
 
 constexpr const char* kShippedFont = "fonts/CherryBomb-Regular.otf";
-constexpr const char* kSystemFont = "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf";
+// Where the system keeps them; the build says (cmake/assets.cmake).
+constexpr const char* kSystemFont = ZUMBO_FONT_FILE;
 constexpr const char* kShippedSans = "fonts/DejaVuSans.ttf";
 constexpr const char* kShippedSansBold = "fonts/DejaVuSans-Bold.ttf";
-constexpr const char* kSystemSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kSystemSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kSystemSans = ZUMBO_SANS_DIR "/DejaVuSans.ttf";
+constexpr const char* kSystemSansBold = ZUMBO_SANS_DIR "/DejaVuSans-Bold.ttf";
 
 }  // namespace
 

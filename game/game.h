@@ -25,14 +25,21 @@ class Effects;
 class Teleport;
 class EventLog;
 
-/// What one build of the game is: the store it targets and what its free edition shows.
+/// What one build of the game is: the store it targets and what its free edition shows. By
+/// default the desktop's: no adverts, so the full edition, and no store to rate the game in.
 struct BuildFlags {
   std::string targetPlatform = "play";  ///< "play", "amazon" or "itunes"
-  bool nativeBridgeBuild = true;        ///< the build carries the advertising bridge
-  bool showAds = true;                  ///< advertising edition: ad-free button, adverts
+  bool nativeBridgeBuild = false;       ///< the build carries the advertising bridge
+  bool showAds = false;                 ///< advertising edition: ad-free button, adverts
   int gGamesPerAd = 5;                  ///< games between interstitial adverts
-  bool showRateDialog = true;           ///< the result board may ask for a rating
+  bool showRateDialog = false;          ///< the result board may ask for a rating
 };
+
+/// The phone's free edition: adverts through the native bridge, the ad-free button, the rate
+/// prompt.
+inline BuildFlags phoneFreeEdition() {
+  return {.nativeBridgeBuild = true, .showAds = true, .showRateDialog = true};
+}
 
 /// The version the game shows and replays are recorded with.
 inline constexpr std::string_view kAppVersion = "v. 1.23";
@@ -88,6 +95,10 @@ class Game {
   double soundVolume = 0;
   double musicVolume = 0;
   int menuSize = 0;
+  /// The level lost last and how many times in a row; after three the result board offers to
+  /// skip it.
+  int lostLevel = 0;
+  int lossesInARow = 0;
 
   /// The running level's numbers and rules.
   LevelRun run;

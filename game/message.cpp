@@ -7,23 +7,33 @@ namespace zumbo {
 
 namespace {
 
-constexpr double kMessageSize = 26;
 constexpr double kExtOffset = 30;
+constexpr double kPanelHeight = 30, kPanelUnit = 100, kPanelPadding = 10, kPanelAlpha = 0.35;
 constexpr const char* kRemoveMessage = "remove_message1400";
 constexpr const char* kRemoveMessageExt = "remove_message1400_ext";
 
 }  // namespace
 
 struct Message::Line {
+  std::shared_ptr<engine::RectShape> panel;
   std::shared_ptr<engine::Text> shadow;
   std::shared_ptr<engine::Text> front;
 
   bool shown() const { return front != nullptr; }
   void remove() {
+    if (panel) panel->removeSelf();
     if (shadow) shadow->removeSelf();
     if (front) front->removeSelf();
+    panel.reset();
     shadow.reset();
     front.reset();
+  }
+  // The panel as wide as the text, so that the line reads over any sky or piece.
+  void fitPanel() {
+    if (!panel || !front) return;
+    double width = front->text().empty() ? 0 : front->width() + 2 * kPanelPadding;
+    panel->isVisible = width > 0;
+    panel->xScale = width / kPanelUnit;
   }
 };
 
@@ -50,19 +60,27 @@ void Message::show(Line& line, const std::string& text, double dy) {
   if (line.shown()) {
     line.shadow->setText(text);
     line.front->setText(text);
+    line.fitPanel();
     return;
   }
+  double y = m_contentHeight / 2 + dy;
+  line.panel = m_display.newRect(nullptr, 0, 0, kPanelUnit, kPanelHeight);
+  line.panel->fillColor = {0, 0, 0, 1};
+  line.panel->alpha = kPanelAlpha;
+  line.panel->x = m_contentWidth / 2;
+  line.panel->y = y;
   engine::AnchoredTextSpec form{.text = text,
                                 .x = m_contentWidth / 2 + 1,
                                 .y = m_contentHeight / 2 + dy + 1,
                                 .font = kDisplayFont,
-                                .size = kMessageSize,
+                                .size = kTextSize,
                                 .color = {0, 0, 0, 1}};
   line.shadow = engine::newAnchoredText(m_display, form);
   form.x -= 1;
   form.y -= 1;
   form.color = {1, 1, 1, 1};
   line.front = engine::newAnchoredText(m_display, form);
+  line.fitPanel();
 }
 
 void Message::scheduleRemoval(const char* name, double duration, Line Lines::*line) {

@@ -14,6 +14,11 @@ namespace zumbo {
 /// Messages appear and vanish at once.
 class Message {
  public:
+  /// The lines' size in the display font.
+  static constexpr double kTextSize = 26;
+  /// The widest line the screen shows whole, with a margin at each edge of the 480 points.
+  static constexpr double kWidestLine = 456;
+
   /// Draws through `display` on its stage, times with `timers`, centres on the content area.
   Message(engine::Display& display, engine::Timers& timers, double contentWidth,
           double contentHeight);

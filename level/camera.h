@@ -23,6 +23,8 @@ class Camera {
   /// Takes both away again.
   void stop();
   bool isStarted() const { return m_frameListener != 0; }
+  /// The player has dragged the view at least once in this run of the game.
+  bool hasDraggedView() const { return m_viewDragged; }
 
   /// The frame's view: the target at its screen point, held within the world's edges.
   void move_camera();
@@ -48,6 +50,7 @@ class Camera {
   engine::Point m_groupStart;
   engine::ListenerId m_frameListener = 0;
   engine::ListenerId m_touchListener = 0;
+  bool m_viewDragged = false;
 };
 
 }  // namespace zumbo

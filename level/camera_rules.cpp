@@ -1,5 +1,7 @@
 #include "level/camera_rules.h"
 
+#include <algorithm>
+
 namespace zumbo {
 
 double cameraAxis(double offset, double target, double world, double screen) {
@@ -11,10 +13,7 @@ double cameraAxis(double offset, double target, double world, double screen) {
 
 double dragAxis(double startGroup, double fingerBack, double world, double screen) {
   double p = startGroup - fingerBack * kDragFactor;
-  double farEdge = -kDragMargin - world + screen;
-  if (farEdge < p && p < kDragMargin) return p;
-  if (p > 0) return kDragMargin;
-  return farEdge;
+  return std::clamp(p, std::min(0.0, screen - world), 0.0);
 }
 
 }  // namespace zumbo

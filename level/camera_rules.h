@@ -2,8 +2,6 @@
 
 namespace zumbo {
 
-/// Margin in points by which a drag can pull the view past each edge of the world.
-inline constexpr double kDragMargin = 48;
 /// The view moves this many times as far as the finger.
 inline constexpr double kDragFactor = 3;
 
@@ -14,7 +12,7 @@ double cameraAxis(double offset, double target, double world, double screen);
 
 /// The level group's position along one axis during a drag that began with the group at
 /// `startGroup`, the finger having moved back by `fingerBack` (start point − touch point):
-/// three times the finger's way, held within `kDragMargin` beyond the world's edges.
+/// three times the finger's way, held within the world's edges (past them lies nothing to see).
 double dragAxis(double startGroup, double fingerBack, double world, double screen);
 
 }  // namespace zumbo

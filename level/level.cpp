@@ -89,6 +89,7 @@ bool Level::load_level(int n) {
   makeConsole(m_game, [this] {
     if (m_hooks.show_pause_menu) m_hooks.show_pause_menu();
   });
+  m_guides = std::make_unique<LevelGuides>(m_game, m_camera);
   startLevel(n, record);
   m_game.music = std::make_shared<Music>(m_game, n);
   logStart(n);
@@ -194,6 +195,7 @@ void Level::openStory(const LevelRecord& record) {
 void Level::showTitles(const LevelRecord& record) {
   m_game.message.displayMessage(std::string(record.on_load_title), kTitleMs);
   m_game.message.displayMessageExt(std::string(record.on_load_title_ext.value_or("")), kTitleMs);
+  if (m_guides) m_guides->showGoals(record, m_game.curr_level);
 }
 
 void Level::pauseLevel() {
@@ -258,6 +260,7 @@ void Level::unload_level() {
   m_game.transitionStash.cancelAll();
   stopParallaxScroll();
   m_camera.stop();
+  m_guides.reset();
   destroyBall();
   destroyWeather(m_game);
   detachTaggedHandlers(m_game);

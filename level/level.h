@@ -7,6 +7,7 @@
 #include "game/levels.h"
 #include "level/background_layers.h"
 #include "level/camera.h"
+#include "level/level_guides.h"
 
 namespace zumbo {
 
@@ -60,6 +61,8 @@ class Level {
   bool isScrollingStrips() const { return m_parallaxListener != 0; }
   /// The view of the running level.
   Camera& camera() { return m_camera; }
+  /// The goals card and the marks towards what is out of view; null between levels.
+  LevelGuides* guides() { return m_guides.get(); }
 
  private:
   /// The loader holding the records of the level's file; nothing is built yet.
@@ -89,6 +92,7 @@ class Level {
   engine::GroupPtr m_smokeTrail;
   std::shared_ptr<Teleport> m_teleport;
   engine::ListenerId m_parallaxListener = 0;
+  std::unique_ptr<LevelGuides> m_guides;
   bool m_running = false;
   // Lives as long as one load: a story dialog closed after its level is gone does nothing.
   std::shared_ptr<int> m_loadToken;

@@ -39,6 +39,13 @@ ImageResolver::ImageResolver(engine::Directory resources,
 
 std::optional<ResolvedImage> ImageResolver::correctedImageFileAndTextureRect(
     const TSSettings& settings, std::string_view imageName) const {
+  auto key = std::make_pair(settings.enableRetina, std::string(imageName));
+  if (auto known = m_resolved.find(key); known != m_resolved.end()) return known->second;
+  return m_resolved[key] = resolve(settings, imageName);
+}
+
+std::optional<ResolvedImage> ImageResolver::resolve(const TSSettings& settings,
+                                                    std::string_view imageName) const {
   if (m_imagesSubfolder && !engine::isSafeRelativePath(*m_imagesSubfolder)) {
     refuse("an images folder", *m_imagesSubfolder);
     return std::nullopt;

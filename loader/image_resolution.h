@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/system/directories.h"
@@ -46,7 +48,12 @@ class ImageResolver {
 
  private:
   std::optional<ResolvedImage> resolveOnOldDevice(std::string_view imageName) const;
+  std::optional<ResolvedImage> resolve(const TSSettings& settings, std::string_view imageName) const;
   std::vector<std::string> folders() const;
+
+  // A level names one atlas for most of its sprites: it is looked up (and a damaged twin told
+  // of) once per name and density.
+  mutable std::map<std::pair<bool, std::string>, std::optional<ResolvedImage>> m_resolved;
 
   engine::Directory m_resources;
   std::optional<std::string> m_imagesSubfolder;

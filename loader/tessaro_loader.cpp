@@ -81,7 +81,7 @@ void TessaroLoader::build(engine::PhysicsWorld* physics) {
 }
 
 void TessaroLoader::buildAnimations() {
-  ImageResolver resolver = imageResolver();
+  const ImageResolver& resolver = imageResolver();
   for (const Record& record : m_records.TSAnims)
     m_loadedAnimations.push_back(TSAnimationNode::initWithDictionary(record, resolver, settings()));
 }
@@ -131,7 +131,7 @@ TSSpritePtr TessaroLoader::createSpriteFromDictionary(const Record& record,
 }
 
 TSSpritePtr TessaroLoader::spriteFromDictionary(const Record& record) {
-  ImageResolver resolver = imageResolver();
+  const ImageResolver& resolver = imageResolver();
   TSSpriteSources sources{m_engine.display(), m_engine.sprites(), resolver, settings(),
                           m_animations};
   auto sprite = spriteFromAnimationsNodesAndSpriteInfo(m_loadedAnimations, record,
@@ -210,10 +210,12 @@ void TessaroLoader::addToDirectorGroup(const engine::DisplayObjectPtr& object) c
   if (m_application) ts_addToDirectorGroup(*m_application, object);
 }
 
-ImageResolver TessaroLoader::imageResolver() const {
-  return ImageResolver(m_engine.system().resources(),
-                       m_application ? m_application->imagesSubfolder : std::nullopt,
-                       deviceInfoOf(m_engine.system()));
+const ImageResolver& TessaroLoader::imageResolver() const {
+  if (!m_imageResolver)
+    m_imageResolver.emplace(m_engine.system().resources(),
+                            m_application ? m_application->imagesSubfolder : std::nullopt,
+                            deviceInfoOf(m_engine.system()));
+  return *m_imageResolver;
 }
 
 engine::DisplayObjectPtr TessaroLoader::spriteWithUniqueName(const std::string& name) const {

@@ -230,12 +230,14 @@ class TessaroLoader : public std::enable_shared_from_this<TessaroLoader> {
   void hold(const engine::DisplayObjectPtr& object, const std::string& name);
   void addToDirectorGroup(const engine::DisplayObjectPtr& object) const;
   TSSpritePtr heldSprite(const std::string& name) const;
-  ImageResolver imageResolver() const;
+  /// One for the whole build, so each image name is looked up once.
+  const ImageResolver& imageResolver() const;
   void createPhysicObject(TSSprite& sprite, const Record& record, engine::PhysicsWorld& physics);
   void buildJoints(engine::PhysicsWorld& physics);
   void stopCollisionHandling();
 
   engine::Engine& m_engine;
+  mutable std::optional<ImageResolver> m_imageResolver;
   TessaroSettings* m_application;
   TSAnimationsMgr* m_animations;
   TSSettingsShared m_settings;

@@ -33,6 +33,12 @@ void appendAndRenew(List& to, Item& working) {
   to.emplace_back().data.template emplace<Item>(renewed(working));
 }
 
+// Makes `value` a value of `Kind` in its own place (see above).
+template <class Kind, class... Args>
+void becomes(Value& value, std::in_place_type_t<Kind>, Args&&... args) {
+  value.data.template emplace<Kind>(std::forward<Args>(args)...);
+}
+
 }  // namespace
 
 // One value element as its line holds it. Each receiver builds its own value from it, in the
@@ -82,9 +88,7 @@ void TSSceneReader::ElementValue::make(Make&& make) const {
 }
 
 void TSSceneReader::ElementValue::appendTo(List& list) const {
-  make([&](auto kind, auto&&... args) {
-    list.push_back(Value{decltype(Value::data)(kind, args...)});
-  });
+  make([&](auto kind, auto&&... args) { becomes(list.emplace_back(), kind, args...); });
 }
 
 void TSSceneReader::ElementValue::storeIn(Record& record, std::string_view key) const {

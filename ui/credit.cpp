@@ -5,6 +5,13 @@
 
 namespace zumbo {
 
+namespace {
+
+// A little smaller than the notice, so the three licences fit the board under it.
+constexpr double kLicenceSize = 14;
+
+}  // namespace
+
 std::shared_ptr<Credit> Credit::create(Game& game, ScreenCallback callback) {
   return Screen::make<Credit>(game, std::move(callback));
 }
@@ -16,13 +23,15 @@ void Credit::build() {
   buildBoard();
   addCloseButton([this] { m_callback(5); });
   addTitle("CREDITS");
-  line1 = addLine("\xC2\xA9 2012 Zumbo Games", 120);
-  line2 = addLine("All rights reserved.", 142);
-  line3 = addLine("Thanks for playing.", 190);
+  copyright = addLine("\xC2\xA9 2012 Zumbo Games", 102, 16);
+  licences = {addLine("Code: MIT licence", 128, kLicenceSize),
+              addLine("Art, sound, levels: CC BY 4.0", 148, kLicenceSize),
+              addLine("Font: Cherry Bomb, SIL OFL 1.1", 168, kLicenceSize)};
+  thanks = addLine("Thanks for playing.", 206, 16);
 }
 
-engine::GroupPtr Credit::addLine(const std::string& text, double y) {
-  auto line = displayText(m_game.engine.display(), text, m_game.W / 2, y, 16, true, true);
+engine::GroupPtr Credit::addLine(const std::string& text, double y, double size) {
+  auto line = displayText(m_game.engine.display(), text, m_game.W / 2, y, size, true, true);
   m_group->insert(line);
   return line;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "ui/board.h"
 
 namespace zumbo {
 
-/// The credits (scene "credit"): the maker's notice of rights and a thank-you line; the close
-/// button sends 5.
+/// The credits (scene "credit"): the maker's copyright, the licences of the code, the art and
+/// the font, and a thank-you line; the close button sends 5.
 class Credit : public BoardScreen {
  public:
   /// Builds the credits; the caller slides them in.
@@ -15,11 +16,13 @@ class Credit : public BoardScreen {
   /// Use `create`.
   Credit(Game& game, ScreenCallback callback);
 
-  engine::GroupPtr line1, line2, line3;
+  engine::GroupPtr copyright;
+  std::vector<engine::GroupPtr> licences;
+  engine::GroupPtr thanks;
 
  private:
   void build() override;
-  engine::GroupPtr addLine(const std::string& text, double y);
+  engine::GroupPtr addLine(const std::string& text, double y, double size);
 
   ScreenCallback m_callback;
 };

@@ -11,6 +11,7 @@
 #include "game/display_text.h"
 #include "game/images.h"
 #include "ui/level_file.h"
+#include "game/star_goals.h"
 
 namespace zumbo {
 
@@ -48,6 +49,7 @@ LevelMenu::LevelMenu(Game& game, ScreenCallback callback, bool levelFinished)
 
 void LevelMenu::build() {
   if (!m_levelFinished) storeLostRun();
+  countLosses();
   buildBoard();
   m_figures = level_menu_figures::runFigures(m_game.store.levelProgress(m_game.curr_level));
   addScoreTable();
@@ -64,6 +66,14 @@ void LevelMenu::storeLostRun() {
   // A lost run clears the last run's figures and stars; the best score, the stars ever won and
   // the next level's open state stay.
   m_game.store.setLevelInfo({.id = m_game.curr_level});
+}
+
+void LevelMenu::countLosses() {
+  // Only a board straight from the level counts: one shown again from the selector does not.
+  if (m_game.previous_scene != "game") return;
+  bool again = !m_levelFinished && m_game.lostLevel == m_game.curr_level;
+  m_game.lossesInARow = m_levelFinished ? 0 : again ? m_game.lossesInARow + 1 : 1;
+  m_game.lostLevel = m_levelFinished ? 0 : m_game.curr_level;
 }
 
 void LevelMenu::addScoreTable() {
@@ -93,8 +103,17 @@ void LevelMenu::addVerdict() {
   auto& display = m_game.engine.display();
   m_group->insert(displayText(display, std::string(verdict.verdict), kVerdictX, kVerdictY,
                               kVerdictSize, true, true));
-  for (std::size_t i = 0; i < verdict.hints.size(); ++i)
-    m_group->insert(displayText(display, std::string(verdict.hints[i]), kVerdictX,
+  std::array<std::string, 3> hints;
+  for (std::size_t i = 0; i < hints.size(); ++i) hints[i] = verdict.hints[i];
+  // A won run short of three stars says which star it missed and why, in this level's numbers.
+  const LevelRecord* record = levels::record(m_game.curr_level);
+  if (m_levelFinished && record && m_figures.stars < 3) {
+    auto missed = star_goals::missedStar(*record, m_figures.stars);
+    hints = {missed[0], missed[1], ""};
+  }
+  if (isSkipOffered()) hints = {"Stuck? Skip to", "the next level and", "come back later"};
+  for (std::size_t i = 0; i < hints.size(); ++i)
+    m_group->insert(displayText(display, hints[i], kVerdictX,
                                 kHintY + static_cast<double>(i) * kHintSpacing, kHintSize, true,
                                 true));
 }
@@ -133,19 +152,33 @@ ButtonPtr LevelMenu::addButton(ButtonOptions options, double x, double y, int co
   return newButton(m_game, m_group.get(), std::move(options));
 }
 
+bool LevelMenu::isSkipOffered() const {
+  int next = m_game.curr_level + 1;
+  return !m_levelFinished && m_game.lossesInARow >= kLossesBeforeSkip &&
+         m_game.lostLevel == m_game.curr_level && next <= levels::count() &&
+         hasLevelFile(m_game, next) &&
+         !level_menu_figures::isNextLevelAvailable(m_game.curr_level, levels::count(),
+                                                   m_game.store.levelProgress(next));
+}
+
 void LevelMenu::addNextLevelButtons() {
   int next = m_game.curr_level + 1;
   m_nextAvailable = level_menu_figures::isNextLevelAvailable(m_game.curr_level, levels::count(),
                                                              m_game.store.levelProgress(next)) &&
                     hasLevelFile(m_game, next);
-  auto quick = m_nextAvailable ? imageButton("menu_ico-top_quickplay_1-1.png",
-                                             "menu_ico-top_quickplay_1-2.png", kIconSize, kIconSize)
-                               : disabledButton("menu_ico-top_quickplay_1-4.png", kIconSize);
-  if (m_nextAvailable)
-    quick.onRelease = whileShown([this] {
-      if (m_callback) m_callback(kNextLevel);
-    });
+  m_skipOffered = isSkipOffered();
+  bool goesOn = m_nextAvailable || m_skipOffered;
+  auto quick = goesOn ? imageButton("menu_ico-top_quickplay_1-1.png",
+                                    "menu_ico-top_quickplay_1-2.png", kIconSize, kIconSize)
+                      : disabledButton("menu_ico-top_quickplay_1-4.png", kIconSize);
+  if (goesOn) quick.onRelease = whileShown([this] { goToNextLevel(); });
   quickNextButton = board::addTopRightButton(m_game, *m_group, std::move(quick));
+}
+
+void LevelMenu::goToNextLevel() {
+  // A skipped level stays unwon and keeps its stars; only the next one opens.
+  if (m_skipOffered) m_game.store.setLevelInfo({.id = m_game.curr_level, .level_unlocked = 1});
+  if (m_callback) m_callback(kNextLevel);
 }
 
 void LevelMenu::addBottomRow() {
@@ -159,10 +192,11 @@ void LevelMenu::addBottomRow() {
       addButton(imageButton("menu_retry-level_1-1.png", "menu_retry-level_1-2.png", 67, 60), 300,
                 kBottomRowY - 4, kRetry);
   // A disabled next-level button sends nothing.
-  nextButton = addButton(
-      m_nextAvailable ? imageButton("menu_next-level_1-1.png", "menu_next-level_1-2.png", 60, 60)
-                      : disabledButton("menu_next-level_1-4.png", 60),
-      370, kBottomRowY - 4, m_nextAvailable ? kNextLevel : 0);
+  bool goesOn = m_nextAvailable || m_skipOffered;
+  auto next = goesOn ? imageButton("menu_next-level_1-1.png", "menu_next-level_1-2.png", 60, 60)
+                     : disabledButton("menu_next-level_1-4.png", 60);
+  if (goesOn) next.onRelease = whileShown([this] { goToNextLevel(); });
+  nextButton = addButton(std::move(next), 370, kBottomRowY - 4, 0);
 }
 
 void LevelMenu::congratulateOnTheLastLevel() {

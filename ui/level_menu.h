@@ -19,12 +19,16 @@ class LevelMenu : public BoardScreen {
   static constexpr int kRetry = 2;
   static constexpr int kLevelSelector = 3;
   static constexpr int kMainMenu = 4;
+  /// Lost this many times in a row, a level may be skipped.
+  static constexpr int kLossesBeforeSkip = 3;
 
   LevelMenu(Game& game, ScreenCallback callback, bool levelFinished);
 
   /// What the board shows, as read from the store when it was built.
   const level_menu_figures::RunFigures& figures() const { return m_figures; }
   bool isNextLevelAvailable() const { return m_nextAvailable; }
+  /// The next buttons skip this level, lost three times in a row, and open the next one.
+  bool isSkipOffered() const;
 
   std::array<std::shared_ptr<engine::Image>, 3> starPlaces;  ///< the empty places
   std::vector<std::shared_ptr<engine::Image>> wonStars;      ///< the first n places' stars
@@ -40,6 +44,8 @@ class LevelMenu : public BoardScreen {
 
  private:
   void storeLostRun();
+  void countLosses();
+  void goToNextLevel();
   void addScoreTable();
   void addScoreLine(const char* caption, int value, double y, double size);
   void addVerdict();
@@ -56,6 +62,7 @@ class LevelMenu : public BoardScreen {
   bool m_levelFinished;
   level_menu_figures::RunFigures m_figures;
   bool m_nextAvailable = false;
+  bool m_skipOffered = false;
 };
 
 }  // namespace zumbo

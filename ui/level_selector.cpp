@@ -15,6 +15,7 @@ constexpr double kArrowWidth = 25, kArrowHeight = 63;
 constexpr double kStarWidth = 14, kStarHeight = 13;
 constexpr double kStarSpacing = 15, kStarsBelow = 13;
 constexpr double kCaptionSize = 18, kCaptionOffset = -4;
+constexpr double kTotalBelow = 44, kTotalStarGap = 30, kTotalSize = 13;
 
 }  // namespace
 
@@ -34,6 +35,7 @@ void LevelSelector::build() {
     auto index = static_cast<std::size_t>(level - m_page.first);
     addLevel(level, index < stored.size() ? stored[index] : LevelProgress{});
   }
+  addTotalStars();
   listenForSwipes();
 }
 
@@ -73,7 +75,20 @@ void LevelSelector::addLevel(int level, const LevelProgress& progress) {
   options.offset = kCaptionOffset;
   if (open) options.onRelease = whileShown([this, level] { send(level); });
   level_buttons[level] = newButton(m_game, m_group.get(), std::move(options));
-  addStars(level, at, level_selector_page::starsEverWon(progress));
+  // Only a level won once shows its row of stars, empty ones too: one never won shows none.
+  if (level_selector_page::wasWon(progress))
+    addStars(level, at, level_selector_page::starsEverWon(progress));
+}
+
+void LevelSelector::addTotalStars() {
+  int total = level_selector_page::totalStars(m_game.store.levelsProgress(1, levels::count()));
+  std::string text = std::to_string(total) + " / " + std::to_string(3 * levels::count());
+  auto star = newImage(m_game, m_group.get(), "menu_ico_star_2-2.png", kStarWidth, kStarHeight);
+  double y = level_selector_page::buttonPosition(m_page, m_page.first + 5).y + kTotalBelow;
+  if (star) star->x = m_game.W / 2 - kTotalStarGap, star->y = y;
+  totalStarsText = displayText(m_game.engine.display(), text, m_game.W / 2 - kTotalStarGap + 12, y,
+                               kTotalSize, true, true, engine::TextAlign::Left);
+  m_group->insert(totalStarsText);
 }
 
 void LevelSelector::addStars(int level, engine::Point at, int won) {

@@ -33,8 +33,10 @@ class LevelSelector : public BoardScreen {
 
   /// The buttons of the page, by level number.
   std::map<int, ButtonPtr> level_buttons;
-  /// Under each button, its three small stars.
+  /// Under each button of a level won at least once, its three small stars.
   std::map<int, std::array<std::shared_ptr<engine::Image>, 3>> stars;
+  /// The stars ever won over every level, of all there are to win.
+  engine::GroupPtr totalStarsText;
   ButtonPtr previous_button;  ///< only when there is a page before
   ButtonPtr next_button;      ///< only when there is a page after
 
@@ -48,6 +50,7 @@ class LevelSelector : public BoardScreen {
   void addPageArrows();
   void addLevel(int level, const LevelProgress& progress);
   void addStars(int level, engine::Point at, int won);
+  void addTotalStars();
   void listenForSwipes();
   bool onSwipeTouch(const engine::TouchEvent& event);
   void send(LevelSelectorCode code);

@@ -53,6 +53,16 @@ bool isUnlocked(const LevelProgress& level) {
   return level.level_unlocked == 1;
 }
 
+bool wasWon(const LevelProgress& level) {
+  return level.high_score > 0;
+}
+
+int totalStars(const std::vector<LevelProgress>& levels) {
+  int stars = 0;
+  for (const auto& level : levels) stars += starsEverWon(level);
+  return stars;
+}
+
 Swipe swipeOf(engine::Point start, engine::Point end, const Page& page, int levelCount) {
   double dx = std::abs(start.x - end.x);
   double dy = std::abs(start.y - end.y);

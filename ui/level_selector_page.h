@@ -38,6 +38,11 @@ engine::Point buttonPosition(const Page& page, int level);
 int starsEverWon(const zumbo::LevelProgress& level);
 /// The level is open.
 bool isUnlocked(const zumbo::LevelProgress& level);
+/// The level was won at least once: a win always scores (each ball left is worth points), so
+/// its high score is above 0.
+bool wasWon(const zumbo::LevelProgress& level);
+/// The stars ever won over `levels`.
+int totalStars(const std::vector<zumbo::LevelProgress>& levels);
 
 enum class Swipe { None, Next, Prev };
 

@@ -24,7 +24,6 @@ void MainMenu::build() {
   buildBoard();
   facebook = addLink("facebook-icon.png", kFacebookPage, kFirstRowY);
   twitter = addLink("twitter-icon.png", kTwitterPage, kFirstRowY + kRowStep);
-  googlePlus = addLink("google-plus-icon.png", kGooglePlusPage, kFirstRowY + 2 * kRowStep);
   addTitle("MAIN MENU");
   play = addWideButton("PLAY", 1, kFirstRowY);
   credits = addWideButton("CREDITS", 2, kFirstRowY + kRowStep);

@@ -7,20 +7,21 @@
 namespace zumbo {
 
 /// The hub of the menus (scene "main_menu"): "PLAY" (1), "CREDITS" (2) and "OPTIONS" (3), the
-/// links to the game's pages on three social networks and the version of the game.
+/// links to the game's pages on two social networks and the version of the game.
 class MainMenu : public BoardScreen {
  public:
-  /// The game's pages, opened by the social-network buttons.
+  /// The game's pages, opened in the browser by the social-network buttons. Only web pages: a
+  /// desktop has no network's application to open another kind of link (Google+, closed in
+  /// 2019, has no button any more).
   static constexpr const char* kFacebookPage = "https://www.facebook.com/zumbogame";
   static constexpr const char* kTwitterPage = "https://twitter.com/zumbogame";
-  static constexpr const char* kGooglePlusPage = "https://plus.google.com/+ZumboGame";
 
   /// Builds the main menu; the caller slides it in.
   static std::shared_ptr<MainMenu> create(Game& game, ScreenCallback callback);
   /// Use `create`.
   MainMenu(Game& game, ScreenCallback callback);
 
-  ButtonPtr facebook, twitter, googlePlus;
+  ButtonPtr facebook, twitter;
   ButtonPtr play, credits, options;
   std::shared_ptr<engine::Text> version;
 

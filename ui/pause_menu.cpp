@@ -8,6 +8,7 @@
 #include "engine/system/print_debug.h"
 #include "game/display_text.h"
 #include "ui/pause_menu_hint.h"
+#include "game/goals_plate.h"
 
 namespace zumbo {
 
@@ -16,6 +17,7 @@ namespace {
 constexpr double kTextSize = 14;
 constexpr double kIconSize = 35, kBottomRowY = 232;
 constexpr double kWideWidth = 294, kWideHeight = 35;
+constexpr double kGoalsBelow = 20;  // under the resume button, over the task text
 
 }  // namespace
 
@@ -86,9 +88,10 @@ void PauseMenu::addTexts() {
   addLine(std::string(pause_menu_hint::hintFor(m_game.store.levelProgress(n), nextOpen)), mid - 80);
   addLine(pause_menu_hint::remainingTimeLine(remaining, record->time_to_finish), mid - 60);
   addLine("Score: " + engine::formatNumber(score), mid - 40);
+  goalsPlate = newGoalsPlate(m_game, m_group.get(), *record, m_game.W / 2, mid + kGoalsBelow);
   bool hasSecondLine = record->on_load_title_ext.has_value();
-  addLine(std::string(record->on_load_title), hasSecondLine ? mid + 20 : mid + 30);
-  addLine(std::string(record->on_load_title_ext.value_or("")), mid + 40);
+  addLine(std::string(record->on_load_title), hasSecondLine ? mid + 36 : mid + 46);
+  addLine(std::string(record->on_load_title_ext.value_or("")), mid + 52);
 }
 
 }  // namespace zumbo

@@ -22,6 +22,7 @@ class PauseMenu : public BoardScreen {
   ButtonPtr levelSelectButton;
   ButtonPtr restartButton;
   ButtonPtr resumeButton;  ///< the wide "RESUME PLAYING"
+  engine::GroupPtr goalsPlate;  ///< what the three stars ask
 
  protected:
   void build() override;

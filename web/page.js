@@ -27,6 +27,7 @@
       args.push('--replay', replayFile);
     }
     if (logEvents) args.push('--events', '-');
+    if (query.get('frametimes') === '1') module.zumboFrameTimes = true;  // web/frame_times.js
     return args;
   }
 

@@ -1,7 +1,9 @@
 #include "engine/assets/asset_lookup.h"
 
 #include "engine/assets/density.h"
+#include "engine/assets/png_check.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 #include "engine/system/system_services.h"
 
 namespace engine {
@@ -77,8 +79,12 @@ std::optional<FoundAsset> findAsset(const Directory& resources, AssetKind kind,
   for (const std::string& folder : folders) {
     if (refusedAsLeaving("an asset folder", folder)) return std::nullopt;
     std::string prefix = folder.empty() ? "" : folder + "/";
-    if (!twin.empty() && resources.exists(prefix + twin))
-      return FoundAsset{prefix + twin, 0.5, true};
+    if (!twin.empty() && resources.exists(prefix + twin)) {
+      std::string path = resources.path(prefix + twin);
+      if (!twin.ends_with(".png") || isWholePng(path)) return FoundAsset{prefix + twin, 0.5, true};
+      // A damaged twin is as good as a missing one.
+      warnings::warn("the image " + path + " is damaged; the standard image is used");
+    }
     if (resources.exists(prefix + file)) return FoundAsset{prefix + file, 1, false};
   }
   return std::nullopt;

@@ -68,13 +68,15 @@ std::optional<std::string> envValue(const char* name) {
   return std::string(value);
 }
 
-// Beside the program, then in its install prefix; the first that is a directory, else the first.
+// Beside the program, then as installed (the build knows its install folders): the same way up
+// from the program, then the install's own folder. The first that is a directory, else the first.
 std::vector<std::string> defaultResourcePlaces() {
   char* base = SDL_GetBasePath();
   fs::path program = base ? fs::path(base) : fs::current_path();
   SDL_free(base);
   return {(program / "assets").string(),
-          fs::weakly_canonical(program / ".." / "share" / "zumbo" / "assets").string()};
+          fs::weakly_canonical(program / ENGINE_ASSETS_FROM_PROGRAM).string(),
+          ENGINE_INSTALLED_ASSETS};
 }
 
 void chooseResourcesInto(const std::vector<std::string>& args, DirectoryChoice& choice) {
@@ -125,6 +127,7 @@ DirectoryChoice chooseDirectories(int argc, char** argv, const std::string& orga
   chooseResourcesInto(args, choice);
   auto documents = flagValue(args, "--documents");
   if (!documents) documents = envValue("ZUMBO_DOCUMENTS");
+  choice.documentsByDefault = !documents;
   choice.documents = documents ? *documents : defaultDocuments(organisation, application);
   std::error_code ec;
   fs::create_directories(choice.documents, ec);

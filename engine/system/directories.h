@@ -42,6 +42,7 @@ struct DirectoryChoice {
   std::string resources;  ///< --resources DIR, ZUMBO_RESOURCES, else assets/ next to the program
                           ///< or share/zumbo/assets in its install prefix
   std::string documents;  ///< --documents DIR, ZUMBO_DOCUMENTS, else SDL's preference path
+  bool documentsByDefault = false;  ///< the preference path: neither flag nor variable named one
   /// What named the resources ("--resources", "ZUMBO_RESOURCES"), "" for the default place.
   std::string resourcesNamedBy;
   /// The places looked in for the resources, for a message when they are not there.

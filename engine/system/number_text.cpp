@@ -80,25 +80,24 @@ Scientific scientific(const std::string& e) {
 // A whole number in the fixed form is written with every digit of the double, as %.0f does.
 std::string fixedForm(const Scientific& s, double magnitude) {
   int count = static_cast<int>(s.digits.size());
-  if (s.exponent < 0)
-    return "0." + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
+  // Built by appending: GCC 12 mistakes "0." + std::string(...) for an overlapping copy.
+  if (s.exponent < 0) {
+    std::string text = "0.";
+    text.append(static_cast<std::size_t>(-s.exponent - 1), '0');
+    return text.append(s.digits);
+  }
   if (s.exponent + 1 >= count) return printed("%.*f", 0, magnitude);
-  return s.digits.substr(0, static_cast<std::size_t>(s.exponent + 1)) + "." +
-         s.digits.substr(static_cast<std::size_t>(s.exponent + 1));
+  std::string text = s.digits.substr(0, static_cast<std::size_t>(s.exponent + 1));
+  return text.append(".").append(s.digits, static_cast<std::size_t>(s.exponent + 1));
 }
 
-// Appended piece by piece: GCC 12 at -O3 takes the concatenations for overlapping copies.
 std::string scientificForm(const Scientific& s) {
   std::string text = s.digits.substr(0, 1);
-  if (s.digits.size() > 1) {
-    text += '.';
-    text.append(s.digits, 1);
-  }
+  if (s.digits.size() > 1) text.append(".").append(s.digits, 1);
   int magnitude = std::abs(s.exponent);
-  text += s.exponent < 0 ? "e-" : "e+";
-  if (magnitude < 10) text += '0';
-  text += std::to_string(magnitude);
-  return text;
+  text.append(s.exponent < 0 ? "e-" : "e+");
+  if (magnitude < 10) text.append("0");
+  return text.append(std::to_string(magnitude));
 }
 
 bool isDigitOf(char c, bool hex) {
@@ -144,7 +143,6 @@ std::string shortestText(double value) {
   if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (value == 0) return std::signbit(value) ? "-0" : "0";
-  std::string sign = value < 0 ? "-" : "";
   double magnitude = std::fabs(value);
   // The fewest significant digits that read back as the same double.
   std::string e;
@@ -154,7 +152,8 @@ std::string shortestText(double value) {
   }
   Scientific s = scientific(e);
   std::string fixed = fixedForm(s, magnitude), sci = scientificForm(s);
-  return sign + (sci.size() < fixed.size() ? sci : fixed);  // a tie goes to the fixed form
+  std::string text = value < 0 ? "-" : "";
+  return text.append(sci.size() < fixed.size() ? sci : fixed);  // a tie goes to the fixed form
 }
 
 std::string generalText(double value, int precision) {

@@ -36,7 +36,9 @@ TEST(Game, StartsWithTheGlobalsInitialValues) {
   EXPECT_EQ(game.W, 480);
   EXPECT_EQ(game.H, 320);
   EXPECT_EQ(game.flags.targetPlatform, "play");
-  EXPECT_TRUE(game.flags.showAds);
+  EXPECT_FALSE(game.flags.showAds) << "the desktop's edition: no adverts";
+  EXPECT_FALSE(game.flags.nativeBridgeBuild);
+  EXPECT_FALSE(game.flags.showRateDialog) << "no store to rate it in";
   EXPECT_EQ(game.flags.gGamesPerAd, 5);
   EXPECT_FALSE(game.levelsOpen);
   EXPECT_FALSE(game.game_paused);

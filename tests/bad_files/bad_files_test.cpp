@@ -398,6 +398,43 @@ class ResourcesWithOwnLevels {
   engine::TempDir m_dir;
 };
 
+// A damaged level-art atlas removed the ground and the stars from a dense screen's level: its
+// "-hd" twin is now passed over for the standard atlas, as a missing one is.
+TEST_F(BadFilesTest, ADamagedHdAtlasGivesWayToTheStandardOneAndTheLevelIsWhole) {
+  engine::TempDir resources;
+  fs::path assets = engine::TestRuntime::repositoryAssets();
+  for (const auto& entry : fs::directory_iterator(assets))
+    if (entry.path().filename() != "images")
+      fs::create_directory_symlink(entry.path(), fs::path(resources.path()) / entry.path().filename());
+  fs::create_directory(resources.file("images"));
+  for (const auto& entry : fs::directory_iterator(assets / "images"))
+    fs::create_symlink(entry.path(), resources.file("images/" + entry.path().filename().string()));
+  auto objectsOfLevel2 = [this](const std::string& resourceDir) {
+    m_game = std::make_unique<ShellFixture>(
+        GameOptions{}, engine::TestRuntimeOptions{.mode = engine::RenderMode::Offscreen,
+                                                  .contentScale = 2,
+                                                  .resourceDir = resourceDir,
+                                                  .documentsDir = m_documents.path()});
+    m_game->launchToMainMenu();
+    m_game->m_shell->switch_level(2);
+    m_game->advanceMs(500);
+    EXPECT_TRUE(game().levelGroup);
+    std::size_t objects = game().levelGroup ? game().levelGroup->children().size() : 0;
+    m_game.reset();
+    return objects;
+  };
+  const std::size_t whole = objectsOfLevel2(resources.path());
+  const std::string atlas = resources.file("images/level_art-hd.png");
+  std::string bytes = readFile(atlas);
+  fs::remove(atlas);
+  std::ofstream(atlas, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(objectsOfLevel2(resources.path()), whole);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("level_art-hd.png is damaged; the standard image is used"), std::string::npos)
+      << said;
+}
+
 TEST_F(BadFilesTest, ALevelFileCutShortOrForeignIsRefusedAtLoadAndTheGameGoesOn) {
   ResourcesWithOwnLevels resources;
   const std::string whole = readFile(resources.level("level02.ptss"));

@@ -94,7 +94,8 @@ TEST(Teleport, AWonLevelIsDrawnInScoredAndStoredThenEnds) {
   EXPECT_FALSE(level.game().teleport->isOpen());
   level.run(1100);
   EXPECT_NEAR(ball.ball()->x, exit->x, 0.5);
-  EXPECT_NEAR(ball.ball()->y, exit->y - 45, 0.5);
+  EXPECT_NEAR(ball.ball()->y, exit->y, 0.5);
+  EXPECT_NEAR(ball.ball()->xScale, 0.1, 1e-6) << "shrunk into the portal";
   // The ball's own handler saw the exit take it: the level counts as finished at once.
   EXPECT_TRUE(level.game().run.finished);
   EXPECT_TRUE(level.shows("Congratulations, level finished!"));

@@ -166,6 +166,26 @@ TEST_F(ConsoleTest, CountdownShowsTheLevelTimeAndStopsAtZero) {
   EXPECT_EQ(game.run.secondsLeft, 0);
 }
 
+// The clock beside the pause button follows the countdown and turns red in the last seconds:
+// the last ten, or the last half of a short level.
+TEST_F(ConsoleTest, ClockShowsTheTimeLeftAndTurnsRedNearTheEnd) {
+  struct Case {
+    int limit, afterSeconds;
+    const char* shown;
+    bool red;
+  };
+  for (const Case& c :
+       {Case{75, 0, "1:15", false}, Case{75, 64, "0:11", false}, Case{75, 65, "0:10", true},
+        Case{75, 80, "0:00", true}, Case{5, 2, "0:03", false}, Case{5, 3, "0:02", true}}) {
+    make({}, c.limit);
+    rt.advanceMs(1000.0 * c.afterSeconds + 10);
+    ASSERT_TRUE(console->clock);
+    EXPECT_EQ(console->clock->text(), c.shown) << c.limit << " after " << c.afterSeconds;
+    EXPECT_EQ(console->clock->isWarning(), c.red) << c.limit << " after " << c.afterSeconds;
+    console.reset();
+  }
+}
+
 TEST_F(ConsoleTest, CountdownPausesWithTheGame) {
   make({}, 10);
   rt.advanceMs(2100);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/assets/asset_lookup.h"
 #include "engine/assets/density.h"
+#include "engine/assets/png_check.h"
 #include "engine/sprite/image_sheet.h"
 #include "engine/testing/test_images.h"
 #include "engine/testing/test_runtime.h"
@@ -166,4 +168,49 @@ TEST_F(AssetLookupTest, OneObjectHoldsTheResourceDirectoryAndTheOthersAskIt) {
   EXPECT_EQ(engine.system().resources().root(), dir.path());
   EXPECT_EQ(&engine.assets().resources(), &engine.system().resources());
   EXPECT_EQ(&engine.display().assets(), &engine.assets());
+}
+
+namespace {
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// A damaged "-hd" twin was taken all the same and drew nothing; it is now passed over for the
+// standard image, as a missing twin is, with a warning.
+TEST_F(AssetLookupTest, ADamagedHdTwinGivesWayToTheStandardImage) {
+  const std::string whole = bytesOf(dir.file("images/ball-hd.png"));
+  const std::string damaged[] = {
+      "",
+      whole.substr(0, 8),
+      whole.substr(0, whole.size() / 2),
+      whole.substr(0, whole.size() - 1),
+      std::string(whole.size(), '\0'),
+      whole.substr(0, 16) + std::string(whole.size() - 16, '\x7f'),
+      "GIF89a and so on",
+  };
+  ASSERT_TRUE(isWholePng(dir.file("images/ball-hd.png")));
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(bytes.size());
+    dir.write("images/ball-hd.png", bytes);
+    EXPECT_FALSE(isWholePng(dir.file("images/ball-hd.png")));
+    TestRuntime rt = runtime(2);
+    ::testing::internal::CaptureStderr();
+    auto found = rt.engine().assets().image("ball.png");
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->file, "images/ball.png");
+    EXPECT_EQ(found->scale, 1);
+    EXPECT_NE(said.find("warning: the image " + dir.file("images/ball-hd.png") + " is damaged"),
+              std::string::npos)
+        << said;
+    auto image = rt.engine().display().newImage(nullptr, "ball.png", 8, 8);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->bitmap()->width(), 8);
+  }
+  dir.write("images/ball-hd.png", whole);
+  EXPECT_EQ(runtime(2).engine().assets().image("ball.png")->file, "images/ball-hd.png");
 }

@@ -136,18 +136,24 @@ TEST(Directories, FlagBeatsEnvironmentBeatsDefault) {
   char* argv[] = {const_cast<char*>("zumbo"), flagName.data(), flagDocs.data()};
   auto choice = chooseDirectories(3, argv, "Zumbo", "Test");
   EXPECT_EQ(choice.documents, flagDocs);
+  EXPECT_FALSE(choice.documentsByDefault);
   EXPECT_EQ(choice.resources, "/env/resources");
   EXPECT_EQ(choice.resourcesNamedBy, "ZUMBO_RESOURCES");
   EXPECT_EQ(choice.resourcesLookedIn, std::vector<std::string>{"/env/resources"});
   EXPECT_TRUE(std::filesystem::is_directory(flagDocs));  // made ready for the first save
   choice = chooseDirectories(1, argv, "Zumbo", "Test");
   EXPECT_EQ(choice.documents, envDocs);
+  EXPECT_FALSE(choice.documentsByDefault);
   unsetenv("ZUMBO_DOCUMENTS");
   unsetenv("ZUMBO_RESOURCES");
-  // The default: beside the program, then its install prefix; a message can name both.
+  // The default: beside the program, then as installed, the same way up from the program and
+  // in the install's own folder; a message can name them all.
   choice = chooseDirectories(1, argv, "Zumbo", "Test");
+  EXPECT_TRUE(choice.documentsByDefault);
   EXPECT_EQ(choice.resourcesNamedBy, "");
-  ASSERT_EQ(choice.resourcesLookedIn.size(), 2u);
+  ASSERT_EQ(choice.resourcesLookedIn.size(), 3u);
   EXPECT_TRUE(choice.resourcesLookedIn[0].ends_with("/assets"));
   EXPECT_TRUE(choice.resourcesLookedIn[1].ends_with("/share/zumbo/assets"));
+  EXPECT_TRUE(choice.resourcesLookedIn[2].starts_with("/"));
+  EXPECT_TRUE(choice.resourcesLookedIn[2].ends_with("/share/zumbo/assets"));
 }

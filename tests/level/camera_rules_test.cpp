@@ -25,17 +25,17 @@ TEST(CameraRules, TheTargetStaysCentredExceptWhereTheWorldEnds) {
         << c.offset << " " << c.target << " " << c.world;
 }
 
-TEST(CameraRules, ADragMovesThreeTimesTheFingerUpTo48PointsPastTheEdges) {
+TEST(CameraRules, ADragMovesThreeTimesTheFingerWithinTheWorld) {
   struct Case {
     double start, fingerBack, world, screen, expected;
   };
   const Case cases[] = {
-      {0, 10, 960, 480, -30},  // finger to the left by 10: the view 30 further
-      {-200, -50, 960, 480, -50}, {0, -10, 960, 480, 30},  // past the left edge, within the margin
-      {0, -20, 960, 480, 48},                              // held at the margin
-      {-480, 10, 960, 480, -510}, {-480, 100, 960, 480, -528},  // held at the far margin
-      {0, 100, 480, 480, -48},  // a world the size of the screen: 48 either way
-      {0, -100, 480, 480, 48},
+      {0, 10, 960, 480, -30},      // finger to the left by 10: the view 30 further
+      {-200, -50, 960, 480, -50},  // back towards the left edge
+      {0, -10, 960, 480, 0},      {-100, -50, 960, 480, 0},     // held at the left edge
+      {-480, 10, 960, 480, -480}, {-400, 100, 960, 480, -480},  // held at the right edge
+      {0, 100, 480, 480, 0},  // a world the size of the screen does not move
+      {0, -100, 480, 480, 0},     {0, 100, 300, 480, 0},  // nor one narrower than it
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(dragAxis(c.start, c.fingerBack, c.world, c.screen), c.expected)

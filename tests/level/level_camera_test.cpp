@@ -63,10 +63,11 @@ TEST_F(LevelCamera, ADragMovesTheViewThreeTimesTheFingerThenTheBallIsFollowedAga
   EXPECT_EQ(view().y, -210);
   EXPECT_EQ(level.backgroundLayers().groups()[0]->y, -210);
   touch(engine::TouchPhase::Moved, 300, 40, 1);
-  EXPECT_EQ(view().x, 48) << "up to 48 points past the left edge";
-  EXPECT_EQ(view().y, -368) << "and past the bottom edge";
+  EXPECT_EQ(view().x, 0) << "held at the left edge: past it there is nothing to see";
+  EXPECT_EQ(view().y, -320) << "and at the bottom edge";
+  EXPECT_TRUE(level.camera().hasDraggedView());
   runtime.ticks(5);
-  EXPECT_EQ(view().x, 48) << "the camera waits while the view is dragged";
+  EXPECT_EQ(view().x, 0) << "the camera waits while the view is dragged";
 
   touch(engine::TouchPhase::Ended, 300, 40, 1);
   EXPECT_FALSE(game.player->movingAroundLevel);
@@ -102,18 +103,19 @@ TEST_F(LevelCamera, ATouchOnTheBallAimsAndNoDragStartsWhileTheArrowShows) {
   EXPECT_EQ(view().x, -360);
 }
 
-TEST_F(LevelCamera, AWorldTheSizeOfTheScreenNeverScrollsAndADragSpringsBack) {
+TEST_F(LevelCamera, AWorldTheSizeOfTheScreenNeverScrollsNorDrags) {
   ASSERT_TRUE(level.load_level(kScreenWorld));
   runtime.ticks(30);
   EXPECT_EQ(view().x, 0);
   EXPECT_EQ(view().y, 0);
   touch(engine::TouchPhase::Began, 300, 100, 1);
   touch(engine::TouchPhase::Moved, 200, 50, 1);
-  EXPECT_EQ(view().x, -48);
-  EXPECT_EQ(view().y, -48);
+  EXPECT_EQ(view().x, 0);
+  EXPECT_EQ(view().y, 0);
   touch(engine::TouchPhase::Moved, 320, 110, 1);
-  EXPECT_EQ(view().x, 48);
-  EXPECT_EQ(view().y, 30);
+  EXPECT_EQ(view().x, 0);
+  EXPECT_EQ(view().y, 0);
+  EXPECT_FALSE(level.camera().hasDraggedView()) << "a drag that moved nothing taught nothing";
   touch(engine::TouchPhase::Ended, 320, 110, 1);
   EXPECT_EQ(view().x, 0);
   EXPECT_EQ(view().y, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/temp_dir.h"
+#include "engine/testing/test_images.h"
 #include "loader/image_resolution.h"
 
 using namespace loader;
@@ -11,9 +12,12 @@ namespace {
 class ImageResolution : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"ball.png", "ball-hd.png", "crate.png", "img/box.png",
-                             "img/box-hd.png", "photo.jpeg", "photo-hd.jpeg"})
-      m_dir.write(name, "x");
+    // Whole PNGs: a damaged "-hd" twin is passed over.
+    for (const char* name : {"ball.png", "ball-hd.png", "crate.png", "img/box.png", "img/box-hd.png"}) {
+      m_dir.write(name, "");
+      ASSERT_TRUE(engine::writeTestPng(m_dir.file(name), 4, 4, {}));
+    }
+    for (const char* name : {"photo.jpeg", "photo-hd.jpeg"}) m_dir.write(name, "x");
   }
 
   std::optional<ResolvedImage> resolve(std::string_view name, bool retina = true,

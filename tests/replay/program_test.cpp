@@ -17,6 +17,7 @@
 #include "game/replay_hash.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_runtime.h"
+#include "persistence/database.h"
 
 namespace {
 
@@ -217,6 +218,35 @@ TEST_F(Program, AHeadlessReplayRunsToItsEndAndLeavesThePlayersStoreAlone) {
       << err();
   EXPECT_TRUE(std::filesystem::exists(dir.file("end.png")));
   EXPECT_TRUE(std::filesystem::is_empty(dir.file("docs")));
+}
+
+// The phone edition kept its progress in "ZumboFree"; the desktop's folder is "Zumbo", beside it.
+TEST_F(Program, SavesInTheFormerFolderMoveToTheNewOneOnceAndWhole) {
+  namespace fs = std::filesystem;
+  // A store as the game writes it, with progress on two levels.
+  ASSERT_EQ(run("--screenshot " + dir.file("x.png"), "ZUMBO_DOCUMENTS=" + dir.file("made")), 0)
+      << err();
+  {
+    zumbo::Database store(dir.file("made"), 60, 5);
+    ASSERT_TRUE(store.setLevelInfo(
+        {.id = 1, .level_unlocked = 1, .total_score = 4200, .star1 = 1, .star2 = 1, .star3 = 1}));
+  }
+  const std::string data = dir.file("data");
+  fs::create_directories(data + "/Zumbo");
+  fs::copy(dir.file("made"), data + "/Zumbo/ZumboFree", fs::copy_options::recursive);
+  const std::string levels = read("made/" + std::string(zumbo::Database::kLevelsFile));
+  const std::string env = "env -u ZUMBO_DOCUMENTS XDG_DATA_HOME=" + data;
+
+  ASSERT_EQ(run("--screenshot " + dir.file("x.png"), env), 0) << err();
+  EXPECT_NE(err().find("moved the saved progress"), std::string::npos) << err();
+  EXPECT_FALSE(fs::exists(data + "/Zumbo/ZumboFree"));
+  EXPECT_EQ(read("data/Zumbo/Zumbo/" + std::string(zumbo::Database::kLevelsFile)), levels);
+  zumbo::Database moved(data + "/Zumbo/Zumbo", 60, 5);
+  EXPECT_EQ(moved.getLevelInfo(2)[1], 1) << "level 2 unlocked by the win on level 1";
+
+  ASSERT_EQ(run("--screenshot " + dir.file("x.png"), env), 0) << err();
+  EXPECT_EQ(err().find("moved"), std::string::npos) << "only once: " << err();
+  EXPECT_EQ(read("data/Zumbo/Zumbo/" + std::string(zumbo::Database::kLevelsFile)), levels);
 }
 
 TEST(SaveEvents, EverySaveOfTheStoreIsLoggedWithItsFile) {

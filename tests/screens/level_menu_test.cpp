@@ -9,9 +9,10 @@ namespace {
 
 constexpr double kNow = 1'700'000'000;
 
+// The phone's free edition: the one that asks for a rating.
 class LevelMenuTest : public ::testing::Test, public ScreenFixture {
  protected:
-  LevelMenuTest() {
+  LevelMenuTest() : ScreenFixture({.flags = phoneFreeEdition()}) {
     rt.engine().system().setWallClock([this] { return now; });
     rt.engine().system().setReachability([] { return true; });
     // The store opened before the clock was set; start its prompt as a fresh store would now.
@@ -68,8 +69,8 @@ TEST_F(LevelMenuTest, WonRunShowsItsBreakdownVerdictAndGrowingStars) {
   EXPECT_EQ(game.previous_scene, "game");
   EXPECT_TRUE(shows(*board, ": : :  LEVEL 3 COMPLETED  : : :"));
   for (const char* text : {"Score:", "1,400", "Time bonus:", "7,000", "Balls bonus:", "12,000",
-                           "TOTAL SCORE:", "20,400", "HIGHSCORE:", "EXCELLENT", "Can you finish",
-                           "the stage without", "any casualties?"})
+                           "TOTAL SCORE:", "20,400", "HIGHSCORE:", "EXCELLENT",
+                           "A ball was lost:", "win with every ball"})
     EXPECT_TRUE(shows(*board, text)) << text;
   EXPECT_EQ(board->figures().stars, 2);
   ASSERT_EQ(board->wonStars.size(), 2u);
@@ -118,14 +119,17 @@ TEST_F(LevelMenuTest, VerdictFollowsTheStarsOfTheRun) {
     int secondsLeft, s1, s2, s3;
     const char* verdict;
     std::size_t wonStars;
+    const char* why;  // the missed star and its reason, with level 1's five seconds
   };
-  for (const auto& c : {Case{0, 0, 1, 1, "JUST ENOUGH", 0},  // time ran out: no star counts
-                        Case{4, 1, 0, 1, "GOOD JOB", 1},     // a power-up used
-                        Case{4, 1, 1, 0, "EXCELLENT", 2},    // a ball lost
-                        Case{4, 1, 1, 1, "BRILLIANT", 3}}) {
+  for (const auto& c :
+       {Case{0, 0, 1, 1, "JUST ENOUGH", 0, "5 s for a star"},  // time ran out: no star counts
+        Case{4, 1, 0, 1, "GOOD JOB", 1, "A power-up was used:"},
+        Case{4, 1, 1, 0, "EXCELLENT", 2, "A ball was lost:"},
+        Case{4, 1, 1, 1, "BRILLIANT", 3, "You have finished"}}) {
     win(1, 600, c.secondsLeft, 20, c.s1, c.s2, c.s3);
     auto board = fromLevel(1, true);
     EXPECT_TRUE(shows(*board, c.verdict)) << c.verdict;
+    EXPECT_TRUE(shows(*board, c.why)) << c.verdict;
     EXPECT_EQ(board->wonStars.size(), c.wonStars) << c.verdict;
     if (c.secondsLeft == 0) {
       EXPECT_EQ(board->figures().time_bonus, 0);
@@ -163,6 +167,31 @@ TEST_F(LevelMenuTest, NextLevelDisabledWhileItIsLocked) {
   tap(board->quickNextButton);
   EXPECT_TRUE(codes.empty());
   EXPECT_NE(board->nextButton->options().defaultSrc.find("_1-4"), std::string::npos);
+}
+
+// Lost three times in a row, a level may be skipped: the next one opens, this one stays unwon.
+TEST_F(LevelMenuTest, ThreeLossesInARowOfferToSkipToTheNextLevel) {
+  for (int loss = 1; loss <= 2; ++loss) {
+    auto board = fromLevel(4, false);
+    EXPECT_FALSE(board->isSkipOffered()) << "loss " << loss;
+    board->destroy();
+  }
+  fromLevel(3, false)->destroy();  // another level lost between: the count starts again
+  fromLevel(4, false)->destroy();
+  fromLevel(4, false)->destroy();
+  EXPECT_FALSE(fromLevel(4, true)->isSkipOffered()) << "a win ends the streak";
+  for (int loss = 1; loss <= 2; ++loss) fromLevel(4, false)->destroy();
+  auto board = fromLevel(4, false);
+  ASSERT_TRUE(board->isSkipOffered());
+  EXPECT_TRUE(shows(*board, "Stuck? Skip to"));
+  EXPECT_EQ(game.store.levelProgress(5).level_unlocked, 0) << "nothing opens before the player asks";
+  tap(board->nextButton);
+  EXPECT_EQ(codes, std::vector<int>{LevelMenu::kNextLevel});
+  EXPECT_EQ(game.store.levelProgress(5).level_unlocked, 1) << "level 5 opened";
+  auto skipped = game.store.levelProgress(4);
+  EXPECT_EQ(skipped.old_star1 + skipped.old_star2 + skipped.old_star3, 0)
+      << "no star for a skipped level";
+  EXPECT_EQ(skipped.high_score, 0) << "and it stays unwon";
 }
 
 TEST_F(LevelMenuTest, LastLevelIsCongratulatedAndHasNoNextLevel) {

@@ -1,5 +1,7 @@
 #include "ui/level_selector.h"
 
+#include <algorithm>
+
 #include "screen_fixture.h"
 
 using namespace zumbo;
@@ -31,7 +33,9 @@ class LevelSelectorTest : public ::testing::Test, public ScreenFixture {
   }
   static int wonStars(const LevelSelector& screen, int level) {
     int won = 0;
-    for (const auto& star : screen.stars.at(level))
+    auto row = screen.stars.find(level);
+    if (row == screen.stars.end()) return 0;  // never won: no row of stars
+    for (const auto& star : row->second)
       won +=
           star && star->bitmap() && star->bitmap()->source().find("star_2-2") != std::string::npos;
     return won;
@@ -47,7 +51,7 @@ class LevelSelectorWithoutLevel2File : public LevelSelectorTest {
 
 }  // namespace
 
-TEST_F(LevelSelectorTest, FreshProgressOffersOnlyLevelOneWithEmptyStars) {
+TEST_F(LevelSelectorTest, FreshProgressOffersOnlyLevelOneWithoutStars) {
   game.current_scene = "main_menu";
   auto screen = open();
   EXPECT_EQ(game.current_scene, "level_selector");
@@ -77,6 +81,26 @@ TEST_F(LevelSelectorTest, ShowsTheStarsEverWonAndOpensWonLevelsNext) {
   tap(screen->level_buttons.at(3));  // opened by the win of level 2
   ASSERT_EQ(codes.size(), 1u);
   EXPECT_EQ(codes[0], LevelSelectorCode{3});
+}
+
+// A level won at least once shows its row of stars, empty ones too; one never won shows none;
+// the page shows the stars ever won over every level.
+TEST_F(LevelSelectorTest, WonLevelsShowTheirStarsApartFromThoseNeverWon) {
+  win(1, 1, 1, 1);
+  win(2, 0, 0, 0);  // won when the time had run out: no star
+  auto screen = open();
+  auto rowShown = [&](int level) {
+    const auto& row = screen->stars.at(level);
+    return std::all_of(row.begin(), row.end(), [](const auto& star) { return star != nullptr; });
+  };
+  EXPECT_TRUE(rowShown(1));
+  EXPECT_TRUE(rowShown(2)) << "won without a star is still won";
+  EXPECT_EQ(wonStars(*screen, 2), 0);
+  EXPECT_FALSE(screen->stars.count(3) && rowShown(3)) << "open, never won";
+  EXPECT_FALSE(screen->stars.count(4) && rowShown(4)) << "locked";
+  ASSERT_TRUE(screen->totalStarsText);
+  EXPECT_EQ(textsOf(*screen->totalStarsText).count("3 / " + std::to_string(3 * levels::count())),
+            1u);
 }
 
 TEST_F(LevelSelectorTest, CloseSends9999OnEveryRelease) {
@@ -147,9 +171,9 @@ TEST_F(LevelSelectorTest, PagingKeepsTheSceneItWasOpenedFrom) {
 }
 
 TEST_F(LevelSelectorTest, EveryPageOfTheTableCarriesItsGroupAndTurnsOnlyToPagesThatExist) {
-  const char* titles[] = {": : :  EASY DOES IT  : : :",     ": : :  SPRING LOVE  : : :",
-                          ": : :  IT'S GETTING HOT  : : :", ": : :  UP AND DOWN  : : :",
-                          ": : :  BOOBY TRAPS  : : :",      ": : :  LET'S FINISH IT  : : :"};
+  const char* titles[] = {
+      ": : :  EASY DOES IT  : : :", ": : :  SPRING LOVE  : : :", ": : :  IT'S GETTING HOT  : : :",
+      ": : :  UP AND DOWN  : : :",  ": : :  BOOBY TRAPS  : : :", ": : :  LET'S FINISH IT  : : :"};
   for (int first = 1, page = 0; first <= levels::count(); first += 10, ++page) {
     SCOPED_TRACE(first);
     auto screen = open(first);

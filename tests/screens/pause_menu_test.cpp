@@ -52,6 +52,10 @@ TEST_F(PauseMenuTest, ShowsTimeScoreAndTheLevelsTask) {
   EXPECT_TRUE(shows(*menu, "Roll the ball to collect all stars "));
   EXPECT_TRUE(shows(*menu, "and enter the teleport"));
   EXPECT_TRUE(shows(*menu, "RESUME PLAYING"));
+  ASSERT_TRUE(menu->goalsPlate);
+  EXPECT_EQ(textsOf(*menu->goalsPlate),
+            (std::set<std::string>{"Win in 5 s", "No power-up", "No ball lost"}))
+      << "what the three stars ask, with this level's time";
 }
 
 TEST_F(PauseMenuTest, ALevelWithOneTaskLineShowsItLower) {

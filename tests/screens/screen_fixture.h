@@ -49,6 +49,7 @@ struct ScreenFixtureOptions {
   std::vector<int> levelsWithFiles = allLevels();
   engine::RenderMode mode = engine::RenderMode::None;
   double contentScale = 1;
+  zumbo::BuildFlags flags;  ///< the desktop's edition unless a test names another
 };
 
 /// A game on a headless engine with a fresh store, the game's fonts, its sound table and an
@@ -60,7 +61,7 @@ class ScreenFixture {
         rt({.mode = options.mode,
             .contentScale = options.contentScale,
             .resourceDir = m_resources.path()}),
-        game(rt.engine()) {
+        game(rt.engine(), {.flags = options.flags}) {
     registerGameFonts(rt.engine().display().fonts(), rt.engine().display().resources());
     game.events = std::make_shared<EventLog>([] { return 0LL; });
     game.ts_settings.levelsSubfolder = "levels";  // as the level module sets it

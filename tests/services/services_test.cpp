@@ -44,7 +44,9 @@ TEST(Adverts, EachStoreAndDeviceGetsItsCallsInOrder) {
   std::vector<std::vector<std::string>> seen;
   for (const auto& c : cases) {
     RecordingBridge bridge(1024);
-    startAdverts({.targetPlatform = c.store}, c.model, &bridge);
+    BuildFlags flags = phoneFreeEdition();
+    flags.targetPlatform = c.store;
+    startAdverts(flags, c.model, &bridge);
     ASSERT_EQ(bridge.calls.size(), c.calls.size()) << c.store << " " << c.model;
     for (std::size_t i = 0; i < c.calls.size(); ++i)
       EXPECT_TRUE(matches(bridge.calls[i], c.calls[i])) << bridge.calls[i];
@@ -57,11 +59,13 @@ TEST(Adverts, EachStoreAndDeviceGetsItsCallsInOrder) {
 
 TEST(Adverts, NothingIsCalledWithoutAdsOrWithoutTheBridge) {
   RecordingBridge bridge;
-  startAdverts({.showAds = false}, "iPad", &bridge);
-  startAdverts({.nativeBridgeBuild = false}, "iPad", &bridge);
-  startAdverts({.targetPlatform = "itunes", .showAds = false}, "iPad", &bridge);
+  startAdverts({.nativeBridgeBuild = true, .showAds = false}, "iPad", &bridge);
+  startAdverts({.nativeBridgeBuild = false, .showAds = true}, "iPad", &bridge);
+  startAdverts({.targetPlatform = "itunes", .nativeBridgeBuild = true, .showAds = false}, "iPad",
+               &bridge);
+  startAdverts({}, "iPad", &bridge);  // the desktop's edition
   EXPECT_TRUE(bridge.calls.empty());
-  startAdverts({}, "Linux desktop", nullptr);  // a desktop build has no bridge
+  startAdverts(phoneFreeEdition(), "Linux desktop", nullptr);  // a desktop build has no bridge
 }
 
 class StoreLinksTest : public ::testing::Test {

@@ -13,8 +13,10 @@ using namespace zumbo;
 
 namespace {
 
+// The phone's free edition, whose adverts start also when the game starts at a level.
 class SceneFlowTest : public ::testing::Test, public ShellFixture {
  protected:
+  SceneFlowTest() : ShellFixture({.flags = phoneFreeEdition()}) {}
   /// From the main menu through the level selector into level n (not the story's level 1).
   void playLevel(int n) {
     ASSERT_TRUE(choose("PLAY"));

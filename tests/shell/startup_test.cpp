@@ -11,7 +11,11 @@ using namespace zumbo;
 
 namespace {
 
-class StartupTest : public ::testing::Test, public ShellFixture {};
+// The phone's free edition, which starts adverts.
+class StartupTest : public ::testing::Test, public ShellFixture {
+ protected:
+  StartupTest() : ShellFixture({.flags = phoneFreeEdition()}) {}
+};
 
 TEST_F(StartupTest, TheSplashShowsAtOnceTheMainMenuAt750AndTheSplashGoesAt3000) {
   launch();
@@ -84,7 +88,7 @@ TEST_F(StartupTest, AdvertsStartOnceAfterTheFirstMenu) {
 
 class AdFreeStartupTest : public ::testing::Test, public ShellFixture {
  public:
-  AdFreeStartupTest() : ShellFixture({.flags = {.showAds = false}}) {}
+  AdFreeStartupTest() : ShellFixture({.flags = {.nativeBridgeBuild = true, .showAds = false}}) {}
 };
 
 TEST_F(AdFreeStartupTest, WithoutAdsNoAdvertStartsAndNoScreenOffersTheAdFreeEdition) {

@@ -89,8 +89,8 @@ class MenuPictures : public ::testing::TestWithParam<double> {
     std::ostringstream file;
     file << name << (GetParam() > 1 ? "-hd" : "") << ".png";
     const char* keep = std::getenv("ZUMBO_PICTURES");
-    std::string path = keep ? (std::filesystem::path(keep) / file.str()).string()
-                            : m_pictures.file(file.str());
+    std::string path =
+        keep ? (std::filesystem::path(keep) / file.str()).string() : m_pictures.file(file.str());
     ASSERT_TRUE(m_f.rt.screenshot(path));
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
   }
@@ -128,7 +128,7 @@ TEST_P(MenuPictures, StoryDialog) {
   auto& stage = m_f.rt.engine().stage();
   auto dialog = std::dynamic_pointer_cast<engine::Group>(stage.child(stage.numChildren() - 1));
   ASSERT_TRUE(dialog);
-  auto board = std::dynamic_pointer_cast<engine::Image>(dialog->child(2));
+  auto board = std::dynamic_pointer_cast<engine::Image>(dialog->child(1));
   ASSERT_TRUE(board);
   checkLayout(*dialog, *board);
   picture("story_dialog");

@@ -59,21 +59,23 @@ TEST_F(MainMenuTest, SocialLinksOpenTheirPagesOncePerVisit) {
   rt.engine().system().setReachability([] { return true; });
   auto menu = open();
   EXPECT_EQ(menu->facebook->y, 110);
-  EXPECT_LT(menu->twitter->y, menu->googlePlus->y);
+  EXPECT_EQ(menu->twitter->y, 155);
   EXPECT_LT(menu->facebook->contentBounds().xMax, menu->board->contentBounds().xMin)
       << "in a column at the left edge, beside the board";
   for (int i = 0; i < 2; ++i) {
     rt.tap(menu->facebook->x, menu->facebook->y);
     rt.tap(menu->twitter->x, menu->twitter->y);
-    rt.tap(menu->googlePlus->x, menu->googlePlus->y);
+    rt.tap(22, 200);  // where the closed network's button stood
   }
   using V = std::vector<std::string>;
   EXPECT_EQ(rt.engine().system().openedURLs(),
-            (V{MainMenu::kFacebookPage, MainMenu::kTwitterPage, MainMenu::kGooglePlusPage}));
+            (V{MainMenu::kFacebookPage, MainMenu::kTwitterPage}));
+  for (const auto& url : rt.engine().system().openedURLs())
+    EXPECT_EQ(url.rfind("https://", 0), 0u) << url << " opens in the browser";
   menu->destroy();
   auto again = open();
   rt.tap(again->facebook->x, again->facebook->y);
-  EXPECT_EQ(rt.engine().system().openedURLs().size(), 4u) << "a new visit, a new use";
+  EXPECT_EQ(rt.engine().system().openedURLs().size(), 3u) << "a new visit, a new use";
 }
 
 TEST_F(MainMenuTest, TitleVersionAndTheSceneEvent) {
@@ -88,9 +90,11 @@ TEST_F(MainMenuTest, TitleVersionAndTheSceneEvent) {
   auto scenes = game.events->linesOf("scene");
   ASSERT_EQ(scenes.size(), 2u);
   for (const char* name :
-       {"\"PLAY\"", "\"CREDITS\"", "\"OPTIONS\"", "\"facebook-icon.png\"", "\"twitter-icon.png\"",
-        "\"google-plus-icon.png\"", "\"menu_ico_ads-free_1-1.png\""})
+       {"\"PLAY\"", "\"CREDITS\"", "\"OPTIONS\"", "\"facebook-icon.png\"", "\"twitter-icon.png\""})
     EXPECT_NE(scenes[1].find(name), std::string::npos) << name << " in " << scenes[1];
+  // No closed network, and in the desktop's edition no ad-free edition to buy.
+  for (const char* absent : {"google-plus", "menu_ico_ads-free"})
+    EXPECT_EQ(scenes[1].find(absent), std::string::npos) << absent << " in " << scenes[1];
   EXPECT_NE(scenes[1].find("{\"name\": \"PLAY\", \"x\": 93, \"y\": 92.5, \"w\": 294, \"h\": 35}"),
             std::string::npos)
       << scenes[1];
@@ -104,20 +108,37 @@ TEST(Credit, ShowsTheNoticeAndItsCloseButtonSendsFive) {
   f.advanceMs(300);
   EXPECT_EQ(f.game.current_scene, "credit");
   EXPECT_TRUE(shows(*credit->group(), ": : :  CREDITS  : : :"));
-  EXPECT_TRUE(shows(*credit->line3, "Thanks for playing."));
-  EXPECT_LT(credit->line1->contentBounds().yMax, credit->line2->contentBounds().yMin);
-  EXPECT_GT(credit->line3->contentBounds().yMin - credit->line2->contentBounds().yMax, 20)
+  EXPECT_TRUE(shows(*credit->copyright, "\xC2\xA9 2012 Zumbo Games"));
+  EXPECT_FALSE(shows(*credit->group(), "All rights reserved."));
+  ASSERT_EQ(credit->licences.size(), 3u);
+  EXPECT_TRUE(shows(*credit->licences[0], "Code: MIT licence"));
+  EXPECT_TRUE(shows(*credit->licences[1], "Art, sound, levels: CC BY 4.0"));
+  EXPECT_TRUE(shows(*credit->licences[2], "Font: Cherry Bomb, SIL OFL 1.1"));
+  EXPECT_TRUE(shows(*credit->thanks, "Thanks for playing."));
+  // One under the other, inside the board, each clear of the next.
+  std::vector<engine::GroupPtr> lines = {credit->copyright};
+  lines.insert(lines.end(), credit->licences.begin(), credit->licences.end());
+  lines.push_back(credit->thanks);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    EXPECT_LT(lines[i]->contentBounds().yMax, lines[i + 1]->contentBounds().yMin) << i;
+  for (const auto& line : lines) {
+    EXPECT_GT(line->contentBounds().xMin, credit->board->contentBounds().xMin);
+    EXPECT_LT(line->contentBounds().xMax, credit->board->contentBounds().xMax);
+  }
+  EXPECT_GT(credit->thanks->contentBounds().yMin - credit->licences.back()->contentBounds().yMax,
+            12)
       << "a gap before the thanks";
-  EXPECT_EQ(captions(*credit->line1).size(), 10u) << "outlined and shadowed";
+  EXPECT_EQ(captions(*credit->copyright).size(), 10u) << "outlined and shadowed";
   f.rt.tap(414, 34);
   credit->slideOut();
   f.rt.tap(400, 34);
   EXPECT_EQ(codes, std::vector<int>{5});
 }
 
+// The phone's free edition: the dialog carries the ad-free button.
 class IntroDialogTest : public ::testing::Test, public MenuFixture {
  protected:
-  IntroDialogTest() {
+  IntroDialogTest() : MenuFixture({}, {.flags = phoneFreeEdition()}) {
     game.current_scene = "game";
     game.run = LevelRun({.balls = 3, .seconds = 60, .powerUps = {0, 0, 0, 0}});
     game.console = Console::create(game, [] {});

@@ -117,7 +117,26 @@ TEST_F(MessageTest, LinesStayAboveWhatWasMadeBeforeThem) {
   auto backdrop = m_rt.engine().display().newRect(nullptr, 0, 0, 480, 320);
   m_message.displayMessage("on top");
   EXPECT_EQ(m_rt.engine().stage().indexOf(backdrop.get()), 1);
-  EXPECT_EQ(m_rt.engine().stage().numChildren(), 3);
+  EXPECT_EQ(m_rt.engine().stage().numChildren(), 4) << "the line's panel, shadow and text";
+}
+
+// Each line stands on a dark panel as wide as its text, so it reads over any sky or piece; an
+// empty second line shows none.
+TEST_F(MessageTest, EachLineStandsOnAPanelAsWideAsItsText) {
+  m_message.displayMessage("a longer line");
+  m_message.displayMessageExt("");
+  std::vector<std::shared_ptr<engine::RectShape>> panels;
+  std::shared_ptr<Text> front;
+  for (const auto& child : m_rt.engine().stage().children()) {
+    if (auto panel = std::dynamic_pointer_cast<engine::RectShape>(child)) panels.push_back(panel);
+    if (auto text = std::dynamic_pointer_cast<Text>(child); text && text->color.r == 1)
+      front = front ? front : text;
+  }
+  ASSERT_EQ(panels.size(), 2u);
+  ASSERT_TRUE(front);
+  EXPECT_TRUE(panels[0]->isVisible);
+  EXPECT_NEAR(panels[0]->width() * panels[0]->xScale, front->width() + 20, 1e-6);
+  EXPECT_FALSE(panels[1]->isVisible) << "nothing to stand behind";
 }
 
 TEST(Message, DestroyingItRemovesTheLinesAndSilencesItsTimers) {

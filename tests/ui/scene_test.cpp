@@ -49,7 +49,8 @@ class SceneTest : public ::testing::Test {
   }
 
   engine::TestRuntime m_rt;
-  Game m_game{m_rt.engine()};
+  // The phone's free edition: its screens carry the ad-free button.
+  Game m_game{m_rt.engine(), {.flags = phoneFreeEdition()}};
   std::vector<int> m_codes;
 };
 
@@ -197,7 +198,7 @@ TEST_F(SceneTest, TheAdFreeButtonDropsOutFromUnderTheBoardAndOnlyInTheFreeEditio
   EXPECT_EQ(m_rt.engine().system().openedURLs().size(), 2u) << "it works on every release";
 
   engine::TestRuntime rt;
-  Game paid(rt.engine(), {.flags = {.showAds = false}});
+  Game paid(rt.engine(), {.flags = {.nativeBridgeBuild = true, .showAds = false}});
   auto plain = Screen::make<TestScreen>(paid, "credit", [](int) {});
   for (const auto& child : plain->group()->children())
     if (auto b = std::dynamic_pointer_cast<Button>(child)) {

@@ -254,14 +254,12 @@ def volume_frame(w, h):
 
 def social(w, h, network):
     svg = Svg(w, h)
-    colour = {"facebook": "#3b6fd8", "twitter": "#35b6f2", "google": "#e8513f"}[network]
+    colour = {"facebook": "#3b6fd8", "twitter": "#35b6f2"}[network]
     g = svg.linear([(0, WHITE, 0.35), (1, WHITE, 0)])
     rrect(svg, 1.5, 1.5, w - 3, h - 3, 8, colour, sw=2)
     rrect(svg, 4, 3.5, w - 8, h * 0.4, 5, g, None, 0)
     if network == "facebook":
         label(svg, w / 2 + 1, h * 0.8, "f", 27, border=1.2)
-    elif network == "google":
-        label(svg, w / 2, h * 0.72, "g+", 18, border=1.2)
     else:
         _bird(svg, w / 2, h / 2)
     return svg
@@ -291,7 +289,6 @@ DRAW = {
     "menu_button_1-2": lambda w, h: wide_button(w, h, True),
     "facebook-icon": lambda w, h: social(w, h, "facebook"),
     "twitter-icon": lambda w, h: social(w, h, "twitter"),
-    "google-plus-icon": lambda w, h: social(w, h, "google"),
     "menu_bg-score_1-1": score_panel,
     "menu_bg-score_2-1": score_bar,
     "menu_achivement_1-1": achievement,

@@ -1,7 +1,7 @@
 """Level 11, "Jump on the spring": the first spring. A shelf on the right stands higher than
 any shot can throw the ball; a spring on the ground before it throws the ball that rolls onto
-it far higher, up past a star in the air and onto the shelf, where the last star and the
-teleport wait."""
+it far higher, up past a star in the air and onto the shelf, where the teleport and, at the far end, the
+last star wait."""
 
 from ptss import Level
 
@@ -20,6 +20,7 @@ def build():
     level.piece("shelf_post_top2", "block_stone", 304, SHELF + 20 + 44)
     level.star("star1", 120, FLOOR - 16)
     level.star("star2", 230, 110)
-    level.star("star3", 350, SHELF - 16)
-    level.teleport(440, SHELF - 32)
+    # The exit stands clear of the clock and the pause button in the top-right corner.
+    level.star("star3", 440, SHELF - 16)
+    level.teleport(336, SHELF - 32)
     return level

@@ -8,7 +8,7 @@ Both routes pass a star over the water and one high between pillar and ledge."""
 from ptss import Level
 
 START = 256  # the start island's grass
-LEDGE = 96  # the ledge's top
+LEDGE = 112  # the ledge's top, low enough that the teleport on it stands clear of the toolbar
 PILLAR_X, PILLAR_TOP = 352, 176
 
 

@@ -33,8 +33,9 @@ def build():
     for i in range(4):
         level.ice("ice%d" % (i + 1), POCKET_X + 20 + 40 * i, ROOF - 20, frame=3)
     level.crate("crate1", POCKET_X + 80, ROOF + 20)
-    level.star("star3", POCKET_X + 36, 56)
-    level.teleport(POCKET_X + 112, 44)
+    # The exit stands at the pocket's near side, clear of the clock and the pause button.
+    level.star("star3", POCKET_X + 112, 60)
+    level.teleport(POCKET_X + 32, 44)
     # The bottom of the world is its sky, and it bites: a ball thrown down too hard is lost.
     for s in range(15):
         level.spikes("sky_spikes%d" % (s + 1), 32 + 64 * s, 628)

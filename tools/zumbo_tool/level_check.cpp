@@ -4,21 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 
+#include "ball/tags.h"
+#include "console/hud_layout.h"
+#include "game/fonts.h"
 #include "game/levels.h"
 #include "game/replay_hash.h"
 #include "engine/physics/fixture_builder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/engine.h"
+#include "engine/text/anchored_text.h"
 #include "loader/load_scene_file.h"
 #include "loader/tessaro_loader.h"
 #include "loader/ts_body_helpers.h"
 #include "loader/ts_record_fields.h"
 #include "loader/ts_resource_paths.h"
+#include "game/message.h"
 
 namespace zumbo_tool {
 
@@ -36,6 +42,13 @@ constexpr engine::CollisionFilter kBallFilter{.categoryBits = 2, .maskBits = 57}
 // Thinner than this a piece is mostly Box2D's contact skin (0.3 points on each side).
 constexpr double kThinnest = 1;
 constexpr int kNoBody = 3;
+// Room between the ball at its start and anything deadly: a first shot must not be lost before
+// the ball has left the ground.
+constexpr double kDeadlyMargin = 24;
+// A goal's art may reach this far under the console; its transparent edges do.
+constexpr double kCoverSlack = 4;
+constexpr double kScreenWidth = 480;
+constexpr double kScreenHeight = 320;
 constexpr const char* kImages = "images";
 
 std::string nameOf(const Record& record) {
@@ -237,7 +250,8 @@ class BuiltLevel {
  public:
   BuiltLevel(const engine::Directory& resources, loader::TessaroSettings& config,
              const std::string& file)
-      : m_engine({.mode = engine::RenderMode::None,
+      : m_resources(resources),
+        m_engine({.mode = engine::RenderMode::None,
                   .audio = engine::AudioOutput::None,
                   .resourceDir = resources.root()}) {
     config.directorGroup = m_engine.display().newGroup();
@@ -246,6 +260,12 @@ class BuiltLevel {
     m_loader->instantiateObjects(m_engine.physics());
   }
   ~BuiltLevel() { m_loader->removeSelf(); }
+
+  // The row's task text measured in the game's own display font.
+  Faults taskText(const zumbo::LevelRecord& row) {
+    zumbo::registerGameFonts(m_engine.display().fonts(), m_resources);
+    return taskTextFaults(m_engine.display(), row);
+  }
   BuiltLevel(const BuiltLevel&) = delete;
   BuiltLevel& operator=(const BuiltLevel&) = delete;
 
@@ -271,31 +291,56 @@ class BuiltLevel {
 
   // A ball at (x, y) overlaps no body it would collide with.
   void checkStart(double x, double y, Faults& faults) {
-    auto probe = m_engine.display().newCircle(nullptr, x, y, kProbeRadius);
+    // Contacts of the level's own bodies (a crate on its floor) do not count.
+    auto touched = touching(x, y, kProbeRadius, false, [](const engine::DisplayObjectPtr& other) {
+      auto* body = other->attachment<engine::Body>();
+      return body && !body->isSensor();
+    });
+    for (const auto& name : touched)
+      faults.push_back("the start point " + pointText(x, y) + " lies inside " + name);
+  }
+
+  // Nothing deadly lies within `kDeadlyMargin` of a ball at (x, y).
+  void checkStartClearOfDeadly(double x, double y, Faults& faults) {
+    auto near = touching(x, y, kBallRadius + kDeadlyMargin, true,
+                         [](const engine::DisplayObjectPtr& other) {
+                           auto* object = loader::ts_objectOf(other.get());
+                           return object && zumbo::tags::isDeadly(object->tsTag);
+                         });
+    for (const auto& name : std::set<std::string>(near.begin(), near.end()))
+      faults.push_back("the start point " + pointText(x, y) + " lies within " +
+                       number(kDeadlyMargin) + " points of the deadly " + name);
+  }
+
+ private:
+  // The names of the bodies that `counts` that a circle of `radius` at (x, y), a body (or a
+  // sensor) the ball's filter, meets in one step.
+  std::vector<std::string> touching(
+      double x, double y, double radius, bool sensor,
+      const std::function<bool(const engine::DisplayObjectPtr&)>& counts) {
+    auto probe = m_engine.display().newCircle(nullptr, x, y, radius);
     m_engine.physics().setGravity({0, 0});
-    engine::FixtureDef ball{engine::CircleShape{kProbeRadius}};
-    ball.filter = kBallFilter;
-    if (!m_engine.physics().addBody(probe, engine::BodyKind::Dynamic, {ball})) return;
-    std::vector<std::string> inside;
+    engine::FixtureDef circle{engine::CircleShape{radius}};
+    circle.filter = kBallFilter;
+    circle.isSensor = sensor;
+    std::vector<std::string> names;
+    if (!m_engine.physics().addBody(probe, engine::BodyKind::Dynamic, {circle})) return names;
     auto id = m_engine.physics().addCollisionListener([&](const engine::CollisionEvent& event) {
-      // Contacts of the level's own bodies (a crate on its floor) do not count.
       if (event.phase != engine::CollisionPhase::Began) return;
       if (event.target != probe && event.other != probe) return;
       auto other = event.target == probe ? event.other : event.target;
-      auto* body = other ? other->attachment<engine::Body>() : nullptr;
-      if (!body || body->isSensor()) return;
+      if (!other || !counts(other)) return;
       auto* object = loader::ts_objectOf(other.get());
-      inside.push_back(object ? object->tsUniqueName : "a body");
+      names.push_back(object ? object->tsUniqueName : "a body");
     });
     m_engine.physics().start();
     m_engine.physics().step(1.0 / engine::Engine::kTicksPerSecond);
     m_engine.physics().removeCollisionListener(id);
-    for (const auto& name : inside)
-      faults.push_back("the start point " + pointText(x, y) + " lies inside " + name);
     probe->removeSelf();
+    return names;
   }
 
- private:
+  const engine::Directory& m_resources;
   engine::Engine m_engine;
   loader::TessaroLoaderPtr m_loader;
 };
@@ -311,7 +356,84 @@ void checkStartInWorld(const loader::TSLevelRecords& records, double x, double y
                      " leaves no room for the ball inside the game world");
 }
 
+// The positions of the level group along one axis that the camera and the view drag take:
+// none beyond the world's edges, and only 0 for a world no wider than the screen.
+std::pair<double, double> groupRange(double worldEnd, double screen) {
+  return {std::min(0.0, screen - worldEnd), 0.0};
+}
+
+bool overlaps(const zumbo::hud::ScreenRect& a, const zumbo::hud::ScreenRect& b) {
+  return a.left < b.right - kCoverSlack && b.left + kCoverSlack < a.right &&
+         a.top < b.bottom - kCoverSlack && b.top + kCoverSlack < a.bottom;
+}
+
+// Some view of the world shows all of `goal` (world points) on the screen and clear of the
+// console.
+bool seenClear(const zumbo::hud::ScreenRect& goal, const loader::Rect& world, int hidden) {
+  auto [xFrom, xTo] = groupRange(world.origin.x + world.size.width, kScreenWidth);
+  auto [yFrom, yTo] = groupRange(world.origin.y + world.size.height, kScreenHeight);
+  auto covered = zumbo::hud::coveredRects(kScreenWidth, hidden);
+  constexpr double kStep = 2;
+  for (double gx = xTo; gx >= xFrom - kStep; gx -= kStep) {
+    for (double gy = yTo; gy >= yFrom - kStep; gy -= kStep) {
+      zumbo::hud::ScreenRect seen{goal.left + std::max(gx, xFrom), goal.top + std::max(gy, yFrom),
+                                  goal.right + std::max(gx, xFrom),
+                                  goal.bottom + std::max(gy, yFrom)};
+      bool onScreen = seen.left >= 0 && seen.top >= 0 && seen.right <= kScreenWidth &&
+                      seen.bottom <= kScreenHeight;
+      if (onScreen && !overlaps(seen, covered[0]) && !overlaps(seen, covered[1])) return true;
+    }
+  }
+  return false;
+}
+
+// What the player must reach, the stars and the exit, lies wholly inside the world and can be
+// seen clear of the console.
+void checkGoalsInView(const loader::TSLevelRecords& records, const zumbo::LevelRecord& row,
+                      Faults& faults) {
+  if (!records.TSGameWorldSize) return;
+  const loader::Rect& world = *records.TSGameWorldSize;
+  auto counts = zumbo::levels::powerUpCounts(row);
+  int hidden =
+      static_cast<int>(std::count_if(counts.begin(), counts.end(), [](int c) { return c <= 0; }));
+  for (const Record& sprite : records.TSSprites) {
+    bool goal = nameOf(sprite) == "teleport" || loader::ts_integer(sprite, "Tag") == loader::STAR;
+    if (!goal) continue;
+    engine::Point at = loader::ts_point(sprite, "Position");
+    loader::Size scale = loader::ts_size(sprite, "Scale", {1, 1});
+    loader::Size size = loader::ts_size(sprite, "Size");
+    double w = std::abs(size.width * scale.width) / 2, h = std::abs(size.height * scale.height) / 2;
+    zumbo::hud::ScreenRect box{at.x - w, at.y - h, at.x + w, at.y + h};
+    bool inside = box.left >= world.origin.x && box.top >= world.origin.y &&
+                  box.right <= world.origin.x + world.size.width &&
+                  box.bottom <= world.origin.y + world.size.height;
+    if (!inside)
+      faults.push_back("sprite " + nameOf(sprite) + " at " + pointText(at.x, at.y) +
+                       " reaches beyond the game world");
+    else if (!seenClear(box, world, hidden))
+      faults.push_back("sprite " + nameOf(sprite) + " at " + pointText(at.x, at.y) +
+                       " lies under the console's toolbar, clock or pause button in every view");
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> taskTextFaults(engine::Display& display, const zumbo::LevelRecord& row) {
+  Faults faults;
+  std::string lines[] = {std::string(row.on_load_title),
+                         std::string(row.on_load_title_ext.value_or(""))};
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    auto text = engine::newAnchoredText(
+        display, {.text = line, .font = zumbo::kDisplayFont, .size = zumbo::Message::kTextSize});
+    double width = text->width();
+    text->removeSelf();
+    if (width > zumbo::Message::kWidestLine)
+      faults.push_back("the task text \"" + line + "\" is " + number(std::round(width)) +
+                       " points wide; the screen shows " + number(zumbo::Message::kWidestLine));
+  }
+  return faults;
+}
 
 std::vector<std::string> checkLevel(const engine::Directory& resources, int n) {
   const zumbo::LevelRecord* row = zumbo::levels::record(n);
@@ -331,9 +453,12 @@ std::vector<std::string> checkLevel(const engine::Directory& resources, int n) {
   for (const Record& bezier : records.TSBeziers) checkBezierBody(bezier, faults);
   checkImages(resources, records, faults);
   checkStartInWorld(records, row->startx, row->starty, faults);
+  checkGoalsInView(records, *row, faults);
   BuiltLevel built(resources, config, file);
   built.checkSprites(records, faults);
   built.checkStart(row->startx, row->starty, faults);
+  built.checkStartClearOfDeadly(row->startx, row->starty, faults);
+  for (std::string& fault : built.taskText(*row)) faults.push_back(std::move(fault));
   return faults;
 }
 

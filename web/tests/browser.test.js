@@ -68,6 +68,27 @@ test('the page loads without a console error and shows the splash, then the main
     assert.ok(firstFrame >= 0 && firstFrame < menuLine, 'the first frame is shown before the menu');
     await game.settle();
     await picture(game, 'desktop-menu');
+    // Audio waits for the player's first click, as browsers ask; the menu's music with it.
+    const audio = () => game.page.evaluate(() => Module.SDL2.audioContext.state);
+    assert.equal(await audio(), 'suspended');
+    await game.page.click('#fullscreen');
+    await game.page.waitForFunction(() => document.fullscreenElement !== null);
+    assert.equal(await audio(), 'running');
+    await game.page.keyboard.press('F11');
+    await game.page.waitForFunction(() => document.fullscreenElement === null);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('a phone held upright shows the whole content across its width, and a hint to turn it', async () => {
+  const game = await Game.open(browser, server, { ...phone, width: phone.height, height: phone.width });
+  try {
+    await game.waitFor('scene', { name: 'main_menu' });
+    await game.settle();
+    assert.equal(await game.page.$eval('#turn', (hint) => getComputedStyle(hint).display), 'block');
+    await picture(game, 'phone-upright-menu');
     assert.deepEqual(game.errors, []);
   } finally {
     await game.close();

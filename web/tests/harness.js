@@ -33,7 +33,6 @@ async function openBrowser() {
     '--no-first-run',
     '--disable-gpu',
     '--enable-unsafe-swiftshader',  // WebGL on the processor, the only GPU a test machine has
-    '--autoplay-policy=no-user-gesture-required',
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // root has none
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });

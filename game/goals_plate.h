@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/display/group.h"
+#include "game/levels.h"
+
+namespace zumbo {
+
+class Game;
+
+/// A dark plate that names, beside a star each, what the three stars of level `row` ask, with
+/// its own numbers; centred at (x, y) in `parent` (the stage when null). The start card and
+/// the pause menu show it.
+engine::GroupPtr newGoalsPlate(Game& game, engine::Group* parent, const LevelRecord& row,
+                               double x, double y);
+
+}  // namespace zumbo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/display/group.h"
+#include "engine/time/stash.h"
+#include "game/levels.h"
+
+namespace zumbo {
+
+class Game;
+
+/// The card under the start titles of a level that names what its three stars ask
+/// (the time, no power-up, no lost ball). It takes no touch: it fades by itself after a few
+/// seconds, or as soon as the player aims, so play goes on beneath it as without it.
+class GoalsCard {
+ public:
+  GoalsCard(Game& game, const LevelRecord& row);
+  ~GoalsCard();
+  GoalsCard(const GoalsCard&) = delete;
+  GoalsCard& operator=(const GoalsCard&) = delete;
+
+  /// The card's group, on the stage; null once it has gone.
+  const engine::GroupPtr& group() const { return m_group; }
+
+ private:
+  void fadeOut();
+  void remove();
+
+  Game& m_game;
+  engine::GroupPtr m_group;
+  engine::ListenerId m_frameListener = 0;
+  engine::TransitionStash m_fade;
+  bool m_fading = false;
+};
+
+}  // namespace zumbo

@@ -1,0 +1,63 @@
+#include "level/level_guides.h"
+
+#include "engine/text/anchored_text.h"
+#include "game/game.h"
+#include "level/camera.h"
+
+namespace zumbo {
+
+namespace {
+
+// The hint follows the goals card, and stays a few seconds.
+constexpr double kHintFromMs = 6500, kHintUntilMs = 13000;
+constexpr double kHintWidth = 290, kHintHeight = 22, kHintAbove = 26, kHintTextSize = 12;
+constexpr int kFirstLevel = 1;
+constexpr const char* kHintText = "Drag the sky to look around the level";
+
+}  // namespace
+
+LevelGuides::LevelGuides(Game& game, const Camera& camera)
+    : m_game(game), m_camera(camera), m_arrows(game), m_trail(game), m_glow(game) {}
+
+LevelGuides::~LevelGuides() {
+  removeDragHint();
+}
+
+void LevelGuides::showGoals(const LevelRecord& row, int level) {
+  m_card = std::make_unique<GoalsCard>(m_game, row);
+  if (level == kFirstLevel && !m_hand) m_hand = std::make_unique<ShotHand>(m_game);
+  bool largerThanTheScreen = m_game.world_W > m_game.W || m_game.world_H > m_game.H;
+  if (largerThanTheScreen && !m_camera.hasDraggedView() && !m_dragHint) makeDragHint();
+}
+
+void LevelGuides::makeDragHint() {
+  auto& display = m_game.engine.display();
+  m_dragHint = display.newGroup();
+  m_dragHint->x = m_game.W / 2;
+  m_dragHint->y = m_game.H - kHintAbove;
+  m_dragHint->isVisible = false;
+  auto plate =
+      display.newRect(m_dragHint.get(), -kHintWidth / 2, -kHintHeight / 2, kHintWidth, kHintHeight);
+  plate->fillColor = {0, 0, 0, 1};
+  plate->alpha = 0.6;
+  engine::newAnchoredText(display, {.text = kHintText,
+                                    .font = engine::FontLibrary::kSystemBold,
+                                    .size = kHintTextSize,
+                                    .parent = m_dragHint.get()});
+  m_hintListener =
+      m_game.engine.frameListeners().add([this, born = -1.0](const engine::FrameEvent& e) mutable {
+        if (born < 0) born = e.time;
+        double age = e.time - born;
+        if (m_camera.hasDraggedView() || age >= kHintUntilMs) return removeDragHint();
+        m_dragHint->isVisible = age >= kHintFromMs;
+      });
+}
+
+void LevelGuides::removeDragHint() {
+  if (m_hintListener) m_game.engine.frameListeners().remove(m_hintListener);
+  m_hintListener = 0;
+  if (m_dragHint) m_dragHint->removeSelf();
+  m_dragHint.reset();
+}
+
+}  // namespace zumbo

@@ -1,0 +1,47 @@
+#include "level/ready_glow.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "ball/player.h"
+#include "game/game.h"
+
+namespace zumbo {
+
+namespace {
+
+constexpr double kRadius = 21, kPulseMs = 1200;
+constexpr double kLeastAlpha = 0.35, kMostAlpha = 0.85;
+
+}  // namespace
+
+ReadyGlow::ReadyGlow(Game& game)
+    : m_game(game), m_ring(game.engine.display().newCircle(nullptr, 0, 0, kRadius)) {
+  m_ring->fillColor = {1, 1, 1, 0};
+  m_ring->strokeColor = {1, 0.95, 0.55, 1};
+  m_ring->strokeWidth = 3.5;
+  m_ring->isVisible = false;
+  m_listener = game.engine.frameListeners().add(
+      [this](const engine::FrameEvent& e) { onFrame(e.time); });
+}
+
+ReadyGlow::~ReadyGlow() {
+  m_game.engine.frameListeners().remove(m_listener);
+  m_ring->removeSelf();
+}
+
+void ReadyGlow::onFrame(double now) {
+  const Player* player = m_game.player.get();
+  bool ready = player && m_game.levelGroup && !m_game.game_paused && m_game.run.acceptsInput &&
+               !player->player_is_moving && !player->isAiming() && !player->isInFlight() &&
+               player->ball()->isVisible;
+  m_ring->isVisible = ready;
+  if (!ready) return;
+  engine::Point ball = player->screenPosition();
+  m_ring->x = ball.x;
+  m_ring->y = ball.y;
+  double wave = 0.5 + 0.5 * std::sin(now / kPulseMs * 2 * std::numbers::pi);
+  m_ring->alpha = kLeastAlpha + (kMostAlpha - kLeastAlpha) * wave;
+}
+
+}  // namespace zumbo

@@ -1,0 +1,68 @@
+#include "level/shot_hand.h"
+
+#include <cmath>
+
+#include "ball/player.h"
+#include "game/game.h"
+
+namespace zumbo {
+
+namespace {
+
+// One stroke: press on the ball, drag the way the shot is to go (up and to the right), lift.
+constexpr double kPressMs = 300, kDragMs = 900, kRestMs = 600;
+constexpr double kDragX = 80, kDragY = -30;
+constexpr double kIdleMs = 5000;
+constexpr double kTipRadius = 10;
+
+}  // namespace
+
+ShotHand::ShotHand(Game& game) : m_game(game) {
+  auto& display = game.engine.display();
+  m_group = display.newGroup();
+  m_group->isVisible = false;
+  // The path of the drag, then the fingertip that follows it.
+  auto path = display.newLine(m_group.get(), {0, 0}, {kDragX, kDragY});
+  path->color = {1, 1, 1, 0.6};
+  path->width = 2;
+  m_finger = display.newGroup(m_group.get());
+  auto tip = display.newCircle(m_finger.get(), 0, 0, kTipRadius);
+  tip->fillColor = {1, 1, 1, 1};
+  tip->strokeColor = {0.2, 0.2, 0.3, 1};
+  tip->strokeWidth = 2;
+  tip->alpha = 0.85;
+  m_listener = game.engine.frameListeners().add(
+      [this](const engine::FrameEvent& e) { onFrame(e.time); });
+}
+
+ShotHand::~ShotHand() {
+  m_game.engine.frameListeners().remove(m_listener);
+  m_group->removeSelf();
+}
+
+void ShotHand::onFrame(double now) {
+  const Player* player = m_game.player.get();
+  bool waiting = player && !player->isAiming() && !player->isInFlight() &&
+                 !player->player_is_moving && !m_game.game_paused && m_game.levelGroup;
+  if (player && (player->isAiming() || player->isInFlight())) m_shotOnce = true;
+  if (!waiting) {
+    m_idleSince = -1;
+    m_group->isVisible = false;
+    return;
+  }
+  if (m_idleSince < 0) m_idleSince = now;
+  double waited = now - m_idleSince;
+  // Before the first shot at once, later only after the ball has waited a while.
+  if (m_shotOnce && waited < kIdleMs) return;
+  double t = std::fmod(waited, kPressMs + kDragMs + kRestMs);
+  double k = t < kPressMs ? 0 : std::min(1.0, (t - kPressMs) / kDragMs);
+  engine::Point ball = player->screenPosition();
+  m_group->isVisible = true;
+  m_group->x = ball.x;
+  m_group->y = ball.y;
+  m_finger->x = kDragX * k;
+  m_finger->y = kDragY * k;
+  m_finger->alpha = t < kPressMs + kDragMs ? 1 : 0.3;
+}
+
+}  // namespace zumbo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/display/group.h"
+
+namespace zumbo {
+
+class Game;
+
+/// The hand that shows a new player how to shoot: a fingertip that presses on the ball and
+/// drags away from it, over and over, while the ball waits for its first shot, and again
+/// whenever the ball has waited a few seconds. It takes no touch.
+class ShotHand {
+ public:
+  explicit ShotHand(Game& game);
+  ~ShotHand();
+  ShotHand(const ShotHand&) = delete;
+  ShotHand& operator=(const ShotHand&) = delete;
+
+  /// The hand is on show now.
+  bool isShown() const { return m_group && m_group->isVisible; }
+
+ private:
+  void onFrame(double now);
+
+  Game& m_game;
+  engine::GroupPtr m_group;
+  engine::GroupPtr m_finger;
+  engine::ListenerId m_listener = 0;
+  double m_idleSince = -1;
+  bool m_shotOnce = false;
+};
+
+}  // namespace zumbo

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "ball/teleport.h"
+#include "level/offscreen_arrows.h"
+#include "level_fixture.h"
+
+using namespace zumbo;
+using namespace level_test;
+
+namespace {
+
+using Guides = LevelTest;
+
+TEST(OffscreenArrows, AMarkStandsOnTheEdgeTowardsATargetOutOfView) {
+  struct Case {
+    engine::Point target;
+    std::optional<engine::Point> mark;  // on a 480 × 320 screen under a 45-point console
+  };
+  const Case cases[] = {
+      {{240, 160}, std::nullopt},  // in view
+      {{-5, 330}, std::nullopt},   // a little out of view is still seen
+      {{700, 160}, engine::Point{464, 160}},
+      {{-300, 100}, engine::Point{16, 100}},
+      {{240, 900}, engine::Point{240, 304}},
+      {{240, -400}, engine::Point{240, 61}},  // under the console, not behind it
+      {{900, -400}, engine::Point{464, 61}},  // a corner
+  };
+  for (const Case& c : cases) {
+    auto mark = OffscreenArrows::edgePoint(c.target, 480, 320, 45);
+    ASSERT_EQ(mark.has_value(), c.mark.has_value()) << c.target.x << ", " << c.target.y;
+    if (!mark) continue;
+    EXPECT_EQ(mark->x, c.mark->x) << c.target.x << ", " << c.target.y;
+    EXPECT_EQ(mark->y, c.mark->y) << c.target.x << ", " << c.target.y;
+  }
+}
+
+TEST_F(Guides, MarksPointToTheStarsOutOfViewAndToTheOpenTeleport) {
+  ASSERT_TRUE(level.load_level(kNoStrips));  // 960 × 640, the view at the top-left page
+  runtime.ticks(2);
+  ASSERT_TRUE(level.guides());
+  auto marks = level.guides()->arrows().shown();
+  EXPECT_EQ(marks.size(), 6u) << "eight stars, two of them in view";
+  for (const auto& p : marks) EXPECT_TRUE(p.x == 464 || p.y == 304) << p.x << ", " << p.y;
+
+  game.teleport->enableTeleport();
+  runtime.ticks(1);
+  marks = level.guides()->arrows().shown();
+  ASSERT_EQ(marks.size(), 7u);
+  EXPECT_EQ(marks.back().x, 464) << "the exit, at the bottom right of the world";
+  EXPECT_EQ(marks.back().y, 304);
+}
+
+TEST_F(Guides, TheGoalsCardNamesTheStarsAndGoesWhenPlayBegins) {
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  runtime.ticks(40);  // the ball has landed
+  const GoalsCard* card = level.guides()->goalsCard();
+  ASSERT_TRUE(card && card->group());
+  std::vector<std::string> texts;
+  for (const auto& child : card->group()->children())
+    if (auto text = std::dynamic_pointer_cast<engine::Text>(child)) texts.push_back(text->text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"Win in 30 s", "No power-up", "No ball lost"}));
+  EXPECT_TRUE(game.message.isMessageShown());
+
+  // The card takes no touch: the drag from the ball aims and shoots through it.
+  shoot(-60, 20);
+  EXPECT_TRUE(game.player->isInFlight());
+  EXPECT_FALSE(game.message.isMessageShown()) << "the start titles went with it";
+  runtime.ticks(30);
+  EXPECT_FALSE(card->group()->isVisible) << "faded";
+}
+
+TEST_F(Guides, ALargeWorldHintsThatTheViewDragsUntilItIsDragged) {
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  ASSERT_TRUE(level.guides()->dragHint());
+  runtime.advanceMs(7000);
+  ASSERT_TRUE(level.guides()->dragHint());
+  EXPECT_TRUE(level.guides()->dragHint()->isVisible) << "after the goals card";
+  stroke({300, 200}, -60, -30);
+  EXPECT_FALSE(level.guides()->dragHint()) << "learned";
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  EXPECT_FALSE(level.guides()->dragHint()) << "not shown again in this run";
+}
+
+TEST_F(Guides, AOneScreenWorldHasNoDragHint) {
+  ASSERT_TRUE(level.load_level(kScreenWorld));
+  EXPECT_FALSE(level.guides()->dragHint());
+}
+
+TEST_F(Guides, TheLastShotsPathStaysAsDotsUntilTheNextShot) {
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  runtime.ticks(40);
+  const ShotTrail& trail = level.guides()->shotTrail();
+  EXPECT_EQ(trail.dots(), 0u);
+  shoot(-60, 20);
+  runtime.ticks(30);
+  std::size_t laid = trail.dots();
+  EXPECT_GT(laid, 5u);
+  for (int i = 0; i < 600 && game.player->isInFlight(); ++i) runtime.ticks(1);
+  ASSERT_FALSE(game.player->isInFlight());
+  runtime.ticks(60);
+  EXPECT_GE(trail.dots(), laid) << "kept while the ball rests";
+  shoot(-40, 10);
+  runtime.ticks(3);
+  EXPECT_LT(trail.dots(), laid) << "the next shot starts a path of its own";
+}
+
+TEST_F(Guides, TheBallGlowsWhenItCanBeShotAndTheHandShowsHowOnTheFirstLevel) {
+  ASSERT_TRUE(level.load_level(kStoryLevel));
+  ASSERT_TRUE(closeStory);
+  closeStory();
+  for (int i = 0; i < 300 && game.player->player_is_moving; ++i) runtime.ticks(1);
+  runtime.ticks(2);
+  ASSERT_TRUE(level.guides()->shotHand());
+  EXPECT_TRUE(level.guides()->readyGlow().isShown());
+  EXPECT_TRUE(level.guides()->shotHand()->isShown()) << "before the first shot at once";
+  stroke(ballOnScreen(), 50, -20, 0, true);
+  EXPECT_FALSE(level.guides()->readyGlow().isShown()) << "while aiming";
+  EXPECT_FALSE(level.guides()->shotHand()->isShown());
+  runtime.touch(engine::TouchPhase::Ended, ballOnScreen().x + 50, ballOnScreen().y - 20, 0);
+  runtime.ticks(1);
+  for (int i = 0; i < 900 && (game.player->isInFlight() || game.player->player_is_moving); ++i)
+    runtime.ticks(1);
+  runtime.ticks(2);
+  EXPECT_FALSE(level.guides()->shotHand()->isShown()) << "after a shot, only once the ball waits";
+  runtime.advanceMs(5500);
+  EXPECT_TRUE(level.guides()->shotHand()->isShown());
+}
+
+TEST_F(Guides, OtherLevelsHaveNoHand) {
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  EXPECT_FALSE(level.guides()->shotHand());
+}
+
+// The game's last level: a beast waits beyond the first screen, where the first jump lands.
+TEST(OffscreenArrows, ABeastJustBeyondTheViewIsMarkedInRed) {
+  engine::TestRuntime runtime({.resourceDir = engine::TestRuntime::repositoryAssets()});
+  Game game(runtime.engine());
+  registerGameFonts(runtime.engine().display().fonts(), runtime.engine().display().resources());
+  Level level(game, {}, levels::table());
+  ASSERT_TRUE(level.load_level(levels::count()));
+  runtime.ticks(2);
+  ASSERT_TRUE(level.guides());
+  auto beasts = level.guides()->arrows().shownBeasts();
+  ASSERT_FALSE(beasts.empty());
+  for (const auto& p : beasts) EXPECT_TRUE(p.x == 464 || p.y == 304) << p.x << ", " << p.y;
+}
+
+}  // namespace
