@@ -196,9 +196,11 @@ class Settler {
 
   void measure() {
     zumbo::Game& game = m_game.game();
+    // Once the level is gone (its end, a lost game) its numbers are those of no level: what
+    // was measured while it ran stands.
+    if (!game.player || !game.ts) return;
     m_node.secondsLeft = game.run.secondsLeft;
     m_node.score = game.run.score;
-    if (!game.player || !game.ts) return;
     auto ball = game.player->ball();
     m_node.x = ball->x;
     m_node.y = ball->y;
