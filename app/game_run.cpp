@@ -77,10 +77,12 @@ std::string GameRun::refusal(const Replay& replay) const {
 }
 
 HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resources,
-                                  const std::function<bool(GameRun&)>& stop) {
+                                  const std::function<bool(GameRun&)>& stop,
+                                  std::shared_ptr<engine::ResourceMemo> resourceMemo) {
   HeadlessReplay result;
   GameRun run({.audio = engine::AudioOutput::None,
                .resources = resources,
+               .resourceMemo = std::move(resourceMemo),
                .seed = replay.seed,
                .level = replay.level,
                .replaying = true,

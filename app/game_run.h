@@ -82,8 +82,10 @@ struct HeadlessReplay {
 };
 
 /// Plays `replay` headless on a fresh run of `resources` with a store of its own, to its end
-/// or until `stop` (asked after each tick) says so.
+/// or until `stop` (asked after each tick) says so. Runs of one program that share a
+/// `resourceMemo` look up each resource file once.
 HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resources,
-                                  const std::function<bool(GameRun&)>& stop = {});
+                                  const std::function<bool(GameRun&)>& stop = {},
+                                  std::shared_ptr<engine::ResourceMemo> resourceMemo = nullptr);
 
 }  // namespace zumbo

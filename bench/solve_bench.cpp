@@ -1,7 +1,8 @@
 // The solver's unit of work weighed: one try of level 13 (a shot from where the ball rests at the
 // level's start, played until it rests again), on one thread and on 1, 2, 4 and 8 threads at
 // once, each thread playing tries of its own. "items_per_second" is tries a second; with
-// threads, over all of them together.
+// threads, over all of them together. And what a headless replay costs before its ticks: a
+// fresh game made, level 13 built and one tick run.
 //
 //   build/release/bench/bench_solve [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_run.h"
 #include "solve_search.h"
 #include "solve_trial.h"
 
@@ -73,6 +75,24 @@ BENCHMARK(BM_TryLevel13)
     ->Threads(2)
     ->Threads(4)
     ->Threads(8);
+
+void BM_HeadlessReplayStart(benchmark::State& state) {
+  zumbo::Replay replay;
+  replay.version = std::string(zumbo::kAppVersion);
+  replay.level = kLevel;
+  replay.levelSha256 = zumbo::GameRun({.audio = engine::AudioOutput::None,
+                                       .resources = ZUMBO_BUILT_ASSETS,
+                                       .level = kLevel,
+                                       .replaying = true})
+                           .levelHash()
+                           .value_or("");
+  replay.endTick = 1;
+  for (auto _ : state) {
+    auto played = zumbo::playReplayHeadless(replay, ZUMBO_BUILT_ASSETS);
+    if (!played.refused.empty()) state.SkipWithError(played.refused.c_str());
+  }
+}
+BENCHMARK(BM_HeadlessReplayStart)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
