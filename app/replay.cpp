@@ -208,6 +208,8 @@ class ReplayReader {
               : verb == "key"                                    ? readKey(parts, item)
               : verb == "alert"                                  ? readAlert(parts, item)
               : verb == "focus"                                  ? readFocus(parts, item)
+              : verb == "pad"                                    ? readPad(parts, item)
+              : verb == "axis"                                   ? readAxis(parts, item)
                                                                  : unknownVerb(verb);
     if (ok && verb != "end") m_replay.items.push_back(std::move(item));
   }
@@ -253,6 +255,25 @@ class ReplayReader {
       if (i > 2) item.key += ' ';
       item.key.append(parts[i]);
     }
+    return true;
+  }
+
+  bool readPad(const std::vector<std::string_view>& parts, ReplayItem& item) {
+    if (parts.size() != 4) return fail("'pad' takes a button NAME and down or up");
+    std::string_view phase = parts[3];
+    if (phase != "down" && phase != "up") return fail("a button goes 'down' or 'up'");
+    item.action = phase == "down" ? ReplayAction::PadDown : ReplayAction::PadUp;
+    item.key = std::string(parts[2]);
+    return true;
+  }
+
+  bool readAxis(const std::vector<std::string_view>& parts, ReplayItem& item) {
+    if (parts.size() != 4) return fail("'axis' takes a NAME and a VALUE");
+    auto value = coordinate(parts[3]);
+    if (!value || *value < -1 || *value > 1) return fail("an axis VALUE lies from -1 to 1");
+    item.action = ReplayAction::Axis;
+    item.key = std::string(parts[2]);
+    item.value = *value;
     return true;
   }
 
@@ -337,6 +358,12 @@ std::string writeReplayItem(const ReplayItem& item) {
       return out + "alert " + std::to_string(item.button) + "\n";
     case ReplayAction::FocusLost:
       return out + "focus lost\n";
+    case ReplayAction::PadDown:
+      return out + "pad " + item.key + " down\n";
+    case ReplayAction::PadUp:
+      return out + "pad " + item.key + " up\n";
+    case ReplayAction::Axis:
+      return out + "axis " + item.key + " " + number(item.value) + "\n";
   }
   return out + number(item.x) + " " + number(item.y) + "\n";
 }

@@ -17,6 +17,9 @@ enum class ReplayAction {
   KeyUp,      ///< key `key` comes up
   Alert,      ///< the oldest pending native alert is answered with `button` (1-based)
   FocusLost,  ///< the window lost the focus (the game pauses a level then)
+  PadDown,    ///< game controller button `key` (SDL's name: "a", "start", "dpup") goes down
+  PadUp,      ///< game controller button `key` comes up
+  Axis,       ///< game controller axis `key` ("leftx", "lefty", ...) moves to `value`
 };
 
 /// One line of a replay: an action at a tick, counted from the run's first tick (0).
@@ -25,12 +28,16 @@ struct ReplayItem {
   ReplayAction action = ReplayAction::Down;
   double x = 0;  ///< content points (touches)
   double y = 0;
-  std::string key;  ///< the engine's key name (keys)
+  std::string key;  ///< the engine's key name (keys), the button or axis name (controllers)
   int button = 0;   ///< alerts
+  double value = 0;  ///< axes, -1 to 1
 
   bool operator==(const ReplayItem&) const = default;
 };
 
+/// The lines, after the tick: `down|move|up X Y`, `key NAME down|up`, `pad NAME down|up` (a game
+/// controller's button), `axis NAME VALUE` (a stick or trigger, -1 to 1), `alert BUTTON`,
+/// `focus lost`, and last `end`.
 /// A recorded run: the game's version and seed, optionally a level started directly (with the
 /// SHA-256 of its file), the items in tick order and the tick at which the run ends.
 struct Replay {

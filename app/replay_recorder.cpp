@@ -9,6 +9,8 @@ ReplayRecorder::ReplayRecorder(engine::Engine& engine, const std::string& path,
   engine.input().observeQueued(
       [this](engine::TouchPhase phase, int id, double x, double y) { onTouch(phase, id, x, y); },
       [this](const std::string& name, engine::KeyPhase phase) { onKey(name, phase); });
+  engine.input().observeQueuedAxes(
+      [this](const std::string& name, double value) { onAxis(name, value); });
   engine.system().onAlertAnswered(
       [this](const engine::PendingAlert&, int button) { onAlert(button); });
 }
@@ -28,6 +30,7 @@ void ReplayRecorder::finish() {
   if (m_finished) return;
   m_finished = true;
   m_engine.input().observeQueued({}, {});
+  m_engine.input().observeQueuedAxes({});
   m_engine.system().onAlertAnswered({});
   m_out << m_ticksBegun << " end\n" << std::flush;
 }
@@ -54,9 +57,21 @@ void ReplayRecorder::onKey(const std::string& name, engine::KeyPhase phase) {
     comment("tick " + std::to_string(m_ticksBegun) + ": a key whose name a replay cannot carry");
     return;
   }
-  ReplayAction action =
-      phase == engine::KeyPhase::Down ? ReplayAction::KeyDown : ReplayAction::KeyUp;
-  write({.tick = m_ticksBegun, .action = action, .key = name});
+  bool down = phase == engine::KeyPhase::Down;
+  std::string_view pad = engine::kPadKeyPrefix;
+  if (name.starts_with(pad)) {
+    write({.tick = m_ticksBegun,
+           .action = down ? ReplayAction::PadDown : ReplayAction::PadUp,
+           .key = name.substr(pad.size())});
+    return;
+  }
+  write({.tick = m_ticksBegun, .action = down ? ReplayAction::KeyDown : ReplayAction::KeyUp,
+         .key = name});
+}
+
+void ReplayRecorder::onAxis(const std::string& name, double value) {
+  if (!isReplayKeyName(name) || name.find(' ') != std::string::npos) return;
+  write({.tick = m_ticksBegun, .action = ReplayAction::Axis, .key = name, .value = value});
 }
 
 void ReplayRecorder::onAlert(int button) {

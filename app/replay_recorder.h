@@ -35,6 +35,7 @@ class ReplayRecorder {
  private:
   void onTouch(engine::TouchPhase phase, int id, double x, double y);
   void onKey(const std::string& name, engine::KeyPhase phase);
+  void onAxis(const std::string& name, double value);
   void onAlert(int button);
   void write(const ReplayItem& item);
   void comment(const std::string& text);

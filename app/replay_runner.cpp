@@ -46,6 +46,12 @@ void ReplayRunner::feed(const ReplayItem& item) {
       return answerAlert(item);
     case ReplayAction::FocusLost:
       return m_engine.focusLost();
+    case ReplayAction::PadDown:
+      return input.queueKey(engine::kPadKeyPrefix + item.key, engine::KeyPhase::Down);
+    case ReplayAction::PadUp:
+      return input.queueKey(engine::kPadKeyPrefix + item.key, engine::KeyPhase::Up);
+    case ReplayAction::Axis:
+      return input.queueAxis(item.key, item.value);
   }
 }
 

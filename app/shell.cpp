@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "game/device_keys.h"
 #include "game/fonts.h"
 #include "game/game.h"
 #include "game/levels.h"
@@ -162,19 +163,19 @@ void Shell::show_main_menu() {
 
 void Shell::callback_main_menu(int code) {
   switch (code) {
-    case 1:
+    case MainMenu::kPlay:
       leaveCurrentScreen();
       showLevelSelector();
       return;
-    case 2:
+    case MainMenu::kCredits:
       leaveCurrentScreen();
       showScreen(Credit::create(m_game, [this](int) { show_main_menu(); }));
       return;
-    case 3:
+    case MainMenu::kOptions:
       leaveCurrentScreen();
       showOptions(false);
       return;
-    case 5:
+    case MainMenu::kExit:
       askToExit();
       return;
     default:
@@ -356,13 +357,24 @@ void Shell::on_level_ended() {
   showLevelMenu();
 }
 
+engine::Group* Shell::focusLayer() const {
+  if (m_levelSwitchPending) return nullptr;
+  if (auto dialog = m_storyDialog.lock(); dialog && !dialog->isClosed()) return dialog->group.get();
+  if (m_game.current_scene == "game" || !m_currentScreen || m_currentScreen->isLeaving())
+    return nullptr;
+  return m_currentScreen->group().get();
+}
+
 bool Shell::on_key(const engine::KeyEvent& event) {
-  if (event.keyName != "back" || event.phase != engine::KeyPhase::Down) return false;
+  if (engine::Group* layer = focusLayer(); layer && m_focusRing.onKey(event, *layer)) return true;
+  if (event.phase != engine::KeyPhase::Down) return false;
+  if (m_game.current_scene == "game" && !isBackKey(event.keyName)) return onPlayKey(event);
+  if (!isBackKey(event.keyName)) return false;
   if (m_levelSwitchPending) return true;  // the screen is gone, the level not yet there
   const std::string& scene = m_game.current_scene;
   const std::string& from = m_game.previous_scene;
   if (scene == "main_menu") {
-    callback_main_menu(5);
+    callback_main_menu(MainMenu::kExit);
   } else if (scene == "level_selector") {
     if (from == "main_menu" || from == "pause_menu") callback_level_selector(LevelSelector::kClose);
   } else if (scene == "credit") {
@@ -375,6 +387,21 @@ bool Shell::on_key(const engine::KeyEvent& event) {
   } else if (scene == "game") {
     show_pause_menu();
   }
+  return true;
+}
+
+bool Shell::onPlayKey(const engine::KeyEvent& event) {
+  PlayKey key = playKey(event.keyName);
+  if (key != PlayKey::Pause && key != PlayKey::Restart) return false;
+  if (m_levelSwitchPending || !m_level.isRunning()) return true;
+  // As the console's pause button: not while the level is won and the ball goes home.
+  if (m_game.run.finished) return true;
+  if (key == PlayKey::Pause) {
+    show_pause_menu();
+    return true;
+  }
+  leaveLevel();
+  switch_level(m_game.curr_level);
   return true;
 }
 

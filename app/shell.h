@@ -12,6 +12,7 @@
 #include "engine/input/events.h"
 #include "engine/time/stash.h"
 #include "level/level.h"
+#include "ui/focus_ring.h"
 #include "ui/level_selector.h"
 #include "ui/menu_background.h"
 #include "ui/notice.h"
@@ -62,7 +63,8 @@ class Shell {
   void switch_level(int n);
   /// The level has ended (teleport or game over): tears it down and shows the result board.
   void on_level_ended();
-  /// The back key, on its way down; true when handled (always for the back key).
+  /// The back key (Escape, the controller's B) on its way down, and in a level the pause and
+  /// restart keys; true when handled (always for the back key).
   bool on_key(const engine::KeyEvent& event);
 
   const ScreenPtr& currentScreen() const { return m_currentScreen; }
@@ -86,6 +88,9 @@ class Shell {
   void showLevelMenu();
   void showOptions(bool fromPauseMenu);
   void askToExit();
+  bool onPlayKey(const engine::KeyEvent& event);
+  /// The buttons the keys reach now: the story's, else the screen's; none in play.
+  engine::Group* focusLayer() const;
   void resumeLevel();
   void leaveLevel();
   void dimLevel(bool dimmed);
@@ -109,6 +114,7 @@ class Shell {
   engine::ListenerId m_keyListener = 0;
   bool m_levelSwitchPending = false;
   int m_exitAlert = 0;  // the exit question on display, by id
+  FocusRing m_focusRing{m_game};
 };
 
 /// Runs the game in a window until the player leaves it: a shell on `game`, straight into

@@ -13,14 +13,22 @@ constexpr double kNever = -1;
 
 }  // namespace
 
-Music::Music(Game& game, int level) : Music(game, loops::mix(level)) {}
+std::shared_ptr<Music> Music::create(Game& game, int level) {
+  return create(game, loops::mix(level));
+}
 
-Music::Music(Game& game, const MusicMix* mix) : m_game(game), m_mix(mix) {
+std::shared_ptr<Music> Music::create(Game& game, const MusicMix* mix) {
+  auto music = std::make_shared<Music>(Token{}, game, mix);
+  // Every entry and exit is timed from now; each reaches the mixer only while it lives.
+  if (mix)
+    for (std::size_t i = 0; i < mix->traxxxs.size(); ++i) music->schedule(i);
+  return music;
+}
+
+Music::Music(Token, Game& game, const MusicMix* mix) : m_game(game), m_mix(mix) {
   if (!m_mix) return;
   for (const MusicTrack& track : m_mix->traxxxs)
     m_sounds.push_back(m_game.engine.audio().loadSound(std::string(track.filename)));
-  // Every entry and exit is timed from now; destroy cancels them before this object goes.
-  for (std::size_t i = 0; i < m_mix->traxxxs.size(); ++i) schedule(i);
 }
 
 Music::~Music() {
@@ -30,18 +38,23 @@ Music::~Music() {
 void Music::schedule(std::size_t i) {
   const MusicTrack& track = m_mix->traxxxs[i];
   auto& timers = m_game.engine.timers();
-  m_timers.push_back(timers.performWithDelay(track.start_time,
-                                             [this, i](const engine::TimerEvent&) { start(i); }));
+  std::weak_ptr<Music> weak = weak_from_this();
+  m_timers.push_back(timers.performWithDelay(track.start_time, [weak, i](const engine::TimerEvent&) {
+    if (auto self = weak.lock()) self->start(i);
+  }));
   if (track.stop_time == kNever) return;
   if (track.fade_out_time != 0) {
     int channel = track.channel, ms = static_cast<int>(track.fade_out_time);
-    m_timers.push_back(timers.performWithDelay(track.stop_time - track.fade_out_time,
-                                               [this, channel, ms](const engine::TimerEvent&) {
-                                                 m_game.engine.audio().fadeOut(channel, ms);
-                                               }));
+    auto& audio = m_game.engine.audio();
+    m_timers.push_back(timers.performWithDelay(
+        track.stop_time - track.fade_out_time,
+        [weak, &audio, channel, ms](const engine::TimerEvent&) {
+          if (weak.lock()) audio.fadeOut(channel, ms);
+        }));
   }
-  m_timers.push_back(
-      timers.performWithDelay(track.stop_time, [this, i](const engine::TimerEvent&) { stop(i); }));
+  m_timers.push_back(timers.performWithDelay(track.stop_time, [weak, i](const engine::TimerEvent&) {
+    if (auto self = weak.lock()) self->stop(i);
+  }));
 }
 
 void Music::start(std::size_t i) {

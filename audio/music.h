@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/loops.h"
@@ -14,12 +15,16 @@ class Game;
 /// fading on channels 23 to 32 at its own time, counted from the mixer's creation on the
 /// engine's clock. `Game::music` holds it. Every operation does nothing for a level without a
 /// mix.
-class Music {
+class Music : public std::enable_shared_from_this<Music> {
+  struct Token {};
+
  public:
   /// Loads the loops of `level`'s mix and schedules their entries and exits.
-  Music(Game& game, int level);
+  static std::shared_ptr<Music> create(Game& game, int level);
   /// The same for a mix of its own (null: no music), which must outlive the mixer.
-  Music(Game& game, const MusicMix* mix);
+  static std::shared_ptr<Music> create(Game& game, const MusicMix* mix);
+  /// Use `create`.
+  Music(Token, Game& game, const MusicMix* mix);
   /// Destroys what is left.
   ~Music();
   Music(const Music&) = delete;

@@ -1,6 +1,7 @@
 #include "ball/player.h"
 
 #include "game/game.h"
+#include "ball/aim_controls.h"
 #include "ball/explosions.h"
 #include "ball/sheet_data.h"
 #include "engine/physics/physics_world.h"
@@ -159,6 +160,7 @@ void Player::startListeners() {
     auto self = weak.lock();
     return self ? self->onStopTap(event) : false;
   });
+  m_aimControls = std::make_unique<AimControls>(m_game, weak);
 }
 
 engine::Body* Player::body() const {
@@ -261,6 +263,7 @@ void Player::destroy() {
   for (auto& sheet : m_sheets) sheet->release();
   m_sheets.clear();
   if (check_player_timer) check_player_timer->cancel();
+  m_aimControls.reset();
   auto& engine = m_game.engine;
   engine.frameListeners().remove(m_overlayListener);
   engine.frameListeners().remove(m_particleListener);

@@ -20,10 +20,12 @@
 
 namespace engine {
 struct TouchEvent;
+enum class TouchPhase;
 }
 
 namespace zumbo {
 
+class AimControls;
 class Game;
 class Player;
 
@@ -114,6 +116,18 @@ class Player : public std::enable_shared_from_this<Player> {
   /// Pauses (true) or resumes the ball's own timers and touch handling; the movement check
   /// is the caller's.
   void setPause(bool paused);
+  /// The ball takes a drag now (a level on, the ball in play, not paused, no view drag).
+  bool canAim() const;
+  /// Shows the arrow, glow and read-out that a drag from the ball's centre to `offset` would
+  /// show, without starting one; nothing while a finger aims.
+  void previewDrag(engine::Point offset);
+  /// Hides a preview; a finger's gesture keeps its arrow.
+  void clearPreview();
+  /// The drag from the ball's centre to `offset`, at once: the shot the keys and the
+  /// controller make, the very one a finger makes along the same points.
+  void dragFromBall(engine::Point offset);
+  /// The stop power-up's tap on the flying ball; false when no stop waits for one.
+  bool tapBall();
   /// Cancels everything the ball started, removes its listeners and its display objects.
   /// Again does nothing.
   void destroy();
@@ -170,7 +184,10 @@ class Player : public std::enable_shared_from_this<Player> {
   void showAim(double d, double a);
   void fire(double d, double a);
   void applyShot();
+  /// Logs `event` ("shot", or "bomb" for a throw) with the gesture's read-outs and `force`.
+  void logShot(const char* event, engine::Point force);
   void hideAim();
+  void deviceTouch(engine::TouchPhase phase, engine::Point at);
 
   // The movement check.
   /// A position as the movement and stuck-ball tests compare it: times 10, rounded down.
@@ -244,8 +261,15 @@ class Player : public std::enable_shared_from_this<Player> {
   engine::ListenerId m_overlayListener = 0;
   engine::ListenerId m_particleListener = 0;
   engine::ListenerId m_collisionListener = 0;
+  std::unique_ptr<AimControls> m_aimControls;
 
   bool m_aiming = false;
+  /// The read-outs and mode of the gesture whose force is about to be applied.
+  struct PendingShot {
+    int power = 0;
+    int angle = 0;
+    std::string mode;
+  } m_pendingShot;
   int m_lastShownAngle = 0;
   int m_lastShownPower = 0;
   bool m_scoredThisShot = false;

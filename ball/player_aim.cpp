@@ -115,15 +115,12 @@ void Player::abandonAim(const engine::TouchEvent& event) {
 }
 
 void Player::fire(double d, double a) {
-  engine::Point force = m_game.run.powerUp == PowerUpKind::Turbo ? shot::turboForce(d, a) : shot::normalForce(d, a);
+  bool turboShot = m_game.run.powerUp == PowerUpKind::Turbo;
+  engine::Point force = turboShot ? shot::turboForce(d, a) : shot::normalForce(d, a);
   xForce = force.x;
   yForce = force.y;
-  if (m_game.events)
-    m_game.events->write("shot", {{"power", static_cast<long long>(shot::powerReadout(d))},
-                                  {"angle", static_cast<long long>(shot::angleReadout(a))},
-                                  {"force_x", xForce},
-                                  {"force_y", yForce},
-                                  {"mode", modeLogName(m_game.run.powerUp)}});
+  // Logged when the force is applied; the mode is the one the gesture was made in.
+  m_pendingShot = {shot::powerReadout(d), shot::angleReadout(a), modeLogName(m_game.run.powerUp)};
   if (m_game.run.powerUp == PowerUpKind::Bomb && m_game.run.powerUpsLeft(PowerUpKind::Bomb) > 0) {
     throwBomb();
     return;
@@ -140,12 +137,22 @@ void Player::fire(double d, double a) {
 void Player::applyShot() {
   if (m_ball->isVisible)
     if (auto* b = body()) b->applyForce({xForce, yForce}, {m_ball->x, m_ball->y});
+  logShot("shot", {xForce, yForce});
   if (m_game.run.powerUp == PowerUpKind::Stop) {
     moveStopBall = true;
     m_game.message.displayMessage("Tap on ball to stop it for 2 seconds", kStopHintMs);
   }
   m_game.run.shotSpent();
   if (m_game.run.ballsLeft == 1) m_game.message.displayMessage("This is your last ball!");
+}
+
+void Player::logShot(const char* event, engine::Point force) {
+  if (!m_game.events) return;
+  m_game.events->write(event, {{"power", static_cast<long long>(m_pendingShot.power)},
+                               {"angle", static_cast<long long>(m_pendingShot.angle)},
+                               {"force_x", force.x},
+                               {"force_y", force.y},
+                               {"mode", m_pendingShot.mode}});
 }
 
 }  // namespace zumbo

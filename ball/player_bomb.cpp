@@ -43,7 +43,9 @@ void Player::throwBomb() {
     engine::print_debug::print_d("player: the bomb got no body");
     return;
   }
-  bombBody->applyForce({xForce * kBombForceShare, yForce * kBombForceShare}, {bomb->x, bomb->y});
+  engine::Point force{xForce * kBombForceShare, yForce * kBombForceShare};
+  bombBody->applyForce(force, {bomb->x, bomb->y});
+  logShot("bomb", force);
   std::weak_ptr<engine::DisplayObject> weakBomb = bomb;
   bombBody->addCollisionListener(
       [weak = weak_from_this(), weakBomb](const engine::CollisionEvent& event) {

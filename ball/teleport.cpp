@@ -114,7 +114,7 @@ void Teleport::finish(LevelResult worked) {
   const LevelRun& run = m_game.run;
   // The balls, the seconds and the score as they are now; the bonuses as they were worked out.
   worked.lives_left = run.ballsLeft;
-  worked.time_used = run.secondsLeft;
+  worked.seconds_left = run.secondsLeft;
   worked.score_bonus = run.score;
   m_game.store.setLevelInfo(worked);
   m_game.run.finished = true;
@@ -123,7 +123,7 @@ void Teleport::finish(LevelResult worked) {
                                        {"score", static_cast<long long>(worked.total_score)},
                                        {"stars", storedStars(worked)},
                                        {"balls_left", static_cast<long long>(worked.lives_left)},
-                                       {"time_left", static_cast<long long>(worked.time_used)}});
+                                       {"time_left", static_cast<long long>(worked.seconds_left)}});
   if (auto ended = m_onLevelEnded) ended();
 }
 

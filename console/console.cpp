@@ -55,12 +55,13 @@ const PowerUp& PowerUps::operator[](int slot) const {
 }
 
 std::shared_ptr<Console> Console::create(Game& game, std::function<void()> show_pause_menu) {
-  auto console = std::make_shared<Console>(game, std::move(show_pause_menu));
+  auto console = std::make_shared<Console>(Token{}, game, std::move(show_pause_menu));
+  console->listen();
   game.run.watch(console);
   return console;
 }
 
-Console::Console(Game& game, std::function<void()> show_pause_menu)
+Console::Console(Token, Game& game, std::function<void()> show_pause_menu)
     : m_game(game), m_showPauseMenu(std::move(show_pause_menu)) {
   const LevelRun& run = game.run;
   makeBorder();
@@ -75,15 +76,13 @@ Console::Console(Game& game, std::function<void()> show_pause_menu)
   startCountdown(run.secondsLeft);
   makeToolbar();
   makeCounters(run);
-  m_hookListener = toolbar.bg_hook
-                       ? toolbar.bg_hook->addTouchListener(
-                             [this](const engine::TouchEvent& e) { return onHookTouch(e); })
-                       : 0;
   makePowerUps(run);
   makePauseButton();
   clock = std::make_unique<ConsoleClock>(m_game.engine.display(),
                                          m_game.W - kPauseButtonInset - kClockOffset,
                                          kPauseButtonInset, run.secondsLeft);
+  m_keyListener = game.engine.input().addKeyListener(
+      [this](const engine::KeyEvent& e) { return onPowerUpKey(e); });
   showRun(run);
 }
 
@@ -208,22 +207,41 @@ void Console::makePowerUps(const LevelRun& run) {
       button.group->x = x;
       x -= kButtonSpacing;
     }
-    button.listener = button.group->addTouchListener(
-        [this, slot](const engine::TouchEvent& e) { return onPowerUpTouch(slot, e); });
   }
+}
+
+void Console::listen() {
+  if (toolbar.bg_hook)
+    m_hookListener = toolbar.bg_hook->addTouchListener(handler(&Console::onHookTouch));
+  std::weak_ptr<Console> weak = weak_from_this();
+  for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
+    PowerUp& button = powerUps[slot];
+    button.listener = button.group->addTouchListener([weak, slot](const engine::TouchEvent& e) {
+      auto self = weak.lock();
+      return !self || self->onPowerUpTouch(slot, e);
+    });
+  }
+  addPauseListener();
+}
+
+engine::DisplayObject::TouchListener Console::handler(
+    bool (Console::*on)(const engine::TouchEvent&)) {
+  return [weak = weak_from_this(), on](const engine::TouchEvent& e) {
+    auto self = weak.lock();
+    return !self || (self.get()->*on)(e);
+  };
 }
 
 void Console::makePauseButton() {
   canSetPause = false;
   auto& display = m_game.engine.display();
-  button1 = display.newGroup();
+  pauseButton = display.newGroup();
   auto image =
-      newImage(m_game, button1.get(), "button-pause.png", kPauseButtonSize, kPauseButtonSize);
-  button1->x = m_game.W - kPauseButtonInset;
-  button1->y = kPauseButtonInset;
-  button1->alpha = kDrawnAlpha;
+      newImage(m_game, pauseButton.get(), "button-pause.png", kPauseButtonSize, kPauseButtonSize);
+  pauseButton->x = m_game.W - kPauseButtonInset;
+  pauseButton->y = kPauseButtonInset;
+  pauseButton->alpha = kDrawnAlpha;
   if (!image) engine::print_debug::print_d("console: the pause button has no image");
-  addPauseListener();
 }
 
 void Console::showRun(const LevelRun& run) {
@@ -255,7 +273,10 @@ bool Console::onHookTouch(const engine::TouchEvent& event) {
         "slider", m_game.engine.transitions().to(
                       toolbar.group, {.time = kSlideMs,
                                       .x = opened ? m_openX : m_closedX,
-                                      .onComplete = [this, opened] { setSliderIcon(opened); }}));
+                                      .onComplete =
+                                          [weak = weak_from_this(), opened] {
+                                            if (auto self = weak.lock()) self->setSliderIcon(opened);
+                                          }}));
   }
   return true;
 }
@@ -295,14 +316,13 @@ bool Console::onPauseTouch(const engine::TouchEvent& event) {
 }
 
 void Console::removePauseListener() {
-  if (button1 && m_pauseListener) button1->removeTouchListener(m_pauseListener);
+  if (pauseButton && m_pauseListener) pauseButton->removeTouchListener(m_pauseListener);
   m_pauseListener = 0;
 }
 
 void Console::addPauseListener() {
-  if (!button1 || m_pauseListener) return;
-  m_pauseListener =
-      button1->addTouchListener([this](const engine::TouchEvent& e) { return onPauseTouch(e); });
+  if (!pauseButton || m_pauseListener) return;
+  m_pauseListener = pauseButton->addTouchListener(handler(&Console::onPauseTouch));
 }
 
 // Without a ball (between levels) no power-up is in use.
@@ -315,6 +335,7 @@ void Console::destroy() {
   m_destroyed = true;
   m_transitions.cancelAll();
   if (toolbar.bg_hook) toolbar.bg_hook->removeTouchListener(m_hookListener);
+  m_game.engine.input().removeKeyListener(m_keyListener);
   removePauseListener();
   for (int slot = 1; slot <= PowerUps::kCount; ++slot) {
     PowerUp& button = powerUps[slot];
@@ -327,7 +348,7 @@ void Console::destroy() {
        {engine::DisplayObjectPtr(bg_overlay), engine::DisplayObjectPtr(border.group),
         engine::DisplayObjectPtr(LivesLeft), engine::DisplayObjectPtr(LivesTotal),
         engine::DisplayObjectPtr(StarsCollected), engine::DisplayObjectPtr(StarsTotal),
-        engine::DisplayObjectPtr(toolbar.group), engine::DisplayObjectPtr(button1)})
+        engine::DisplayObjectPtr(toolbar.group), engine::DisplayObjectPtr(pauseButton)})
     if (object) object->removeSelf();
   if (elapsedTimer) elapsedTimer->cancel();
   if (clock) clock->remove();

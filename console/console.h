@@ -11,6 +11,7 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/input/events.h"
 #include "engine/time/stash.h"
 #include "engine/time/timers.h"
 
@@ -30,7 +31,7 @@ struct PowerUp {
   engine::ListenerId listener = 0;
 };
 
-/// The four power-up buttons, by slot: 1 sticky, 2 stop, 3 turbo ("kamikaze"), 4 bomb.
+/// The four power-up buttons, by slot: 1 sticky, 2 stop, 3 turbo, 4 bomb.
 class PowerUps {
  public:
   static constexpr int kCount = 4;
@@ -65,12 +66,14 @@ struct Border {
 /// The in-game heads-up display, a view of the level run (`Game::run`): the toolbar with the
 /// power-up buttons and the balls and stars counters, the pause button, the black frame and the
 /// pause overlay; its clock counts the run's seconds down. One per level; `Game::console` holds it.
-class Console : public LevelRunView {
+class Console : public LevelRunView, public std::enable_shared_from_this<Console> {
+  struct Token {};
+
  public:
   /// The console of the level run as it starts (its balls, seconds, stars and power-ups),
   /// watching the run. `show_pause_menu` is called by a completed pause tap.
   static std::shared_ptr<Console> create(Game& game, std::function<void()> show_pause_menu);
-  Console(Game& game, std::function<void()> show_pause_menu);
+  Console(Token, Game& game, std::function<void()> show_pause_menu);
   /// Destroys what is left.
   ~Console() override;
   Console(const Console&) = delete;
@@ -92,7 +95,7 @@ class Console : public LevelRunView {
   /// The time left, beside the pause button.
   std::unique_ptr<ConsoleClock> clock;
   /// The pause button.
-  engine::GroupPtr button1;
+  engine::GroupPtr pauseButton;
   /// The dimming overlay of the pause screen and the story dialog; hidden.
   engine::GroupPtr bg_overlay;
   Border border;
@@ -100,6 +103,9 @@ class Console : public LevelRunView {
   /// Shows the run: the balls left, the stars taken, each power-up's uses left and the one in
   /// use (selected; idle with uses left, empty without).
   void showRun(const LevelRun& run) override;
+  /// A tap on the power-up button of `slot` (1 sticky, 2 stop, 3 turbo, 4 bomb), as a key
+  /// gives it; nothing for a power-up the level does not offer.
+  void tapPowerUp(int slot);
   /// Detaches and attaches the pause button's touch handler (while the view is dragged).
   void removePauseListener();
   void addPauseListener();
@@ -121,9 +127,14 @@ class Console : public LevelRunView {
   void makePauseButton();
   void setSliderIcon(bool opened);
 
+  /// Attaches the touch handlers, each reaching the console only while it lives.
+  void listen();
+  engine::DisplayObject::TouchListener handler(bool (Console::*on)(const engine::TouchEvent&));
   bool onHookTouch(const engine::TouchEvent& event);
   bool onPowerUpTouch(int slot, const engine::TouchEvent& event);
   bool onPauseTouch(const engine::TouchEvent& event);
+  /// 1 to 4 (X, Y, the shoulders) during play: the power-up buttons' taps.
+  bool onPowerUpKey(const engine::KeyEvent& event);
   void setPowerUp(PowerUpKind kind);
 
   Game& m_game;
@@ -132,6 +143,7 @@ class Console : public LevelRunView {
   double m_closedX = 0;
   engine::ListenerId m_hookListener = 0;
   engine::ListenerId m_pauseListener = 0;
+  engine::ListenerId m_keyListener = 0;
   engine::TransitionStash m_transitions;
   bool m_destroyed = false;
 };

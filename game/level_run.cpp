@@ -125,7 +125,7 @@ LevelResult LevelRun::result(int level) const {
   r.id = level;
   r.lives_left = ballsLeft;
   r.level_unlocked = 1;
-  r.time_used = secondsLeft;
+  r.seconds_left = secondsLeft;
   r.lives_bonus = ballsLeft * scores.live;
   r.time_bonus = secondsLeft > 0 ? secondsLeft * scores.one_second : 0;
   r.score_bonus = score;

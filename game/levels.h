@@ -44,7 +44,7 @@ struct LevelRecord {
   double friction = 0;
   int sticky_cnt = 0;
   int stop_cnt = 0;
-  int bounce_cnt = 0;  ///< uses of the turbo power-up
+  int turbo_cnt = 0;  ///< uses of the turbo power-up
   int bomb_cnt = 0;
   std::span<const std::string_view>
       bg_effects;  ///< "snow", "smoke", "clouds"; others start nothing
@@ -62,7 +62,7 @@ int count();
 const LevelRecord* record(int n);
 /// The uses of each power-up a level gives, by console slot: sticky, stop, turbo, bomb.
 constexpr std::array<int, 4> powerUpCounts(const LevelRecord& row) {
-  return {row.sticky_cnt, row.stop_cnt, row.bounce_cnt, row.bomb_cnt};
+  return {row.sticky_cnt, row.stop_cnt, row.turbo_cnt, row.bomb_cnt};
 }
 
 }  // namespace levels

@@ -91,7 +91,7 @@ bool Level::load_level(int n) {
   });
   m_guides = std::make_unique<LevelGuides>(m_game, m_camera);
   startLevel(n, record);
-  m_game.music = std::make_shared<Music>(m_game, n);
+  m_game.music = Music::create(m_game, n);
   logStart(n);
   return true;
 }

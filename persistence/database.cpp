@@ -142,7 +142,7 @@ bool Database::setLevelInfo(const LevelResult& result) {
   LevelProgress& record = file.records[static_cast<std::size_t>(result.id - 1)];
   takeStars(record, result);
   record.lives_left = result.lives_left;
-  record.time_used = result.time_used;
+  record.time_used = result.seconds_left;
   record.time_bonus = result.time_bonus;
   record.lives_bonus = result.lives_bonus;
   record.score_bonus = result.score_bonus;

@@ -18,7 +18,7 @@ struct LevelResult {
   int id = 0;  ///< the level number, from 1
   int lives_left = 0;
   int level_unlocked = 0;  ///< 1 unlocks the next level
-  int time_used = 0;
+  int seconds_left = 0;  ///< on the clock at the teleport; stored as `time_used`
   int time_bonus = 0;
   int lives_bonus = 0;
   int score_bonus = 0;

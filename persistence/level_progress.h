@@ -7,7 +7,7 @@ namespace zumbo {
 /// The stored progress of one level; every field is a whole number.
 struct LevelProgress {
   int lives_left = 0;      ///< balls left at the last completion
-  int time_used = 0;       ///< seconds left on the countdown at the last completion
+  int time_used = 0;       ///< seconds left at the last completion (the stored field's name)
   int time_bonus = 0;      ///< of the last completion
   int lives_bonus = 0;     ///< of the last completion
   int score_bonus = 0;     ///< points scored in play at the last completion

@@ -11,6 +11,8 @@ namespace zumbo {
 /// the font, and a thank-you line; the close button sends 5.
 class Credit : public BoardScreen {
  public:
+  /// What the credits send.
+  enum Code : int { kClose = 5 };
   /// Builds the credits; the caller slides them in.
   static std::shared_ptr<Credit> create(Game& game, ScreenCallback callback);
   /// Use `create`.

@@ -15,10 +15,8 @@ namespace zumbo {
 /// level selector and main menu. Scene "level_menu". A lost run is stored as a zero run first.
 class LevelMenu : public BoardScreen {
  public:
-  static constexpr int kNextLevel = 1;
-  static constexpr int kRetry = 2;
-  static constexpr int kLevelSelector = 3;
-  static constexpr int kMainMenu = 4;
+  /// What the result board sends.
+  enum Code : int { kNextLevel = 1, kRetry = 2, kLevelSelector = 3, kMainMenu = 4 };
   /// Lost this many times in a row, a level may be skipped.
   static constexpr int kLossesBeforeSkip = 3;
 

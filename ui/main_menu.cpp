@@ -25,9 +25,9 @@ void MainMenu::build() {
   facebook = addLink("facebook-icon.png", kFacebookPage, kFirstRowY);
   twitter = addLink("twitter-icon.png", kTwitterPage, kFirstRowY + kRowStep);
   addTitle("MAIN MENU");
-  play = addWideButton("PLAY", 1, kFirstRowY);
-  credits = addWideButton("CREDITS", 2, kFirstRowY + kRowStep);
-  options = addWideButton("OPTIONS", 3, kFirstRowY + 2 * kRowStep);
+  play = addWideButton("PLAY", kPlay, kFirstRowY);
+  credits = addWideButton("CREDITS", kCredits, kFirstRowY + kRowStep);
+  options = addWideButton("OPTIONS", kOptions, kFirstRowY + 2 * kRowStep);
   addVersion();
 }
 

@@ -6,10 +6,13 @@
 
 namespace zumbo {
 
-/// The hub of the menus (scene "main_menu"): "PLAY" (1), "CREDITS" (2) and "OPTIONS" (3), the
-/// links to the game's pages on two social networks and the version of the game.
+/// The hub of the menus (scene "main_menu"): "PLAY", "CREDITS" and "OPTIONS", the links to the
+/// game's pages on two social networks and the version of the game.
 class MainMenu : public BoardScreen {
  public:
+  /// What the main menu sends; the back key on it asks to exit.
+  enum Code : int { kPlay = 1, kCredits = 2, kOptions = 3, kExit = 5 };
+
   /// The game's pages, opened in the browser by the social-network buttons. Only web pages: a
   /// desktop has no network's application to open another kind of link (Google+, closed in
   /// 2019, has no button any more).

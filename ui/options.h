@@ -13,7 +13,8 @@ namespace zumbo {
 /// press, and "Clear all levels" after a confirmation. Scene "options".
 class Options : public BoardScreen {
  public:
-  static constexpr int kClose = 3;
+  /// What the options send.
+  enum Code : int { kClose = 3 };
 
   Options(Game& game, ScreenCallback callback);
 

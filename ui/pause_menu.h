@@ -9,11 +9,8 @@ namespace zumbo {
 /// Built afresh at each pause, so it shows the values of that moment.
 class PauseMenu : public BoardScreen {
  public:
-  static constexpr int kResume = 1;
-  static constexpr int kRestart = 2;
-  static constexpr int kLevelSelector = 3;
-  static constexpr int kOptions = 4;
-  static constexpr int kMainMenu = 5;
+  /// What the pause menu sends.
+  enum Code : int { kResume = 1, kRestart = 2, kLevelSelector = 3, kOptions = 4, kMainMenu = 5 };
 
   PauseMenu(Game& game, ScreenCallback callback);
 

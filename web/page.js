@@ -76,8 +76,15 @@
     console.log('zumbo: ended with ' + code);
   }
 
-  // The tab turned away or the page left: the game hears a lost focus and pauses a level.
-  // (SDL tells the game of blur and visibility; nothing more is needed here.)
+  // The tab turned away, the phone locked or the page left: the window loses its focus for the
+  // game, which pauses a level. SDL hears the window's blur; a hidden page need not blur it.
+  function loseFocus() {
+    window.dispatchEvent(new Event('blur'));
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) loseFocus();
+  });
+  window.addEventListener('pagehide', loseFocus);
 
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -316,7 +317,7 @@ std::optional<std::string> Audio::loadablePath(const std::string& name) const {
   }
   auto found = m_assets.sound(name);
   if (found) return m_assets.path(*found);
-  trace("no sound file \"" + name + "\" in " + m_assets.resources().root());
+  warnings::warn("sound file missing: " + name + " in " + m_assets.resources().root());
   return std::nullopt;
 }
 

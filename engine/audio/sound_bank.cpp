@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/system/print_debug.h"
+#include "engine/system/warnings.h"
 
 namespace engine {
 
@@ -15,9 +15,10 @@ void release(const LoadedSound& loaded) {
   if (loaded.stream) Mix_FreeMusic(loaded.stream);
 }
 
+// A sound file that is there but does not decode (damaged) plays as silence; the player or a
+// packager is told which.
 void traceFailure(const char* what, const std::string& path) {
-  print_debug::print_d(std::string("audio: cannot ") + what + " \"" + path +
-                       "\": " + Mix_GetError());
+  warnings::warn(std::string("cannot ") + what + " the sound " + path + ": " + Mix_GetError());
 }
 
 }  // namespace

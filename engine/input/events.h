@@ -23,8 +23,20 @@ struct TouchEvent {
 enum class KeyPhase { Down, Up };
 
 struct KeyEvent {
-  std::string keyName;  ///< "back" for Escape and the platform back key
+  /// "back" for Escape and the platform back key; a game controller's buttons are "pad_" and
+  /// SDL's name of the button ("pad_a", "pad_start", "pad_dpup").
+  std::string keyName;
   KeyPhase phase;
+};
+
+/// The prefix of a game controller button's key name.
+inline constexpr const char* kPadKeyPrefix = "pad_";
+
+/// A game controller's stick or trigger moved: "leftx", "lefty", "rightx", "righty",
+/// "lefttrigger", "righttrigger" (SDL's names), from -1 (left, up) to 1; triggers 0 to 1.
+struct AxisEvent {
+  std::string axisName;
+  double value;
 };
 
 }  // namespace engine

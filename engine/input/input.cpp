@@ -18,6 +18,14 @@ void Input::removeKeyListener(ListenerId id) {
   m_keyListeners.remove(id);
 }
 
+ListenerId Input::addAxisListener(AxisListener listener) {
+  return m_axisListeners.add(std::move(listener));
+}
+
+void Input::removeAxisListener(ListenerId id) {
+  m_axisListeners.remove(id);
+}
+
 void Input::setFocus(const DisplayObjectPtr& object, int touchId) {
   if (object)
     m_focus[touchId] = object;
@@ -33,13 +41,22 @@ DisplayObjectPtr Input::focus(int touchId) const {
 }
 
 void Input::queueTouch(TouchPhase phase, int id, double x, double y) {
-  m_queue.push_back({false, {phase, id, x, y}, {}});
+  m_queue.push_back({Queued::Touch, {phase, id, x, y}, {}, {}});
   if (m_touchObserver) m_touchObserver(phase, id, x, y);
 }
 
 void Input::queueKey(const std::string& keyName, KeyPhase phase) {
-  m_queue.push_back({true, {}, {keyName, phase}});
+  m_queue.push_back({Queued::Key, {}, {keyName, phase}, {}});
   if (m_keyObserver) m_keyObserver(keyName, phase);
+}
+
+void Input::queueAxis(const std::string& axisName, double value) {
+  m_queue.push_back({Queued::Axis, {}, {}, {axisName, value}});
+  if (m_axisObserver) m_axisObserver(axisName, value);
+}
+
+void Input::observeQueuedAxes(std::function<void(const std::string&, double)> axes) {
+  m_axisObserver = std::move(axes);
 }
 
 void Input::observeQueued(std::function<void(TouchPhase, int, double, double)> touches,
@@ -53,8 +70,12 @@ std::vector<KeyEvent> Input::dispatchQueued(double now) {
   m_queue.clear();
   std::vector<KeyEvent> unhandled;
   for (const auto& q : queue) {
-    if (q.isKey) {
+    if (q.kind == Queued::Key) {
       if (!dispatchKey(q.key)) unhandled.push_back(q.key);
+      continue;
+    }
+    if (q.kind == Queued::Axis) {
+      m_axisListeners.dispatch(q.axis);
       continue;
     }
     dispatchTouch({q.touch.phase, q.touch.id, q.touch.x, q.touch.y, 0, 0, now, nullptr});

@@ -10,11 +10,12 @@
 
 namespace engine {
 
-/// Gathers touches and keys between ticks and dispatches them at the tick's start.
+/// Gathers touches, keys and controller axes between ticks and dispatches them at the tick's start.
 class Input {
  public:
   using TouchListener = ListenerList<TouchEvent, bool>::Listener;
   using KeyListener = ListenerList<KeyEvent, bool>::Listener;
+  using AxisListener = ListenerList<AxisEvent>::Listener;
 
   explicit Input(std::shared_ptr<Group> stage) : m_stage(std::move(stage)) {}
 
@@ -24,16 +25,22 @@ class Input {
   /// Key listeners run in order until one reports the key handled.
   ListenerId addKeyListener(KeyListener listener);
   void removeKeyListener(ListenerId id);
+  /// Every axis listener hears every axis event.
+  ListenerId addAxisListener(AxisListener listener);
+  void removeAxisListener(ListenerId id);
   /// Sends every later event of `touchId` to `object` alone; null releases it.
   void setFocus(const DisplayObjectPtr& object, int touchId);
   DisplayObjectPtr focus(int touchId) const;
 
   void queueTouch(TouchPhase phase, int id, double x, double y);
   void queueKey(const std::string& keyName, KeyPhase phase);
+  void queueAxis(const std::string& axisName, double value);
   /// Tells `touches` and `keys` of every event as it is queued (a recorder of the player's
   /// input); empty functions stop telling.
   void observeQueued(std::function<void(TouchPhase, int id, double x, double y)> touches,
                      std::function<void(const std::string& keyName, KeyPhase)> keys);
+  /// Tells `axes` of every axis event as it is queued; an empty function stops telling.
+  void observeQueuedAxes(std::function<void(const std::string& axisName, double value)> axes);
   /// Dispatches what was queued; returns the key events that nobody handled.
   std::vector<KeyEvent> dispatchQueued(double now);
 
@@ -49,19 +56,22 @@ class Input {
     double x, y;
   };
   struct Queued {
-    bool isKey;
+    enum { Touch, Key, Axis } kind;
     QueuedTouch touch;
     KeyEvent key;
+    AxisEvent axis;
   };
 
   std::shared_ptr<Group> m_stage;
   ListenerList<TouchEvent, bool> m_touchListeners;
   ListenerList<KeyEvent, bool> m_keyListeners;
+  ListenerList<AxisEvent> m_axisListeners;
   std::map<int, std::weak_ptr<DisplayObject>> m_focus;
   std::map<int, std::pair<double, double>> m_starts;
   std::vector<Queued> m_queue;
   std::function<void(TouchPhase, int, double, double)> m_touchObserver;
   std::function<void(const std::string&, KeyPhase)> m_keyObserver;
+  std::function<void(const std::string&, double)> m_axisObserver;
 };
 
 }  // namespace engine

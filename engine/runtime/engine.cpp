@@ -14,8 +14,9 @@ namespace engine {
 namespace {
 
 std::uint32_t subsystemsFor(RenderMode mode) {
-  return mode == RenderMode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER
-                                    : SDL_INIT_EVENTS;
+  return mode == RenderMode::Window
+             ? SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER
+             : SDL_INIT_EVENTS;
 }
 
 // The stage's own transform is the identity; a fresh group serves.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/runtime/gamepad_input.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -27,7 +29,10 @@ bool isWindowEvent(const SDL_Event& e, SDL_WindowEventID what) {
 class EventPump {
  public:
   EventPump(Engine& engine, bool playerInput)
-      : m_engine(engine), m_playerInput(playerInput), m_input(engine.input()) {
+      : m_engine(engine),
+        m_playerInput(playerInput),
+        m_input(engine.input()),
+        m_gamepads(engine.input()) {
     m_input.setContentSize(engine.contentWidth(), engine.contentHeight());
   }
 
@@ -67,12 +72,9 @@ class EventPump {
     audioDevice(e);
     // A replay on show plays its own input: the viewer's window and focus are not the game's.
     if (!m_playerInput) return true;
+    if (m_gamepads.translate(e)) return true;
     m_input.translate(e);
     if (isWindowEvent(e, SDL_WINDOWEVENT_FOCUS_LOST)) m_engine.focusLost();
-#ifdef __EMSCRIPTEN__
-    // A page turned away (another tab, a locked phone) pauses as a lost focus does.
-    if (isWindowEvent(e, SDL_WINDOWEVENT_HIDDEN)) m_engine.focusLost();
-#endif
     return true;
   }
 
@@ -109,6 +111,7 @@ class EventPump {
   Engine& m_engine;
   bool m_playerInput;
   WindowInput m_input;
+  GamepadInput m_gamepads;
   Uint64 m_lastAudioTry = 0;
 };
 

@@ -44,7 +44,7 @@ TEST(Levels, FirstRowsHoldTheirTextsTimesAndStarts) {
     EXPECT_EQ(level->density, 1);
     EXPECT_EQ(level->bounce, 0.3);
     EXPECT_EQ(level->friction, 0.8);
-    EXPECT_EQ(level->sticky_cnt + level->stop_cnt + level->bounce_cnt + level->bomb_cnt, 0);
+    EXPECT_EQ(level->sticky_cnt + level->stop_cnt + level->turbo_cnt + level->bomb_cnt, 0);
     ASSERT_EQ(level->bg_effects.size(), 1u);
     EXPECT_EQ(level->bg_effects[0], "");
     ASSERT_EQ(level->bg_images.size(), 1u);

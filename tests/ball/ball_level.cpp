@@ -99,7 +99,7 @@ void BallLevel::buildWorld() {
   g.run = LevelRun({.balls = m_record.lives,
                     .seconds = s.seconds,
                     .stars = static_cast<int>(g.ts->spritesWithTag(loader::STAR).size()),
-                    .powerUps = {s.sticky_cnt, s.stop_cnt, s.bounce_cnt, s.bomb_cnt}});
+                    .powerUps = {s.sticky_cnt, s.stop_cnt, s.turbo_cnt, s.bomb_cnt}});
   g.curr_level = 1;
 }
 

@@ -18,7 +18,7 @@ struct LevelSetup {
   int lives = 5;
   int sticky_cnt = 0;
   int stop_cnt = 0;
-  int bounce_cnt = 0;
+  int turbo_cnt = 0;
   int bomb_cnt = 0;
   int seconds = 60;
   double startx = 60;

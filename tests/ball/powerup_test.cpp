@@ -140,7 +140,7 @@ TEST(Stop, WithTheLastBallSpentTheTapIsRefused) {
 }
 
 TEST(Turbo, AFullShotPushesWith1500AndUsesTheTurbo) {
-  BallLevel level({.bounce_cnt = 1});
+  BallLevel level({.turbo_cnt = 1});
   Player& ball = level.ball();
   level.game().run.powerUp = PowerUpKind::Turbo;
   level.drag(150, 0);
@@ -188,6 +188,10 @@ TEST_F(Bomb, IsThrownInsteadOfTheBallAndItsBlastHitsAnIceBlockOnce) {
   ASSERT_TRUE(ball.bomb);
   EXPECT_EQ(ball.bomb->name, "bomb");
   EXPECT_EQ(ball.followObject, "bomb");
+  // The throw is logged as a bomb with the force it got, and no ball is shot.
+  EXPECT_TRUE(level.events("shot").empty());
+  ASSERT_EQ(level.events("bomb").size(), 1u);
+  EXPECT_EQ(BallLevel::field(level.events("bomb")[0], "force_x"), 125);
   for (int i = 0; i < 30 && ball.bomb; ++i) level.rt().ticks(1);
   EXPECT_FALSE(ball.bomb);
   EXPECT_EQ(ball.followObject, "dontfollowanything");

@@ -114,8 +114,8 @@ bool PlayedGame::press(const std::string& name) {
 }
 
 void PlayedGame::pressPause() {
-  ASSERT_TRUE(m_game.console && m_game.console->button1);
-  auto box = m_game.console->button1->contentBounds();
+  ASSERT_TRUE(m_game.console && m_game.console->pauseButton);
+  auto box = m_game.console->pauseButton->contentBounds();
   double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
   m_rt.touch(engine::TouchPhase::Began, x, y);
   tick();

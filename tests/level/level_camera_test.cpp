@@ -21,7 +21,7 @@ class LevelCamera : public LevelTest {
     runtime.touch(phase, x, y, id);
     runtime.ticks(1);
   }
-  bool pauseButtonListens() const { return game.console->button1->hasTouchListeners(); }
+  bool pauseButtonListens() const { return game.console->pauseButton->hasTouchListeners(); }
 };
 
 TEST_F(LevelCamera, TheFirstFrameCentresTheBallWithinTheWorld) {

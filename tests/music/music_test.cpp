@@ -27,7 +27,7 @@ class MusicTest : public ::testing::Test {
   void playTo(double ms) { rt.advanceMs(ms - (rt.engine().clock().ms() - m_start)); }
   void startMusic(int level) {
     m_start = rt.engine().clock().ms();
-    music = std::make_unique<Music>(game, level);
+    music = Music::create(game, level);
   }
   void TearDown() override {
     music.reset();
@@ -36,7 +36,7 @@ class MusicTest : public ::testing::Test {
 
   engine::TestRuntime rt;
   Game game{rt.engine()};
-  std::unique_ptr<Music> music;
+  std::shared_ptr<Music> music;
   double m_start = 0;
 };
 
@@ -160,7 +160,7 @@ TEST_F(MusicTest, AStopTimeFadesTheTrackOutAndStopsIt) {
   };
   static constexpr MusicMix mix{"test", tracks};
   m_start = rt.engine().clock().ms();
-  music = std::make_unique<Music>(game, &mix);
+  music = Music::create(game, &mix);
   playTo(600);
   EXPECT_EQ(state(30), ChannelState::Playing);
   EXPECT_EQ(state(31), ChannelState::Playing);

@@ -21,6 +21,9 @@ const char* kGood =
     "9 key back up\n"
     "12 alert 2\n"
     "20 focus lost\n"
+    "21 pad a down\n"
+    "21 axis leftx -0.35\n"
+    "22 pad dpup up\n"
     "30 end\n";
 
 // The text is no replay, and one of its errors is on `line` and says `says`.
@@ -55,6 +58,9 @@ TEST(ReplayText, ReadsEveryKindOfLineAndWritesItBackEqual) {
       {.tick = 9, .action = ReplayAction::KeyUp, .key = "back"},
       {.tick = 12, .action = ReplayAction::Alert, .button = 2},
       {.tick = 20, .action = ReplayAction::FocusLost},
+      {.tick = 21, .action = ReplayAction::PadDown, .key = "a"},
+      {.tick = 21, .action = ReplayAction::Axis, .key = "leftx", .value = -0.35},
+      {.tick = 22, .action = ReplayAction::PadUp, .key = "dpup"},
   };
   EXPECT_EQ(r.items, expected);
 
@@ -94,6 +100,12 @@ TEST(ReplayText, BadLinesAreReportedWithTheirNumbersAndNoReplayResults) {
       {"5 alert 4\n9 end\n", 4, "1 to 3"},
       {"5 alert\n9 end\n", 4, "1 to 3"},
       {"5 focus gained\n9 end\n", 4, "'focus' takes 'lost'"},
+      {"5 pad a\n9 end\n", 4, "button NAME and down or up"},
+      {"5 pad left shoulder down\n9 end\n", 4, "button NAME and down or up"},
+      {"5 pad a pressed\n9 end\n", 4, "'down' or 'up'"},
+      {"5 axis leftx\n9 end\n", 4, "NAME and a VALUE"},
+      {"5 axis leftx 1.5\n9 end\n", 4, "-1 to 1"},
+      {"5 axis leftx nan\n9 end\n", 4, "-1 to 1"},
       {"5 down 1 2\n5 end\n", 5, "never play"},
       {"9 end\n10 down 1 2\n", 5, "after the end"},
       {"9 end now\n", 4, "nothing more"},

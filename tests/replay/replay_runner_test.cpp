@@ -37,6 +37,8 @@ class InputLog {
       if (e.keyName == "a" && e.phase == engine::KeyPhase::Down) openAlert();
       return true;
     });
+    engine.input().addAxisListener(
+        [this](const engine::AxisEvent& e) { add("axis " + e.axisName + " " + format(e.value)); });
   }
 
   void add(const std::string& what) { lines.push_back(std::to_string(m_ticksRun) + " " + what); }
@@ -127,6 +129,9 @@ TEST(ReplayRecorder, WhatAPlayerDidReplaysTheSameInAFreshEngine) {
     ASSERT_TRUE(recorder.good());
     auto& input = rt.engine().input();
     for (int tick = 0; tick < 15; ++tick) {
+      if (tick == 13) input.queueKey("pad_start", engine::KeyPhase::Down);
+      if (tick == 13) input.queueAxis("lefty", -0.55);
+      if (tick == 14) input.queueKey("pad_start", engine::KeyPhase::Up);
       // What the window queues between two ticks belongs to the next one.
       if (tick == 2) input.queueTouch(engine::TouchPhase::Began, 1, 40, 50);
       if (tick == 3) input.queueTouch(engine::TouchPhase::Began, 2, 99, 99);  // a second finger
@@ -165,6 +170,12 @@ TEST(ReplayRecorder, WhatAPlayerDidReplaysTheSameInAFreshEngine) {
   EXPECT_EQ(log.lines, played);
   EXPECT_EQ(log.lines,
             (std::vector<std::string>{"2 down 40 50", "4 move 41.25 52", "6 up 42 53",
-                                      "8 key a down", "10 answered 2", "12 focus lost"}));
+                                      "8 key a down", "10 answered 2", "12 focus lost",
+                                      "13 key pad_start down", "13 axis lefty -0.55",
+                                      "14 key pad_start up"}));
   EXPECT_TRUE(runner.mismatches().empty());
+  // A controller's button is a line of its own, apart from the keyboard's keys.
+  EXPECT_NE(text.find("13 pad start down\n13 axis lefty -0.55\n14 pad start up\n"),
+            std::string::npos)
+      << text;
 }

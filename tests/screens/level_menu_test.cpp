@@ -31,7 +31,7 @@ class LevelMenuTest : public ::testing::Test, public ScreenFixture {
     game.store.setLevelInfo({.id = n,
                              .lives_left = ballsLeft,
                              .level_unlocked = 1,
-                             .time_used = secondsLeft,
+                             .seconds_left = secondsLeft,
                              .time_bonus = secondsLeft * 1000,
                              .lives_bonus = ballsLeft * 1000,
                              .score_bonus = score,

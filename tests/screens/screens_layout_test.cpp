@@ -26,7 +26,7 @@ void winRun(Game& game, int n, int s1, int s2, int s3) {
   game.store.setLevelInfo({.id = n,
                            .lives_left = 21,
                            .level_unlocked = 1,
-                           .time_used = 12,
+                           .seconds_left = 12,
                            .time_bonus = 12000,
                            .lives_bonus = 21000,
                            .score_bonus = 98600,

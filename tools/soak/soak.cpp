@@ -62,7 +62,7 @@ class Soak {
   }
 
   void count(const std::string& line) {
-    if (hasEvent(line, "shot")) ++m_current.shots;
+    if (hasEvent(line, "shot") || hasEvent(line, "bomb")) ++m_current.shots;
     if (hasEvent(line, "level_end")) ++m_current.levelsEnded;
     if (hasEvent(line, "save")) ++m_current.saves;
   }

@@ -131,7 +131,7 @@ class Settler {
   void readEvent(const std::string& line) {
     if (isEvent(line, "scene") && line.find("\"Intro_dialog\"") != std::string::npos) {
       if (auto button = closeButton(line)) tap(*button);
-    } else if (isEvent(line, "shot")) {
+    } else if (isEvent(line, "shot") || isEvent(line, "bomb")) {
       m_fired = true;
       m_node.shots.push_back(
           {static_cast<int>(field(line, "power")), static_cast<int>(field(line, "angle"))});

@@ -120,6 +120,7 @@ test('a three-star win of level 1 by mouse, and a reload keeps level 2 unlocked'
 test('a phone plays by touch alone: one shot for one drag, no mouse events made from it', async () => {
   const game = await Game.open(browser, server, phone);
   try {
+    await game.waitFor('scene', { name: 'main_menu' });
     await game.settle();
     await picture(game, 'phone-menu');
     const { shot, end } = await winLevelOne(game, 'touch');
@@ -136,15 +137,35 @@ test('a phone plays by touch alone: one shot for one drag, no mouse events made 
   }
 });
 
-test('a level on a phone, and a lost focus pauses it', async () => {
+test('a level on a phone, and a tab turned away or a lost focus pauses it', async () => {
   const game = await Game.open(browser, server, phone, '?level=3');
   try {
     await game.waitFor('level_start', { level: 3 });
     await game.settle(1500);
     await picture(game, 'phone-level');
-    // The window losing the focus (another tab, another window) is what SDL reports as blur.
-    await game.page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    assert.equal(game.latest('scene', { name: 'pause_menu' }), null, 'a level starts unpaused');
+    // The tab turned away and back: the game sleeps while hidden, and the player comes back to
+    // the level paused.
+    const visibility = (hidden) =>
+      game.page.evaluate((value) => {
+        Object.defineProperty(document, 'hidden', { value, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+    await visibility(true);
+    await game.settle(500);
+    await visibility(false);
+    await game.page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));  // back on it
     await game.waitFor('scene', { name: 'pause_menu' });
+    const resume = game.latest('scene', { name: 'pause_menu' }).buttons.find((b) => b.name === 'RESUME PLAYING');
+    assert.ok(resume, 'the pause menu offers to resume');
+    await game.settle();
+    const from = game.events.length;
+    await game.tap(resume.x + resume.w / 2, resume.y + resume.h / 2, 'touch');
+    await game.settle(1500);
+    assert.ok(!game.events.slice(from).some((e) => e.event === 'scene' && e.name === 'pause_menu'));
+    // Another window taking the focus is what SDL hears as the window's blur.
+    await game.page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await game.waitFor('scene', { name: 'pause_menu' }, 20000, from);
     assert.deepEqual(game.errors, []);
   } finally {
     await game.close();
