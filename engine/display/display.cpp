@@ -6,7 +6,9 @@
 namespace engine {
 
 Display::Display(GroupPtr stage, const AssetLookup& assets, std::function<double()> textPixelScale)
-    : m_stage(std::move(stage)), m_assets(assets), m_fonts(std::move(textPixelScale)) {}
+    : m_stage(std::move(stage)),
+      m_assets(assets),
+      m_fonts(std::move(textPixelScale), assets.resources().memo()) {}
 
 GroupPtr Display::newGroup(Group* parent) {
   auto group = std::make_shared<Group>();

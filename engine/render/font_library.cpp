@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/resource_memo.h"
 #include "engine/system/warnings.h"
 
 namespace engine {
@@ -13,11 +14,11 @@ namespace engine {
 namespace {
 
 // Past this many sizes a face forgets them all: a long game's changing counters stay cheap.
-constexpr std::size_t kMaxSizes = 4096;
+constexpr std::size_t kMaxSizes = 512;
 
 // The faces open in the process. SDL_ttf keeps one FreeType library for the whole process,
 // and FreeType opens faces of a library one at a time: the table takes turns. Opening a face
-// reads and parses its file, which costs more than a try of a level, so each opens only once.
+// reads and parses its file, which costs more than a try of a level: engines at once share it.
 class OpenFaces {
  public:
   OpenFaces() : m_started(TTF_Init() == 0) {
@@ -25,7 +26,6 @@ class OpenFaces {
       warnings::warn(std::string("SDL_ttf did not start, so no text is shown: ") + TTF_GetError());
   }
   ~OpenFaces() {
-    m_faces.clear();
     if (m_started) TTF_Quit();
   }
 
@@ -34,8 +34,7 @@ class OpenFaces {
   // Whether FreeType takes the file and finds letters in it; asked of each file once.
   bool drawsLetters(const std::string& file) {
     std::lock_guard lock(m_turn);
-    if (auto known = m_drawsLetters.find(file); known != m_drawsLetters.end())
-      return known->second;
+    if (auto known = m_drawsLetters.find(file); known != m_drawsLetters.end()) return known->second;
     TTF_Font* probe = TTF_OpenFont(file.c_str(), 12);
     bool letters = probe && TTF_GlyphIsProvided32(probe, 'A');
     if (probe) TTF_CloseFont(probe);
@@ -45,15 +44,19 @@ class OpenFaces {
   std::shared_ptr<FontFace> open(const std::string& file, int pixels) {
     std::lock_guard lock(m_turn);
     if (!m_started) return nullptr;
-    auto& face = m_faces[{file, pixels}];
-    if (face) return face;
+    auto& slot = m_faces[{file, pixels}];
+    if (auto face = slot.lock()) return face;
     TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixels);
     if (!ttf) {
       print_debug::print_d("font not opened: " + file + " (" + TTF_GetError() + ")");
       m_faces.erase({file, pixels});
       return nullptr;
     }
-    face = std::make_shared<FontFace>(ttf);
+    auto face = std::shared_ptr<FontFace>(new FontFace(ttf), [this](FontFace* gone) {
+      std::lock_guard lock(m_turn);  // FreeType closes faces one at a time too
+      delete gone;
+    });
+    slot = face;
     return face;
   }
 
@@ -61,7 +64,7 @@ class OpenFaces {
   bool m_started;
   std::mutex m_turn;
   std::map<std::string, bool> m_drawsLetters;
-  std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>> m_faces;
+  std::map<std::pair<std::string, int>, std::weak_ptr<FontFace>> m_faces;
 };
 
 OpenFaces& openFaces() {
@@ -111,8 +114,8 @@ TextPixels FontFace::measure(const std::string& text, int wrapPixels, TextAlign 
   return m_sizes[layout];
 }
 
-FontLibrary::FontLibrary(std::function<double()> pixelScale)
-    : m_pixelScale(std::move(pixelScale)) {
+FontLibrary::FontLibrary(std::function<double()> pixelScale, ResourceMemo* memo)
+    : m_pixelScale(std::move(pixelScale)), m_memo(memo) {
   const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
   m_files[kSystem] = {dejavu + "DejaVuSans.ttf"};
   m_files[kSystemBold] = {dejavu + "DejaVuSans-Bold.ttf"};
@@ -169,10 +172,13 @@ FontPtr FontLibrary::open(const std::string& name, double pointSize) {
   double scale = m_pixelScale();
   int pixels = std::max(1, static_cast<int>(std::lround(pointSize * scale)));
   auto key = std::make_tuple(file, pixels, scale);
-  if (auto open = m_open.find(key); open != m_open.end()) return open->second;
+  if (auto open = m_open[key].lock()) return open;
   auto face = openFaces().open(file, pixels);
   if (!face) return nullptr;
-  return m_open[key] = std::make_shared<Font>(std::move(face), scale);
+  if (m_memo) m_memo->keep("font " + file + " " + std::to_string(pixels), face);
+  auto font = std::make_shared<Font>(std::move(face), scale);
+  m_open[key] = font;
+  return font;
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+class ResourceMemo;
+
 /// How the lines of wrapped text sit in their box.
 enum class TextAlign { Left, Center, Right };
 
@@ -23,10 +25,11 @@ struct TextPixels {
   int height = 0;
 };
 
-/// One font file opened at one pixel size, shared by every engine of the process: it is opened
-/// once and stays open until the process ends. FreeType lets one thread at a time use a face,
-/// so each use takes the face's turn. The sizes of the texts it rendered are kept: text that
-/// no one sees (a game without a screen, a search's tries) is measured, not drawn, again.
+/// One font file opened at one pixel size, shared by every engine of the process that uses it;
+/// it closes when the last lets it go (a resource memo keeps it for the engines after). FreeType
+/// lets one thread at a time use a face, so each use takes the face's turn. The sizes of the
+/// texts it rendered are kept: text that no one sees (a game without a screen, a search's
+/// tries) is measured, not drawn, again.
 class FontFace {
  public:
   explicit FontFace(TTF_Font* font) : m_font(font) {}
@@ -76,7 +79,9 @@ class FontLibrary {
 
   /// `pixelScale` tells, at each open, the pixels per point that text is rendered at, for sharp
   /// text on dense screens.
-  explicit FontLibrary(std::function<double()> pixelScale = [] { return 1.0; });
+  /// A `memo` keeps the fonts open for every engine that shares it.
+  explicit FontLibrary(
+      std::function<double()> pixelScale = [] { return 1.0; }, ResourceMemo* memo = nullptr);
   ~FontLibrary();
 
   /// Makes `name` stand for the font file at `path`.
@@ -94,11 +99,12 @@ class FontLibrary {
   bool opens(const std::string& file);
 
   std::function<double()> m_pixelScale;
+  ResourceMemo* m_memo;
   std::map<std::string, std::vector<std::string>> m_files;
   std::set<std::string> m_opening;  // files FreeType opened once
   std::set<std::string> m_broken;   // files that are there but do not open
   std::set<std::string> m_unfound;  // names none of whose files opens, told once
-  std::map<std::tuple<std::string, int, double>, FontPtr> m_open;
+  std::map<std::tuple<std::string, int, double>, std::weak_ptr<Font>> m_open;
 };
 
 }  // namespace engine

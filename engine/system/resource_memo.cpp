@@ -28,4 +28,9 @@ std::optional<PixelSize> ResourceMemo::pictureSize(
   return remembered(m_mutex, m_sizes, path, read);
 }
 
+void ResourceMemo::keep(const std::string& key, std::shared_ptr<const void> made) {
+  std::lock_guard lock(m_mutex);
+  m_kept.emplace(key, std::move(made));
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,11 +23,15 @@ class ResourceMemo {
   /// The size of the picture at `path`; `read` reads it the first time.
   std::optional<PixelSize> pictureSize(const std::string& path,
                                        const std::function<std::optional<PixelSize>()>& read);
+  /// Keeps what one engine made from a resource (an open font) for the engines after it, as
+  /// long as the memo lives.
+  void keep(const std::string& key, std::shared_ptr<const void> made);
 
  private:
   std::mutex m_mutex;
   std::unordered_map<std::string, bool> m_files;
   std::unordered_map<std::string, std::optional<PixelSize>> m_sizes;
+  std::unordered_map<std::string, std::shared_ptr<const void>> m_kept;
 };
 
 }  // namespace engine

@@ -16,8 +16,8 @@ struct Result {
 };
 
 Result replays(const std::string& arguments) {
-  std::string command = std::string(ZUMBO_TOOL) + " replays " + arguments + " --resources " +
-                        ZUMBO_ASSETS + " 2>&1";
+  std::string command =
+      std::string(ZUMBO_TOOL) + " replays " + arguments + " --resources " + ZUMBO_ASSETS + " 2>&1";
   Result r;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[512];

@@ -114,7 +114,8 @@ int runReplays(const Args& args) {
   auto start = Clock::now();
   long long ticks = 0;
   bool allPlayed = true;
-  for (const std::string& file : files) allPlayed = playOne(file, resources, memo, ticks) && allPlayed;
+  for (const std::string& file : files)
+    allPlayed = playOne(file, resources, memo, ticks) && allPlayed;
   double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("%zu replays, %lld ticks in %.2f s (%.0f ticks a second)\n", files.size(), ticks,
               seconds, seconds > 0 ? ticks / seconds : 0.0);

@@ -80,7 +80,8 @@ Node play(const Setup& setup, const Node& from, std::optional<Drag> drag);
 
 /// The event log of a run's touches played to `endTick` on a game made as a try's is made:
 /// with the resources the search has looked up and a store from a new player's files.
-std::vector<std::string> eventsOfRun(const Setup& setup, const std::vector<zumbo::ReplayItem>& items,
+std::vector<std::string> eventsOfRun(const Setup& setup,
+                                     const std::vector<zumbo::ReplayItem>& items,
                                      long long endTick);
 
 /// The run of `node` as a replay of the level.
