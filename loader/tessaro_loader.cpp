@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/system/print_debug.h"
 #include "loader/load_scene_file.h"
@@ -204,6 +205,7 @@ TSSpritePtr TessaroLoader::newObjectWithUniqueNameOrderedZ(const std::string& na
 
 void TessaroLoader::hold(const engine::DisplayObjectPtr& object, const std::string& name) {
   m_loadedSprites[name] = object;
+  m_tags.erase(object.get());  // an object gone before may have had this address
 }
 
 void TessaroLoader::addToDirectorGroup(const engine::DisplayObjectPtr& object) const {
@@ -229,9 +231,12 @@ TSSpritePtr TessaroLoader::heldSprite(const std::string& name) const {
 
 std::vector<engine::DisplayObjectPtr> TessaroLoader::spritesWithTag(int tag) const {
   std::vector<engine::DisplayObjectPtr> found;
+  constexpr int kNoTag = std::numeric_limits<int>::min();
   for (const auto& [name, object] : m_loadedSprites) {
-    const TSObject* info = ts_objectOf(object.get());
-    if (info && info->tsTag == tag) found.push_back(object);
+    auto [known, fresh] = m_tags.try_emplace(object.get(), kNoTag);
+    if (fresh)
+      if (const TSObject* info = ts_objectOf(object.get())) known->second = info->tsTag;
+    if (known->second == tag) found.push_back(object);
   }
   return found;
 }

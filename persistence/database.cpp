@@ -54,13 +54,16 @@ bool Database::create() {
   }
   atomic_file::removeOrphans(levelsPath());
   atomic_file::removeOrphans(optionsPath());
+  // Only a file found here can be damaged; one written now from the defaults is not read back.
+  bool levelsFound = atomic_file::isThere(levelsPath());
+  bool optionsFound = atomic_file::isThere(optionsPath());
   bool levels = prepare(levelsPath(), [this] { return writeDefaultLevels(); });
   bool options = prepare(optionsPath(), [this] {
     OptionsFile file{{}, defaultOptions(now())};
     return writeOptionsFile(file);
   });
-  tellOfDamage(levelsPath());
-  tellOfDamage(optionsPath());
+  if (levelsFound) tellOfDamage(levelsPath());
+  if (optionsFound) tellOfDamage(optionsPath());
   if (!levels || !options)
     engine::warnings::warn("a data file in " + m_directory.root() +
                            " cannot be written: progress and settings will not all be saved");
