@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/system/print_debug.h"
 #include "loader/load_scene_file.h"
@@ -205,7 +204,7 @@ TSSpritePtr TessaroLoader::newObjectWithUniqueNameOrderedZ(const std::string& na
 
 void TessaroLoader::hold(const engine::DisplayObjectPtr& object, const std::string& name) {
   m_loadedSprites[name] = object;
-  m_tags.erase(object.get());  // an object gone before may have had this address
+  m_withTag.clear();
 }
 
 void TessaroLoader::addToDirectorGroup(const engine::DisplayObjectPtr& object) const {
@@ -230,15 +229,13 @@ TSSpritePtr TessaroLoader::heldSprite(const std::string& name) const {
 }
 
 std::vector<engine::DisplayObjectPtr> TessaroLoader::spritesWithTag(int tag) const {
-  std::vector<engine::DisplayObjectPtr> found;
-  constexpr int kNoTag = std::numeric_limits<int>::min();
+  auto [known, fresh] = m_withTag.try_emplace(tag);
+  if (!fresh) return known->second;
   for (const auto& [name, object] : m_loadedSprites) {
-    auto [known, fresh] = m_tags.try_emplace(object.get(), kNoTag);
-    if (fresh)
-      if (const TSObject* info = ts_objectOf(object.get())) known->second = info->tsTag;
-    if (known->second == tag) found.push_back(object);
+    const TSObject* info = ts_objectOf(object.get());
+    if (info && info->tsTag == tag) known->second.push_back(object);
   }
-  return found;
+  return known->second;
 }
 
 TSBezierNodePtr TessaroLoader::bezierNodeWithUniqueName(const std::string& name) const {
@@ -271,6 +268,7 @@ void TessaroLoader::removeSprite(const engine::DisplayObjectPtr& sprite) {
     // Only this sprite's entry: an earlier sprite of a repeated name is not the one held.
     auto it = m_loadedSprites.find(info->tsUniqueName);
     if (it != m_loadedSprites.end() && it->second == sprite) m_loadedSprites.erase(it);
+    m_withTag.clear();
   }
   sprite->removeSelf();
 }
@@ -303,6 +301,7 @@ void TessaroLoader::removeSelf() {
   auto sprites = m_loadedSprites;
   for (const auto& [name, sprite] : sprites) removeSprite(sprite);
   m_loadedSprites.clear();
+  m_withTag.clear();
   for (const auto& [name, node] : m_loadedBeziers) node->removeSelf();
   m_loadedBeziers.clear();
   m_pathNotification = nullptr;
