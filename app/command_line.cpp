@@ -28,6 +28,7 @@ std::string conflicts(const CommandLine& c) {
     return "--record needs a window; --screenshot runs without one";
   if (c.ticks && c.screenshot.empty()) return "--ticks counts the ticks before --screenshot";
   if (c.ticks && !c.replay.empty()) return "a replay runs to its end; drop --ticks";
+  if (c.scale && c.screenshot.empty()) return "--scale sizes the picture of --screenshot";
   return "";
 }
 
@@ -38,6 +39,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   std::map<std::string, std::function<bool(const std::string&)>> valued = {
       {"--level", [&](const std::string& v) { return bool(c.level = positive(v, 9999)); }},
       {"--ticks", [&](const std::string& v) { return bool(c.ticks = positive(v, kMaxTicks)); }},
+      {"--scale", [&](const std::string& v) { return bool(c.scale = positive(v, 4)); }},
       {"--record", [&](const std::string& v) { return !(c.record = v).empty(); }},
       {"--replay", [&](const std::string& v) { return !(c.replay = v).empty(); }},
       {"--events", [&](const std::string& v) { return !(c.events = v).empty(); }},
@@ -70,7 +72,7 @@ std::string usage() {
   return "usage: zumbo [--level N] [--record FILE] [--events OUT] [--resources DIR] "
          "[--documents DIR]\n"
          "       zumbo --replay FILE [--headless] [--events OUT] [--screenshot FILE] ...\n"
-         "       zumbo [--level N] --screenshot FILE [--ticks N] ...\n"
+         "       zumbo [--level N] --screenshot FILE [--ticks N] [--scale N] ...\n"
          "\n"
          "  --level N          start level N directly, without menus\n"
          "  --record FILE      write what you play to a replay file\n"
@@ -81,6 +83,7 @@ std::string usage() {
          "  --screenshot FILE  run offscreen and write the screen as PNG: after --ticks N "
          "ticks\n"
          "                     (1 by default), or at the end of a replay\n"
+         "  --scale N          with --screenshot: N pixels a point (1 to 4; 2 and more: -hd)\n"
          "  --resources DIR    read the game's files from DIR\n"
          "  --documents DIR    keep progress and settings in DIR\n"
          "  --version          print the game's version\n"

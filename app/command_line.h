@@ -17,6 +17,7 @@ struct CommandLine {
   std::string events;        ///< --events OUT: the event log to a file, "-" for standard output
   std::string screenshot;    ///< --screenshot FILE: a picture after the run (offscreen)
   std::optional<int> ticks;  ///< --ticks N: ticks before the screenshot of a run without replay
+  std::optional<int> scale;  ///< --scale N: device pixels per point of the screenshot
   std::string resources;     ///< --resources DIR
   std::string documents;     ///< --documents DIR
 };

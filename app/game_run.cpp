@@ -1,9 +1,9 @@
 #include "app/game_run.h"
 
+#include "app/replay_runner.h"
 #include "game/event_log.h"
 #include "game/fonts.h"
 #include "game/replay_hash.h"
-#include "app/replay_runner.h"
 
 namespace zumbo {
 
@@ -30,6 +30,8 @@ GameRun::GameRun(GameRunOptions options) {
   engineOptions.documentsDir = options.documents;
   engineOptions.contentScale = options.contentScale;
   engineOptions.windowTitle = "Zumbo";
+  engineOptions.desktopId = "org.zumbo.Zumbo";  // as packaging/org.zumbo.Zumbo.desktop
+  engineOptions.windowIcon = "window_icon.png";
   if (options.mode == engine::RenderMode::Window)
     engineOptions.window = storedWindow(options.documents);
   m_engine = std::make_unique<engine::Engine>(engineOptions);
@@ -40,7 +42,8 @@ GameRun::GameRun(GameRunOptions options) {
   if (options.eventSink)
     m_game->events = std::make_shared<EventLog>([this] { return m_tick; }, options.eventSink);
   m_session = std::make_unique<GameSession>(*m_game, options.level,
-                                            options.deviceLog ? *options.deviceLog : m_noDeviceLog);
+                                            options.deviceLog ? *options.deviceLog : m_noDeviceLog,
+                                            options.drawAlerts);
 }
 
 GameRun::~GameRun() {
@@ -86,6 +89,7 @@ HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resou
                .seed = replay.seed,
                .level = replay.level,
                .replaying = true,
+               .drawAlerts = replay.alertsDrawn,
                .eventSink = [&result](const std::string& line) { result.events.push_back(line); }});
   result.refused = run.refusal(replay);
   if (!result.refused.empty()) return result;

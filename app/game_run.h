@@ -34,6 +34,8 @@ struct GameRunOptions {
   std::optional<int> level;  ///< none: the game from its launch
   /// Alerts wait for a replay's answers and links are only recorded.
   bool replaying = false;
+  /// The game draws its alerts as boards of its own; off, as replays recorded before them.
+  bool drawAlerts = true;
   /// Receives each line of the event log; empty: no event log.
   std::function<void(const std::string&)> eventSink;
   /// Where the shell's two start-up lines go; null drops them.

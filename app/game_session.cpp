@@ -7,8 +7,9 @@
 
 namespace zumbo {
 
-GameSession::GameSession(Game& game, std::optional<int> level, std::ostream& deviceLog)
-    : m_game(game), m_level(level), m_deviceLog(deviceLog) {}
+GameSession::GameSession(Game& game, std::optional<int> level, std::ostream& deviceLog,
+                         bool drawAlerts)
+    : m_game(game), m_level(level), m_deviceLog(deviceLog), m_drawAlerts(drawAlerts) {}
 
 GameSession::~GameSession() = default;
 
@@ -26,7 +27,8 @@ bool GameSession::levelFileHoldsALevel() const {
 }
 
 void GameSession::start() {
-  m_shell = std::make_unique<Shell>(m_game, ShellOptions{.deviceLog = &m_deviceLog});
+  m_shell = std::make_unique<Shell>(
+      m_game, ShellOptions{.deviceLog = &m_deviceLog, .drawAlerts = m_drawAlerts});
   if (m_level) m_shell->startAtLevel(*m_level);
 }
 

@@ -16,7 +16,8 @@ class GameSession {
  public:
   /// Prepares the launch (no level) or level `level` without the menus first; nothing starts
   /// yet. The shell's two start-up lines go to `deviceLog`.
-  GameSession(Game& game, std::optional<int> level, std::ostream& deviceLog);
+  GameSession(Game& game, std::optional<int> level, std::ostream& deviceLog,
+              bool drawAlerts = true);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -35,6 +36,7 @@ class GameSession {
   Game& m_game;
   std::optional<int> m_level;
   std::ostream& m_deviceLog;
+  bool m_drawAlerts;
   std::unique_ptr<Shell> m_shell;
 };
 

@@ -9,9 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
-#include <filesystem>
 
-#include "game/event_log.h"
 #include "app/game_run.h"
 #include "app/replay.h"
 #include "app/replay_recorder.h"
@@ -19,6 +17,7 @@
 #include "engine/runtime/window_runner.h"
 #include "engine/system/folder_move.h"
 #include "engine/system/warnings.h"
+#include "game/event_log.h"
 
 namespace zumbo {
 
@@ -151,8 +150,8 @@ void moveFormerSaves(const std::string& documents) {
     std::cerr << "zumbo: moved the saved progress from " << former.string() << " to "
               << current.string() << "\n";
   for (const auto& name : move.kept)
-    engine::warnings::warn((former / name).string() + " left where it is: " +
-                           (current / name).string() + " is there already");
+    engine::warnings::warn((former / name).string() +
+                           " left where it is: " + (current / name).string() + " is there already");
   if (!move.error.empty())
     engine::warnings::warn("the saved progress in " + former.string() +
                            " was not all moved (the rest is kept there): " + move.error);
@@ -210,8 +209,9 @@ class Program {
     }
     m_run = std::make_unique<GameRun>(runOptions());
     if (renderMode(m_command) == engine::RenderMode::Window && !m_run->engine().canvas())
-      return fail("no display to open the game's window on; --replay FILE --headless plays "
-                  "without one");
+      return fail(
+          "no display to open the game's window on; --replay FILE --headless plays "
+          "without one");
     // The log goes to its file as it happens; a long session must not also pile it up.
     if (m_run->game().events) m_run->game().events->keepNoLines();
     if (std::string why = refusal(); !why.empty()) return refuse(why);
@@ -232,9 +232,11 @@ class Program {
                            .audio = audioOutput(m_command),
                            .resources = dirs.resources,
                            .documents = dirs.documents,
+                           .contentScale = 1.0 * m_command.scale.value_or(1),
                            .seed = m_seed,
                            .level = level(),
-                           .replaying = m_replay.has_value()};
+                           .replaying = m_replay.has_value(),
+                           .drawAlerts = !m_replay || m_replay->alertsDrawn};
     // A replay starts from a store of its own, never from (or over) the player's progress.
     if (m_replay && m_command.documents.empty()) options.documents.clear();
     if (dirs.documentsByDefault && !options.documents.empty()) moveFormerSaves(options.documents);
@@ -256,7 +258,8 @@ class Program {
   }
 
   bool startRecording() {
-    Replay header{.version = m_run->game().app_version, .seed = m_seed, .level = level()};
+    Replay header{.version = m_run->game().app_version, .seed = m_seed, .level = level(),
+                  .alertsDrawn = true};
     if (auto hash = m_run->levelHash()) header.levelSha256 = *hash;
     m_recorder = std::make_unique<ReplayRecorder>(m_run->engine(), m_command.record, header);
     if (m_recorder->good()) return true;
@@ -296,7 +299,8 @@ class Program {
     auto times = frameTimesAsked();
     return engine::runWindow(
         engine, [this] { return beginTick(); }, true, [this] { traceFirstFrame(deviceLog()); },
-        times.get(), [this, &times] {
+        times.get(),
+        [this, &times] {
           writeFrameTimes(times.get());
           return finishRecording();
         });

@@ -144,7 +144,8 @@ class ReplayReader {
 
   void readField(std::string_view line, const std::vector<std::string_view>& parts) {
     std::string name(parts[0]);
-    if (name != "version" && name != "seed" && name != "level" && name != "level-sha256")
+    if (name != "version" && name != "seed" && name != "level" && name != "level-sha256" &&
+        name != "alerts")
       return error("not a replay line: " + quoted(line));
     if (!m_replay.items.empty()) return error(quoted(name) + " must come before the first event");
     if (!once(name)) return;
@@ -152,6 +153,7 @@ class ReplayReader {
     if (parts.size() != 2) return error(quoted(name) + " takes one value");
     if (name == "seed") return readSeed(parts[1]);
     if (name == "level") return readLevel(parts[1]);
+    if (name == "alerts") return readAlerts(parts[1]);
     readLevelHash(parts[1]);
   }
 
@@ -170,6 +172,11 @@ class ReplayReader {
     auto level = wholeNumber<int>(value);
     if (!level || *level < 1) return error("the level must be a whole number from 1");
     m_replay.level = *level;
+  }
+
+  void readAlerts(std::string_view value) {
+    if (value != "drawn") return error("'alerts' takes 'drawn'");
+    m_replay.alertsDrawn = true;
   }
 
   void readLevelHash(std::string_view value) {
@@ -335,6 +342,7 @@ std::string writeReplayHeader(const Replay& replay) {
     out += "level " + std::to_string(*replay.level) + "\n";
     out += "level-sha256 " + replay.levelSha256 + "\n";
   }
+  if (replay.alertsDrawn) out += "alerts drawn\n";
   return out;
 }
 

@@ -39,7 +39,7 @@ struct ReplayItem {
 /// controller's button), `axis NAME VALUE` (a stick or trigger, -1 to 1), `alert BUTTON`,
 /// `focus lost`, and last `end`.
 /// A recorded run: the game's version and seed, optionally a level started directly (with the
-/// SHA-256 of its file), the items in tick order and the tick at which the run ends.
+/// SHA-256 of its file) and whether the game drew its alerts, the items in tick order and the tick at which the run ends.
 struct Replay {
   static constexpr int kFormat = 1;
 
@@ -47,6 +47,9 @@ struct Replay {
   std::uint64_t seed = 0;
   std::optional<int> level;
   std::string levelSha256;  ///< lower-case hex; set exactly when `level` is
+  /// Recorded with the game's own alert boards (`alerts drawn`), answered by the player's keys
+  /// and touches; an older replay answers its alerts by its `alert` lines alone, and plays so.
+  bool alertsDrawn = false;
   std::vector<ReplayItem> items;
   long long endTick = 0;  ///< ticks 0 .. endTick - 1 run; every item lies before it
 

@@ -31,6 +31,11 @@ int lastPage() {
   return (levels::count() - 1) / kPageSize;
 }
 
+// The console's overlay dims the running level under a menu or the story.
+void dimRunningLevel(Game& game, bool dimmed) {
+  if (game.console && game.console->bg_overlay) game.console->bg_overlay->isVisible = dimmed;
+}
+
 }  // namespace
 
 Shell::Shell(Game& game, ShellOptions options)
@@ -41,13 +46,16 @@ Shell::Shell(Game& game, ShellOptions options)
                      .show_pause_menu = [this] { show_pause_menu(); },
                      .openStoryDialog =
                          [this](std::function<void()> onClosed) {
-                           m_storyDialog = IntroDialog::open(m_game, std::move(onClosed));
+                           m_storyDialog = IntroDialog::open(
+                               m_game, std::move(onClosed),
+                               [&game = m_game](bool dimmed) { dimRunningLevel(game, dimmed); });
                          },
                      .setLoadingText =
                          [this](int stage) {
                            if (m_menuBackground) m_menuBackground->setLoadingText(stage);
                          }}) {
   registerGameFonts(game.engine.display().fonts(), game.engine.system().resources());
+  if (m_options.drawAlerts) m_alertBoards = std::make_unique<AlertBoards>(game);
   if (m_options.deviceLog) writeStartupLog(game, *m_options.deviceLog);
   m_splash = showSplash(game, nullptr);
   game.store.onSaveFailed([this](const std::string& file) { onSaveFailed(file); });
@@ -266,7 +274,7 @@ void Shell::callback_level_menu(int code) {
 }
 
 void Shell::dimLevel(bool dimmed) {
-  if (m_game.console && m_game.console->bg_overlay) m_game.console->bg_overlay->isVisible = dimmed;
+  dimRunningLevel(m_game, dimmed);
 }
 
 void Shell::show_pause_menu() {
@@ -366,6 +374,7 @@ engine::Group* Shell::focusLayer() const {
 }
 
 bool Shell::on_key(const engine::KeyEvent& event) {
+  if (m_alertBoards && m_alertBoards->onKey(event)) return true;
   if (engine::Group* layer = focusLayer(); layer && m_focusRing.onKey(event, *layer)) return true;
   if (event.phase != engine::KeyPhase::Down) return false;
   if (m_game.current_scene == "game" && !isBackKey(event.keyName)) return onPlayKey(event);

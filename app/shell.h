@@ -12,6 +12,7 @@
 #include "engine/input/events.h"
 #include "engine/time/stash.h"
 #include "level/level.h"
+#include "ui/alert_board.h"
 #include "ui/focus_ring.h"
 #include "ui/level_selector.h"
 #include "ui/menu_background.h"
@@ -29,6 +30,8 @@ struct ShellOptions {
   AdvertisingBridge* bridge = nullptr;
   /// Where the two start-up lines of the device log go.
   std::ostream* deviceLog = &std::cout;
+  /// The alerts are boards the game draws (off: left to the platform, or to a replay's lines).
+  bool drawAlerts = true;
 };
 
 /// The application shell: start-up, the screen state machine and the back key. It owns the
@@ -68,6 +71,8 @@ class Shell {
   bool on_key(const engine::KeyEvent& event);
 
   const ScreenPtr& currentScreen() const { return m_currentScreen; }
+  /// The game's own alert boards, over every screen; null when the game does not draw them.
+  const AlertBoards* alertBoards() const { return m_alertBoards.get(); }
   MenuBackground* menuBackground() const { return m_menuBackground.get(); }
   bool lastLevelFinished() const { return m_lastLevelFinished; }
   Level& level() { return m_level; }
@@ -115,6 +120,7 @@ class Shell {
   bool m_levelSwitchPending = false;
   int m_exitAlert = 0;  // the exit question on display, by id
   FocusRing m_focusRing{m_game};
+  std::unique_ptr<AlertBoards> m_alertBoards;
 };
 
 /// Runs the game in a window until the player leaves it: a shell on `game`, straight into

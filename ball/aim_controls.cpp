@@ -37,7 +37,9 @@ AimControls::~AimControls() {
 }
 
 bool AimControls::isPlaying() const {
-  return m_game.current_scene == "game" && !m_game.game_paused && !m_player.expired();
+  // An alert standing over the level takes the keys: nothing held goes on aiming under it.
+  return m_game.current_scene == "game" && !m_game.game_paused && !m_player.expired() &&
+         m_game.engine.system().pendingAlerts().empty();
 }
 
 bool AimControls::onKey(const engine::KeyEvent& event) {

@@ -6,80 +6,77 @@ namespace {
 
 // The player, breaker and star explosions differ only in their image.
 engine::ParticleType burst(std::string image, double size) {
-  engine::ParticleType t;
-  t.image = std::move(image);
-  t.imageWidth = t.imageHeight = size;
-  t.velocityStart = 10;
-  t.velocityVariation = 10;
-  t.directionVariation = 360;
-  t.alphaStart = 0.55;
-  t.alphaVariation = 0.25;
-  t.fadeInSpeed = 0.5;
-  t.fadeOutSpeed = -1.75;
-  t.fadeOutDelay = 200;
-  t.scaleStart = 0.45;
-  t.scaleVariation = 0.15;
-  t.scaleInSpeed = 0.1;
-  t.rotationVariation = 360;
-  t.weight = 0.01;
-  t.emissionShape = engine::EmissionShape::Point;
-  t.killOutsideScreen = true;
-  t.lifeTime = 2000;
-  t.blendMode = engine::BlendMode::Add;
-  return t;
+  return {.image = std::move(image),
+          .imageWidth = size,
+          .imageHeight = size,
+          .velocityStart = 10,
+          .velocityVariation = 10,
+          .directionVariation = 360,
+          .alphaStart = 0.55,
+          .alphaVariation = 0.25,
+          .fadeInSpeed = 0.5,
+          .fadeOutSpeed = -1.75,
+          .fadeOutDelay = 200,
+          .scaleStart = 0.45,
+          .scaleVariation = 0.15,
+          .scaleInSpeed = 0.1,
+          .rotationVariation = 360,
+          .weight = 0.01,
+          .emissionShape = engine::EmissionShape::Point,
+          .killOutsideScreen = true,
+          .lifeTime = 2000,
+          .blendMode = engine::BlendMode::Add};
 }
 
 engine::ParticleType bomb(std::string image) {
-  engine::ParticleType t;
-  t.image = std::move(image);
-  t.imageWidth = t.imageHeight = 128;
-  t.velocityStart = 0;
-  t.velocityVariation = 25;
-  t.velocityChange = 1;
-  t.directionVariation = 360;
-  t.alphaStart = 0.1;
-  t.fadeInSpeed = 3;
-  t.fadeOutSpeed = -1.5;
-  t.fadeOutDelay = 500;
-  t.scaleStart = 0.05;
-  t.scaleVariation = 0.5;
-  t.scaleInSpeed = 0.5;
-  t.scaleOutSpeed = -0.75;
-  t.scaleOutDelay = 1500;
-  t.rotationVariation = 360;
-  t.rotationChange = 30;
-  t.weight = -0.02;
-  t.emissionShape = engine::EmissionShape::Point;
-  t.emissionRadius = 300;
-  t.killOutsideScreen = true;
-  t.lifeTime = 2000;
-  t.blendMode = engine::BlendMode::Add;
-  return t;
+  return {.image = std::move(image),
+          .imageWidth = 128,
+          .imageHeight = 128,
+          .velocityStart = 0,
+          .velocityVariation = 25,
+          .velocityChange = 1,
+          .directionVariation = 360,
+          .alphaStart = 0.1,
+          .fadeInSpeed = 3,
+          .fadeOutSpeed = -1.5,
+          .fadeOutDelay = 500,
+          .scaleStart = 0.05,
+          .scaleVariation = 0.5,
+          .scaleInSpeed = 0.5,
+          .scaleOutSpeed = -0.75,
+          .scaleOutDelay = 1500,
+          .rotationVariation = 360,
+          .rotationChange = 30,
+          .weight = -0.02,
+          .emissionShape = engine::EmissionShape::Point,
+          .emissionRadius = 300,
+          .killOutsideScreen = true,
+          .lifeTime = 2000,
+          .blendMode = engine::BlendMode::Add};
 }
 
 engine::ParticleType water(std::string image) {
-  engine::ParticleType t;
-  t.image = std::move(image);
-  t.imageWidth = t.imageHeight = 32;
-  t.velocityStart = 250;
-  t.velocityVariation = 50;
-  t.velocityChange = -1.5;
-  t.directionVariation = 30;
-  t.alphaStart = 0;
-  t.fadeInSpeed = 1.5;
-  t.fadeOutSpeed = -1.75;
-  t.fadeOutDelay = 500;
-  t.scaleStart = 0.01;
-  t.scaleVariation = 1;
-  t.scaleInSpeed = 3;
-  t.scaleOutSpeed = 0;
-  t.scaleOutDelay = 500;
-  t.weight = 0.4;
-  t.emissionShape = engine::EmissionShape::Line;
-  t.emissionRadius = 0;
-  t.killOutsideScreen = false;
-  t.lifeTime = 500;
-  return t;
+  return {.image = std::move(image),
+          .imageWidth = 32,
+          .imageHeight = 32,
+          .velocityStart = 250,
+          .velocityVariation = 50,
+          .velocityChange = -1.5,
+          .directionVariation = 30,
+          .alphaStart = 0,
+          .fadeInSpeed = 1.5,
+          .fadeOutSpeed = -1.75,
+          .fadeOutDelay = 500,
+          .scaleStart = 0.01,
+          .scaleVariation = 1,
+          .scaleInSpeed = 3,
+          .scaleOutSpeed = 0,
+          .scaleOutDelay = 500,
+          .weight = 0.4,
+          .emissionShape = engine::EmissionShape::Line,
+          .emissionRadius = 0,
+          .killOutsideScreen = false,
+          .lifeTime = 500};
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 # -DZUMBO_INSTALL_DATADIR=share/games/zumbo). The program looks for its assets beside it, then
 # the same way up from its folder as they were installed, then where they were installed.
 set(ZUMBO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/zumbo
-  CACHE PATH "Where the game's assets folder is installed, below the prefix unless absolute")
+  CACHE STRING "Where the game's assets folder is installed, below the prefix unless absolute")
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_BINDIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
   OUTPUT_VARIABLE zumbo_bin_dir)
 cmake_path(ABSOLUTE_PATH ZUMBO_INSTALL_DATADIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}

@@ -7,9 +7,7 @@ namespace zumbo {
 namespace {
 
 // Every weather is born along a line across the whole world's top and lives off screen too.
-engine::ParticleType acrossTheWorld(const std::string& image, double worldWidth) {
-  engine::ParticleType t;
-  t.image = image;
+engine::ParticleType acrossTheWorld(engine::ParticleType t, double worldWidth) {
   t.alphaStart = 0;
   t.emissionShape = engine::EmissionShape::Line;
   t.emissionRadius = worldWidth / 2;
@@ -18,57 +16,60 @@ engine::ParticleType acrossTheWorld(const std::string& image, double worldWidth)
 }
 
 engine::ParticleType snow(const std::string& image, double worldWidth) {
-  engine::ParticleType t = acrossTheWorld(image, worldWidth);
-  t.imageWidth = t.imageHeight = 128;
-  t.velocityStart = 75;
-  t.velocityVariation = 100;
-  t.directionVariation = 45;
-  t.fadeInSpeed = 2;
-  t.fadeOutSpeed = -1;
-  t.fadeOutDelay = 3000;
-  t.scaleStart = 0.25;
-  t.scaleVariation = 1;
-  t.scaleInSpeed = 0.25;
-  t.rotationChange = 30;
-  t.weight = 0.02;
-  t.lifeTime = 4000;
-  t.followsEmitterRotation = false;
-  t.blendMode = engine::BlendMode::Add;
-  return t;
+  return acrossTheWorld({.image = image,
+                         .imageWidth = 128,
+                         .imageHeight = 128,
+                         .velocityStart = 75,
+                         .velocityVariation = 100,
+                         .directionVariation = 45,
+                         .fadeInSpeed = 2,
+                         .fadeOutSpeed = -1,
+                         .fadeOutDelay = 3000,
+                         .scaleStart = 0.25,
+                         .scaleVariation = 1,
+                         .scaleInSpeed = 0.25,
+                         .rotationChange = 30,
+                         .followsEmitterRotation = false,
+                         .weight = 0.02,
+                         .lifeTime = 4000,
+                         .blendMode = engine::BlendMode::Add},
+                        worldWidth);
 }
 
 engine::ParticleType smoke(const std::string& image, double worldWidth) {
-  engine::ParticleType t = acrossTheWorld(image, worldWidth);
-  t.imageWidth = t.imageHeight = 128;
-  t.velocityStart = 25;
-  t.velocityVariation = 25;
-  t.alphaVariation = 0;
-  t.fadeInSpeed = 0.05;
-  t.fadeOutSpeed = -0.001;
-  t.fadeOutDelay = 2000;
-  t.scaleStart = 0.5;
-  t.scaleVariation = 1.5;
-  t.rotationVariation = 360;
-  t.rotationChange = 10;
-  t.weight = 0;
-  t.lifeTime = 20000;
-  return t;
+  return acrossTheWorld({.image = image,
+                         .imageWidth = 128,
+                         .imageHeight = 128,
+                         .velocityStart = 25,
+                         .velocityVariation = 25,
+                         .alphaVariation = 0,
+                         .fadeInSpeed = 0.05,
+                         .fadeOutSpeed = -0.001,
+                         .fadeOutDelay = 2000,
+                         .scaleStart = 0.5,
+                         .scaleVariation = 1.5,
+                         .rotationVariation = 360,
+                         .rotationChange = 10,
+                         .weight = 0,
+                         .lifeTime = 20000},
+                        worldWidth);
 }
 
 engine::ParticleType clouds(const std::string& image, double worldWidth) {
-  engine::ParticleType t = acrossTheWorld(image, worldWidth);
-  t.imageWidth = t.imageHeight = 256;
-  t.velocityStart = 0;
-  t.fadeInSpeed = 0.2;
-  t.fadeOutSpeed = -0.5;
-  t.fadeOutDelay = 2000;
-  t.scaleStart = 1;
-  t.scaleVariation = 1.5;
-  t.rotationVariation = 360;
-  t.rotationChange = 10;
-  t.weight = 0;
-  t.lifeTime = 20000;
-  return t;
+  return acrossTheWorld({.image = image,
+                         .imageWidth = 256,
+                         .imageHeight = 256,
+                         .velocityStart = 0,
+                         .fadeInSpeed = 0.2,
+                         .fadeOutSpeed = -0.5,
+                         .fadeOutDelay = 2000,
+                         .scaleStart = 1,
+                         .scaleVariation = 1.5,
+                         .rotationVariation = 360,
+                         .rotationChange = 10,
+                         .weight = 0,
+                         .lifeTime = 20000},
+                        worldWidth);
 }
 
 struct Named {

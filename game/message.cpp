@@ -48,6 +48,7 @@ Message::Message(engine::Display& display, engine::Timers& timers, double conten
       m_timers(timers),
       m_contentWidth(contentWidth),
       m_contentHeight(contentHeight),
+      m_centreY(contentHeight / 2),
       m_lines(std::make_shared<Lines>()) {}
 
 Message::~Message() {
@@ -63,7 +64,7 @@ void Message::show(Line& line, const std::string& text, double dy) {
     line.fitPanel();
     return;
   }
-  double y = m_contentHeight / 2 + dy;
+  double y = m_centreY + dy;
   line.panel = m_display.newRect(nullptr, 0, 0, kPanelUnit, kPanelHeight);
   line.panel->fillColor = {0, 0, 0, 1};
   line.panel->alpha = kPanelAlpha;
@@ -71,7 +72,7 @@ void Message::show(Line& line, const std::string& text, double dy) {
   line.panel->y = y;
   engine::AnchoredTextSpec form{.text = text,
                                 .x = m_contentWidth / 2 + 1,
-                                .y = m_contentHeight / 2 + dy + 1,
+                                .y = m_centreY + dy + 1,
                                 .font = kDisplayFont,
                                 .size = kTextSize,
                                 .color = {0, 0, 0, 1}};

@@ -32,6 +32,10 @@ class Message {
   void displayMessage(const std::string& text, double duration = 1400);
   /// Shows `text` as the second line for `duration` ms; earlier removals still fire.
   void displayMessageExt(const std::string& text, double duration = 1400);
+  /// Lines shown from now on stand with the main line's centre at `y` (content points), the
+  /// second line below it; `placeInTheMiddle` goes back to mid-screen. Lines already shown stay.
+  void placeAt(double y) { m_centreY = y; }
+  void placeInTheMiddle() { m_centreY = m_contentHeight / 2; }
   /// Removes the main line now; nothing when none is shown.
   void removeMessage();
   /// Removes the second line now; nothing when none is shown.
@@ -54,6 +58,7 @@ class Message {
   engine::Timers& m_timers;
   double m_contentWidth;
   double m_contentHeight;
+  double m_centreY;
   // Shared with the removal timers, which hold it weakly: an untracked earlier timer of the
   // second line may still fire after this object is gone.
   std::shared_ptr<Lines> m_lines;

@@ -14,13 +14,17 @@ Camera::~Camera() {
 
 void Camera::start() {
   auto& engine = m_game.engine;
+  std::weak_ptr<Camera> weak = weak_from_this();
   if (m_frameListener == 0)
-    m_frameListener =
-        engine.frameListeners().add([this](const engine::FrameEvent&) { move_camera(); });
+    m_frameListener = engine.frameListeners().add([weak](const engine::FrameEvent&) {
+      if (auto self = weak.lock()) self->move_camera();
+    });
   m_dragTouchId.reset();
   if (m_touchListener == 0)
-    m_touchListener = engine.input().addTouchListener(
-        [this](const engine::TouchEvent& event) { return drag_level(event); });
+    m_touchListener = engine.input().addTouchListener([weak](const engine::TouchEvent& event) {
+      auto self = weak.lock();
+      return self && self->drag_level(event);
+    });
 }
 
 void Camera::stop() {

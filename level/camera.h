@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "game/game.h"
@@ -11,8 +12,9 @@ namespace zumbo {
 /// The view onto the level world: every frame it keeps the ball or its bomb in view within the
 /// world (`move_camera`), and a finger anywhere off the ball drags the view around the level
 /// (`drag_level`); the background layers follow the level group.
-class Camera {
+class Camera : public std::enable_shared_from_this<Camera> {
  public:
+  /// Held by a `shared_ptr` (`std::make_shared`): its listeners reach it through a weak handle.
   Camera(Game& game, const BackgroundLayers& layers);
   ~Camera();
   Camera(const Camera&) = delete;

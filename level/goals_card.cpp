@@ -14,8 +14,8 @@ constexpr double kShownMs = 6000, kFadeMs = 400;
 
 }  // namespace
 
-GoalsCard::GoalsCard(Game& game, const LevelRecord& row) : m_game(game) {
-  m_group = newGoalsPlate(game, nullptr, row, game.W / 2, game.H / 2 + kBelowTitles);
+GoalsCard::GoalsCard(Game& game, const LevelRecord& row, double titleY) : m_game(game) {
+  m_group = newGoalsPlate(game, nullptr, row, game.W / 2, titleY + kBelowTitles);
   // Fades once the player has seen it a while, or at once when play begins.
   m_frameListener =
       game.engine.frameListeners().add([this, born = -1.0](const engine::FrameEvent& e) mutable {

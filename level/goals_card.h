@@ -8,12 +8,12 @@ namespace zumbo {
 
 class Game;
 
-/// The card under the start titles of a level that names what its three stars ask
+/// The card under the start titles (their main line centred at `titleY`) of a level that names what its three stars ask
 /// (the time, no power-up, no lost ball). It takes no touch: it fades by itself after a few
 /// seconds, or as soon as the player aims, so play goes on beneath it as without it.
 class GoalsCard {
  public:
-  GoalsCard(Game& game, const LevelRecord& row);
+  GoalsCard(Game& game, const LevelRecord& row, double titleY);
   ~GoalsCard();
   GoalsCard(const GoalsCard&) = delete;
   GoalsCard& operator=(const GoalsCard&) = delete;

@@ -24,6 +24,18 @@ namespace {
 constexpr double kTitleMs = 7000;
 constexpr int kStoryLevel = 1;
 
+// The main title's centre for a start card that leaves the ball at screen height `ballY` in
+// view: mid-screen, else high, else low. The card reaches 15 points above the title's centre
+// and 75 below it (the second line and the goals).
+double startCardY(double ballY, double screenHeight) {
+  constexpr double kAbove = 15, kBelow = 75, kBallRoom = 22;
+  for (double y : {screenHeight / 2, 66.0, screenHeight - 120}) {
+    bool clear = ballY + kBallRoom < y - kAbove || ballY - kBallRoom > y + kBelow;
+    if (clear) return y;
+  }
+  return screenHeight / 2;
+}
+
 void trace(const std::string& message) {
   engine::print_debug::print_d("level: " + message);
 }
@@ -31,7 +43,10 @@ void trace(const std::string& message) {
 }  // namespace
 
 Level::Level(Game& game, LevelHooks hooks, std::span<const LevelRecord> table)
-    : m_game(game), m_hooks(std::move(hooks)), m_table(table), m_camera(game, m_layers) {}
+    : m_game(game),
+      m_hooks(std::move(hooks)),
+      m_table(table),
+      m_camera(std::make_shared<Camera>(game, m_layers)) {}
 
 Level::~Level() {
   unload_level();
@@ -85,11 +100,11 @@ bool Level::load_level(int n) {
   handOverTeleport();
   startWeather(m_game, record);
   placeInitialView();
-  m_camera.start();
+  m_camera->start();
   makeConsole(m_game, [this] {
     if (m_hooks.show_pause_menu) m_hooks.show_pause_menu();
   });
-  m_guides = std::make_unique<LevelGuides>(m_game, m_camera);
+  m_guides = std::make_unique<LevelGuides>(m_game, *m_camera);
   startLevel(n, record);
   m_game.music = Music::create(m_game, n);
   logStart(n);
@@ -193,9 +208,13 @@ void Level::openStory(const LevelRecord& record) {
 }
 
 void Level::showTitles(const LevelRecord& record) {
+  // The start card (the titles and the goals under them) stands clear of the ball.
+  double y = startCardY(m_game.player ? m_game.player->screenPosition().y : m_game.H / 2, m_game.H);
+  m_game.message.placeAt(y);
   m_game.message.displayMessage(std::string(record.on_load_title), kTitleMs);
   m_game.message.displayMessageExt(std::string(record.on_load_title_ext.value_or("")), kTitleMs);
-  if (m_guides) m_guides->showGoals(record, m_game.curr_level);
+  m_game.message.placeInTheMiddle();
+  if (m_guides) m_guides->showGoals(record, m_game.curr_level, y);
 }
 
 void Level::pauseLevel() {
@@ -227,7 +246,7 @@ void Level::resumeLevel() {
   if (m_game.effects) m_game.effects->resume();
   if (m_game.ts) m_game.ts->setPaused(false);
   if (m_game.player) m_game.player->setPause(false);
-  m_camera.clearDragOwner();
+  m_camera->clearDragOwner();
   m_game.engine.physics().start();
   if (m_game.player && m_game.player->check_player_timer)
     m_game.player->check_player_timer->resume();
@@ -259,7 +278,7 @@ void Level::unload_level() {
   m_game.timerStash.cancelAll();
   m_game.transitionStash.cancelAll();
   stopParallaxScroll();
-  m_camera.stop();
+  m_camera->stop();
   m_guides.reset();
   destroyBall();
   destroyWeather(m_game);

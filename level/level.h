@@ -60,7 +60,7 @@ class Level {
   /// The per-frame strip scroll is registered.
   bool isScrollingStrips() const { return m_parallaxListener != 0; }
   /// The view of the running level.
-  Camera& camera() { return m_camera; }
+  Camera& camera() { return *m_camera; }
   /// The goals card and the marks towards what is out of view; null between levels.
   LevelGuides* guides() { return m_guides.get(); }
 
@@ -88,7 +88,7 @@ class Level {
   LevelHooks m_hooks;
   std::span<const LevelRecord> m_table;
   BackgroundLayers m_layers;
-  Camera m_camera;
+  std::shared_ptr<Camera> m_camera;
   engine::GroupPtr m_smokeTrail;
   std::shared_ptr<Teleport> m_teleport;
   engine::ListenerId m_parallaxListener = 0;

@@ -23,8 +23,8 @@ LevelGuides::~LevelGuides() {
   removeDragHint();
 }
 
-void LevelGuides::showGoals(const LevelRecord& row, int level) {
-  m_card = std::make_unique<GoalsCard>(m_game, row);
+void LevelGuides::showGoals(const LevelRecord& row, int level, double titleY) {
+  m_card = std::make_unique<GoalsCard>(m_game, row, titleY);
   if (level == kFirstLevel && !m_hand) m_hand = std::make_unique<ShotHand>(m_game);
   bool largerThanTheScreen = m_game.world_W > m_game.W || m_game.world_H > m_game.H;
   if (largerThanTheScreen && !m_camera.hasDraggedView() && !m_dragHint) makeDragHint();

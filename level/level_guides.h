@@ -28,9 +28,10 @@ class LevelGuides {
   LevelGuides(const LevelGuides&) = delete;
   LevelGuides& operator=(const LevelGuides&) = delete;
 
-  /// Shows the goals card of `row`, and later the drag hint; the start titles go with the card
-  /// once play begins. On the first level the hand shows how to shoot.
-  void showGoals(const LevelRecord& row, int level);
+  /// Shows the goals card of `row` under the start titles centred at `titleY`, and later the
+  /// drag hint; the titles go with the card once play begins. On the first level the hand
+  /// shows how to shoot.
+  void showGoals(const LevelRecord& row, int level, double titleY);
 
   const GoalsCard* goalsCard() const { return m_card.get(); }
   OffscreenArrows& arrows() { return m_arrows; }

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ball/player.h"
-#include "game/game.h"
+#include "level/ball_waiting.h"
 
 namespace zumbo {
 
@@ -31,13 +30,10 @@ ReadyGlow::~ReadyGlow() {
 }
 
 void ReadyGlow::onFrame(double now) {
-  const Player* player = m_game.player.get();
-  bool ready = player && m_game.levelGroup && !m_game.game_paused && m_game.run.acceptsInput &&
-               !player->player_is_moving && !player->isAiming() && !player->isInFlight() &&
-               player->ball()->isVisible;
+  bool ready = ballWaitsForAShot(m_game);
   m_ring->isVisible = ready;
   if (!ready) return;
-  engine::Point ball = player->screenPosition();
+  engine::Point ball = m_game.player->screenPosition();
   m_ring->x = ball.x;
   m_ring->y = ball.y;
   double wave = 0.5 + 0.5 * std::sin(now / kPulseMs * 2 * std::numbers::pi);

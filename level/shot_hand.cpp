@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "ball/player.h"
-#include "game/game.h"
+#include "level/ball_waiting.h"
 
 namespace zumbo {
 
@@ -42,8 +41,7 @@ ShotHand::~ShotHand() {
 
 void ShotHand::onFrame(double now) {
   const Player* player = m_game.player.get();
-  bool waiting = player && !player->isAiming() && !player->isInFlight() &&
-                 !player->player_is_moving && !m_game.game_paused && m_game.levelGroup;
+  bool waiting = ballWaitsForAShot(m_game);
   if (player && (player->isAiming() || player->isInFlight())) m_shotOnce = true;
   if (!waiting) {
     m_idleSince = -1;

@@ -48,6 +48,8 @@ struct ButtonOptions {
   /// Called on press and release; replaces `onPress` and `onRelease` and never wears out.
   std::function<bool(const ButtonEvent&)> onEvent;
   bool multiClick = false;  ///< true: keeps working after a release; false: works once
+  /// The screen's main choice: the keys' focus starts on it (else on the largest button).
+  bool isMain = false;
   double x = 0, y = 0;      ///< the button's centre
   std::optional<std::string> id;
 };

@@ -107,6 +107,8 @@ bool FocusRing::onKey(const engine::KeyEvent& event, engine::Group& layer) {
 }
 
 ButtonPtr FocusRing::mainButton(const std::vector<ButtonPtr>& buttons) const {
+  for (const auto& button : buttons)
+    if (button->options().isMain) return button;
   ButtonPtr best;
   double bestArea = -1;
   for (const auto& button : buttons) {

@@ -15,8 +15,8 @@ class Game;
 
 /// The keyboard's and the controller's way through a screen: the arrows or the D-pad move a
 /// focus to the nearest button that way, Tab (Shift+Tab) to the next (previous) one, Return,
-/// Space or A press the focused button as a finger's tap does. A screen's main button (its
-/// largest) takes the focus first; pressed before any focus is shown, it is pressed at once,
+/// Space or A press the focused button as a finger's tap does. A screen's main button (the one
+/// marked so, else its largest) takes the focus first; pressed before any focus is shown, it is pressed at once,
 /// so Return starts the game from the main menu and closes the story. The focus shows as a
 /// golden frame around the button.
 class FocusRing {

@@ -1,7 +1,6 @@
 #include "ui/intro_dialog.h"
 
 #include "game/game.h"
-#include "console/console.h"
 #include "ui/board.h"
 #include "game/display_text.h"
 #include "ui/scene_event.h"
@@ -20,15 +19,19 @@ struct DialogHold {
 
 }  // namespace
 
-std::shared_ptr<IntroDialog> IntroDialog::open(Game& game, std::function<void()> onClosed) {
-  auto dialog = std::make_shared<IntroDialog>(game, std::move(onClosed));
+std::shared_ptr<IntroDialog> IntroDialog::open(Game& game, std::function<void()> onClosed,
+                                               DimLevel dimLevel) {
+  auto dialog = std::make_shared<IntroDialog>(game, std::move(onClosed), std::move(dimLevel));
   dialog->build();
   dialog->group->data<DialogHold>().dialog = dialog;
   return dialog;
 }
 
-IntroDialog::IntroDialog(Game& game, std::function<void()> onClosed)
-    : group(game.engine.display().newGroup()), m_game(game), m_onClosed(std::move(onClosed)) {}
+IntroDialog::IntroDialog(Game& game, std::function<void()> onClosed, DimLevel dimLevel)
+    : group(game.engine.display().newGroup()),
+      m_game(game),
+      m_onClosed(std::move(onClosed)),
+      m_dimLevel(std::move(dimLevel)) {}
 
 void IntroDialog::build() {
   dimLevel(true);
@@ -54,7 +57,7 @@ void IntroDialog::build() {
 }
 
 void IntroDialog::dimLevel(bool dimmed) {
-  if (m_game.console && m_game.console->bg_overlay) m_game.console->bg_overlay->isVisible = dimmed;
+  if (m_dimLevel) m_dimLevel(dimmed);
 }
 
 void IntroDialog::removeParts() {

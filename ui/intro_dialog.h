@@ -28,10 +28,15 @@ class IntroDialog : public std::enable_shared_from_this<IntroDialog> {
       "and become a hero!",
   };
 
-  /// Shows the dialog; it lives until it is closed or dismissed. Returns it (never null).
-  static std::shared_ptr<IntroDialog> open(Game& game, std::function<void()> onClosed);
+  /// Dims (true) or lights (false) the level behind the dialog.
+  using DimLevel = std::function<void(bool dimmed)>;
+
+  /// Shows the dialog over the level, dimmed by `dimLevel` until it is closed; it lives until
+  /// it is closed or dismissed. Returns it (never null).
+  static std::shared_ptr<IntroDialog> open(Game& game, std::function<void()> onClosed,
+                                           DimLevel dimLevel = {});
   /// Use `open`.
-  IntroDialog(Game& game, std::function<void()> onClosed);
+  IntroDialog(Game& game, std::function<void()> onClosed, DimLevel dimLevel);
   IntroDialog(const IntroDialog&) = delete;
   IntroDialog& operator=(const IntroDialog&) = delete;
 
@@ -56,6 +61,7 @@ class IntroDialog : public std::enable_shared_from_this<IntroDialog> {
 
   Game& m_game;
   std::function<void()> m_onClosed;
+  DimLevel m_dimLevel;
   engine::TransitionStash m_transitions;
   bool m_closed = false;
 };

@@ -196,6 +196,7 @@ void LevelMenu::addBottomRow() {
   auto next = goesOn ? imageButton("menu_next-level_1-1.png", "menu_next-level_1-2.png", 60, 60)
                      : disabledButton("menu_next-level_1-4.png", 60);
   if (goesOn) next.onRelease = whileShown([this] { goToNextLevel(); });
+  next.isMain = goesOn;
   nextButton = addButton(std::move(next), 370, kBottomRowY - 4, 0);
 }
 

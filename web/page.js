@@ -26,6 +26,8 @@
       }
       args.push('--replay', replayFile);
     }
+    // A replay played at once, without drawing (the page waits for it): for timings.
+    if (query.get('headless') === '1') args.push('--headless');
     if (logEvents) args.push('--events', '-');
     if (query.get('frametimes') === '1') module.zumboFrameTimes = true;  // web/frame_times.js
     return args;
@@ -67,11 +69,13 @@
   }
 
   function started() {
+    window.zumboStartedMs = performance.now();
     loading.classList.add('done');
     canvas.focus();
   }
 
   function ended(code) {
+    window.zumboEndedMs = performance.now();
     window.zumboExitCode = code;
     console.log('zumbo: ended with ' + code);
   }

@@ -20,6 +20,18 @@ std::uint32_t bigEndian(const unsigned char* bytes) {
 
 }  // namespace
 
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+  std::array<unsigned char, 24> head{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  if (std::memcmp(head.data(), kSignature, sizeof kSignature) != 0) return std::nullopt;
+  if (bigEndian(&head[8]) != 13 || std::memcmp(&head[12], "IHDR", 4) != 0) return std::nullopt;
+  std::uint32_t w = bigEndian(&head[16]), h = bigEndian(&head[20]);
+  constexpr std::uint32_t kLargest = 1 << 16;
+  if (w == 0 || h == 0 || w > kLargest || h > kLargest) return std::nullopt;
+  return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
 bool isWholePng(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -8,5 +10,9 @@ namespace engine {
 /// (IHDR first, every length inside the file, IEND last): a file cut short, overwritten or
 /// zeroed fails. It reads only the chunks' headers, so it costs a few reads of any image.
 bool isWholePng(const std::string& path);
+
+/// Width and height from a PNG's signature and header chunk; none for any other file, or for a
+/// size past 65536 pixels.
+std::optional<std::pair<int, int>> pngSize(const std::string& path);
 
 }  // namespace engine

@@ -3,12 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
 #include <atomic>
-#include <fstream>
-#include <optional>
-#include <utility>
 
+#include "engine/assets/png_check.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/resource_memo.h"
 #include "engine/system/warnings.h"
@@ -27,25 +24,6 @@ SDL_Surface* decode(const std::string& path) {
   SDL_FreeSurface(loaded);
   if (!rgba) print_debug::print_d("image not converted: " + path);
   return rgba;
-}
-
-std::uint32_t bigEndian(const unsigned char* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-         std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
-// Width and height from a PNG's signature and header chunk; none for any other file.
-std::optional<std::pair<int, int>> pngSize(const std::string& path) {
-  static constexpr unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-  std::array<unsigned char, 24> head{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-  if (!std::equal(std::begin(kStart), std::end(kStart), head.begin())) return std::nullopt;
-  std::uint32_t w = bigEndian(&head[16]), h = bigEndian(&head[20]);
-  constexpr std::uint32_t kLargest = 1 << 16;
-  if (w == 0 || h == 0 || w > kLargest || h > kLargest) return std::nullopt;
-  return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
 }  // namespace

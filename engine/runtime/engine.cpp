@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/runtime/browser_alerts.h"
+#include "engine/runtime/desktop_identity.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/warnings.h"
 
@@ -75,6 +76,7 @@ Engine::Engine(EngineOptions options)
       m_transitions(m_clock),
       m_sprites(m_clock, m_stage),
       m_input(m_stage) {
+  if (m_mode == RenderMode::Window) nameWindowsAfter(options.desktopId);
   m_sdlSystems = startSubsystems(m_mode);
   m_system = std::make_unique<SystemServices>(
       m_mode == RenderMode::Window,
@@ -82,6 +84,8 @@ Engine::Engine(EngineOptions options)
       Directory(std::move(options.documentsDir)), options.contentScale);
   m_assets = std::make_unique<AssetLookup>(*m_system);
   if (m_mode == RenderMode::Window) openWindow(options.windowTitle, options.window);
+  // Once the window has measured its scale: a dense screen gets the sharper twin.
+  if (m_window) setWindowIcon(m_window, *m_assets, options.windowIcon);
   if (m_mode == RenderMode::Offscreen) openOffscreen();
   m_audio = std::make_unique<Audio>(*m_assets, options.audio);
   m_display = std::make_unique<Display>(m_stage, *m_assets,
@@ -126,6 +130,8 @@ void Engine::openWindow(const std::string& title, const WindowSettings& settings
     warnings::warn(std::string("no renderer for the window: ") + SDL_GetError());
     return;
   }
+  // Again: for OpenGL SDL makes the window anew, and the new one forgot its minimum size.
+  SDL_SetWindowMinimumSize(m_window, m_contentWidth, m_contentHeight);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Letterboxed: the content keeps its aspect in any window, with bars on the longer side.
   SDL_RenderSetLogicalSize(m_renderer, m_contentWidth, m_contentHeight);

@@ -46,6 +46,10 @@ struct EngineOptions {
   std::shared_ptr<ResourceMemo> resourceMemo;
   std::string documentsDir = ".";
   std::string windowTitle = "Engine";
+  /// The desktop entry's id, which names the window's class so docks tie it to its launcher.
+  std::string desktopId;
+  /// The image the window shows as its icon (by name, as any image).
+  std::string windowIcon;
   /// The window's size and full screen, as the player last left them.
   WindowSettings window;
 };

@@ -54,12 +54,20 @@ T takeAt(std::vector<T>& list, size_t i) {
 }  // namespace
 
 bool SystemServices::answerAlert(int id, int button) {
+  return answer(id, button, true);
+}
+
+bool SystemServices::answerAlertInGame(int id, int button) {
+  return answer(id, button, false);
+}
+
+bool SystemServices::answer(int id, int button, bool tellObserver) {
   for (size_t i = 0; i < m_alertInfo.size(); ++i) {
     if (m_alertInfo[i].id != id) continue;
     int count = static_cast<int>(m_alertInfo[i].buttons.size());
     if (button < 1 || button > count) return false;
     PendingAlert answered = takeAt(m_alertInfo, i);
-    if (m_alertObserver) m_alertObserver(answered, button);
+    if (tellObserver && m_alertObserver) m_alertObserver(answered, button);
     auto callback = takeAt(m_alertCallbacks, i);
     if (callback) callback({"clicked", button});
     return true;
@@ -78,7 +86,7 @@ void SystemServices::cancelAlert(int id) {
 }
 
 void SystemServices::presentNativeAlerts(SDL_Window* window) {
-  if (!m_interactive) return;
+  if (!m_interactive || m_alertsDrawnByGame) return;
   while (!m_alertInfo.empty()) {
     PendingAlert alert = m_alertInfo.front();
     std::vector<SDL_MessageBoxButtonData> buttons;

@@ -41,7 +41,14 @@ class SystemServices {
   const std::vector<PendingAlert>& pendingAlerts() const { return m_alertInfo; }
   /// Answers a recorded alert with a 1-based button; false when there is no such alert.
   bool answerAlert(int id, int button);
-  /// Shows the queued alerts as SDL message boxes (interactive only) and runs their callbacks.
+  /// Answers an alert the game itself drew, with a 1-based button: as answerAlert, except that
+  /// the observer is not told (the player's own touch or key, which a recorder keeps, gave it).
+  bool answerAlertInGame(int id, int button);
+  /// On: the game draws the alerts itself, and no platform message box is shown for them; off
+  /// (the start): an interactive engine shows them as SDL message boxes.
+  void drawAlertsInGame(bool drawn) { m_alertsDrawnByGame = drawn; }
+  /// Shows the queued alerts as SDL message boxes (interactive only, unless the game draws
+  /// them) and runs their callbacks.
   void presentNativeAlerts(SDL_Window* window);
   /// Tells `observer` of every alert answered with a button, before its callback runs (a
   /// recorder of the player's answers); an empty function stops telling.
@@ -81,7 +88,10 @@ class SystemServices {
   const Directory& documents() const { return m_documents; }
 
  private:
+  bool answer(int id, int button, bool tellObserver);
+
   bool m_interactive;
+  bool m_alertsDrawnByGame = false;
   Directory m_resources;
   Directory m_documents;
   double m_contentScale = 1;

@@ -232,6 +232,7 @@ TEST(ImageAssets, EveryImageNamedInTheGameCodeOrALevelFileIsListed) {
 // The HUD's counters vanished on a system without DejaVu: the game now carries the fonts it
 // draws in, each with its licence.
 TEST(DisplayFont, BuiltAssetsCarryTheFontsWithTheirLicencesAndTheyOpen) {
+  if (!ZUMBO_BUNDLE_FONTS) GTEST_SKIP() << "built to read the system's fonts";
   const fs::path fonts = fs::path(ZUMBO_BUILT_ASSETS) / "fonts";
   EXPECT_TRUE(fs::exists(fonts / "CherryBomb-OFL.txt"));
   EXPECT_TRUE(fs::exists(fonts / "DejaVu-LICENSE.txt"));

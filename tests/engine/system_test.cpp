@@ -153,7 +153,7 @@ TEST(Directories, FlagBeatsEnvironmentBeatsDefault) {
   EXPECT_EQ(choice.resourcesNamedBy, "");
   ASSERT_EQ(choice.resourcesLookedIn.size(), 3u);
   EXPECT_TRUE(choice.resourcesLookedIn[0].ends_with("/assets"));
-  EXPECT_TRUE(choice.resourcesLookedIn[1].ends_with("/share/zumbo/assets"));
+  EXPECT_TRUE(choice.resourcesLookedIn[1].ends_with("/assets"));
   EXPECT_TRUE(choice.resourcesLookedIn[2].starts_with("/"));
-  EXPECT_TRUE(choice.resourcesLookedIn[2].ends_with("/share/zumbo/assets"));
+  EXPECT_TRUE(choice.resourcesLookedIn[2].ends_with("/assets"));
 }

@@ -7,17 +7,20 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-foreach(file
-    bin/zumbo
-    share/zumbo/assets/images/ball.png
-    share/zumbo/assets/fonts/CherryBomb-Regular.otf
-    share/zumbo/assets/fonts/DejaVuSans.ttf
-    share/zumbo/assets/fonts/DejaVuSans-Bold.ttf
+# Where the build was told to put them (a distribution may move them).
+set(files ${BINDIR}/zumbo ${DATADIR}/assets/images/ball.png ${DATADIR}/assets/LICENSE)
+if(BUNDLE_FONTS)
+  foreach(font CherryBomb-Regular.otf DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    list(APPEND files ${DATADIR}/assets/fonts/${font})
+  endforeach()
+endif()
+foreach(file ${files}
     share/applications/org.zumbo.Zumbo.desktop
     share/metainfo/org.zumbo.Zumbo.metainfo.xml
     share/icons/hicolor/48x48/apps/org.zumbo.Zumbo.png
     share/icons/hicolor/256x256/apps/org.zumbo.Zumbo.png
-    share/icons/hicolor/scalable/apps/org.zumbo.Zumbo.svg)
+    share/icons/hicolor/scalable/apps/org.zumbo.Zumbo.svg
+    share/man/man6/zumbo.6)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -25,7 +28,7 @@ endforeach()
 
 # Started from another folder, with no flags, the program finds its assets beside it.
 set(picture ${prefix}/first-frame.png)
-execute_process(COMMAND ${prefix}/bin/zumbo --documents ${prefix}/documents --screenshot ${picture}
+execute_process(COMMAND ${prefix}/${BINDIR}/zumbo --documents ${prefix}/documents --screenshot ${picture}
   WORKING_DIRECTORY ${prefix}/share RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT EXISTS ${picture})
   message(FATAL_ERROR "the installed game did not draw its first frame (${result})")

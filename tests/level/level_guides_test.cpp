@@ -122,8 +122,10 @@ TEST_F(Guides, TheBallGlowsWhenItCanBeShotAndTheHandShowsHowOnTheFirstLevel) {
     runtime.ticks(1);
   runtime.ticks(2);
   EXPECT_FALSE(level.guides()->shotHand()->isShown()) << "after a shot, only once the ball waits";
-  runtime.advanceMs(5500);
+  int waited = 0;
+  for (; waited < 1200 && !level.guides()->shotHand()->isShown(); ++waited) runtime.ticks(1);
   EXPECT_TRUE(level.guides()->shotHand()->isShown());
+  EXPECT_GE(waited * 1000.0 / engine::Engine::kTicksPerSecond, 4000) << "a few idle seconds";
 }
 
 TEST_F(Guides, OtherLevelsHaveNoHand) {
@@ -143,6 +145,30 @@ TEST(OffscreenArrows, ABeastJustBeyondTheViewIsMarkedInRed) {
   auto beasts = level.guides()->arrows().shownBeasts();
   ASSERT_FALSE(beasts.empty());
   for (const auto& p : beasts) EXPECT_TRUE(p.x == 464 || p.y == 304) << p.x << ", " << p.y;
+}
+
+// The ball of the tagged world starts mid-screen: the start card stands below it.
+TEST_F(Guides, TheStartCardStandsClearOfTheBall) {
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  double ballY = ballOnScreen().y;
+  std::shared_ptr<engine::Text> title;
+  for (const auto& child : runtime.engine().stage().children())
+    if (auto text = std::dynamic_pointer_cast<engine::Text>(child); text && text->text() == "No strips")
+      title = text;
+  ASSERT_TRUE(title);
+  const GoalsCard* card = level.guides()->goalsCard();
+  ASSERT_TRUE(card && card->group());
+  double top = title->y - 15, bottom = card->group()->y + 13;
+  EXPECT_TRUE(ballY + 16 < top || ballY - 16 > bottom)
+      << "ball at " << ballY << ", card from " << top << " to " << bottom;
+  game.message.removeMessage();  // a line still shown keeps its place
+  game.message.displayMessage("later");
+  for (const auto& child : runtime.engine().stage().children()) {
+    auto text = std::dynamic_pointer_cast<engine::Text>(child);
+    if (text && text->text() == "later") {
+      EXPECT_NEAR(text->y, game.H / 2, 1.5) << "later messages in mid-screen again";
+    }
+  }
 }
 
 }  // namespace

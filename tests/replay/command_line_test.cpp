@@ -17,6 +17,10 @@ TEST(CommandLine, ReadsEachFlagWithItsValue) {
   EXPECT_EQ(c.resources, "res");
   EXPECT_EQ(c.documents, "docs");
 
+  parsed = parseCommandLine({"--screenshot", "big.png", "--scale", "2"});
+  ASSERT_TRUE(parsed.command) << parsed.error;
+  EXPECT_EQ(parsed.command->scale, 2);
+
   parsed = parseCommandLine({"--level", "4", "--record", "mine.replay"});
   ASSERT_TRUE(parsed.command);
   EXPECT_EQ(parsed.command->level, 4);
@@ -48,6 +52,8 @@ TEST(CommandLine, WrongFlagsValuesAndCombinationsAreRefused) {
       {{"--replay", "r", "--record", "w"}, "cannot go together"},
       {{"--record", "w", "--screenshot", "s.png"}, "needs a window"},
       {{"--ticks", "5"}, "before --screenshot"},
+      {{"--scale", "2"}, "sizes the picture of --screenshot"},
+      {{"--scale", "5", "--screenshot", "s.png"}, "no value for --scale"},
   };
   for (const auto& c : cases) {
     auto parsed = parseCommandLine(c.args);

@@ -13,6 +13,7 @@ const char* kGood =
     "seed 18446744073709551615\n"
     "level 2\n"
     "level-sha256 ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef0123456789\n"
+    "alerts drawn\n"
     "\n"
     "0 down 10 20.5   # the finger lands on the ball\r\n"
     "4 move -3.25 1e2\n"
@@ -50,6 +51,7 @@ TEST(ReplayText, ReadsEveryKindOfLineAndWritesItBackEqual) {
   EXPECT_EQ(r.level, 2);
   EXPECT_EQ(r.levelSha256, "abcdef0123456789abcdef0123456789abcdef0123456789abcdef0123456789");
   EXPECT_EQ(r.endTick, 30);
+  EXPECT_TRUE(r.alertsDrawn);
   std::vector<ReplayItem> expected = {
       {.tick = 0, .action = ReplayAction::Down, .x = 10, .y = 20.5},
       {.tick = 4, .action = ReplayAction::Move, .x = -3.25, .y = 100},
@@ -116,6 +118,7 @@ TEST(ReplayText, BadLinesAreReportedWithTheirNumbersAndNoReplayResults) {
       {"level 2\n9 end\n", 5, "without its 'level-sha256'"},
       {"level 2\nlevel-sha256 12ab\n9 end\n", 5, "64 hexadecimal"},
       {"hello world\n9 end\n", 4, "not a replay line"},
+      {"alerts native\n9 end\n", 4, "'alerts' takes 'drawn'"},
   };
   for (const auto& c : cases)
     expectRefused(std::string("zumbo-replay 1\nversion v. 1.23\nseed 1\n") + c.body, c.line,

@@ -88,6 +88,8 @@ TEST_F(SceneFlowTest, ALevelLoadsBehindTheLoadingSign200msAfterTheChoice) {
   back();
   EXPECT_EQ(scene(), "Intro_dialog") << "the back key leaves the story alone";
   ASSERT_TRUE(m_shell->level().isRunning());
+  ASSERT_TRUE(m_game.console);
+  EXPECT_TRUE(m_game.console->bg_overlay->isVisible) << "the shell dims the level under the story";
 }
 
 TEST_F(SceneFlowTest, PauseAndResumeByTheBackKey) {

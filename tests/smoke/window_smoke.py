@@ -131,11 +131,39 @@ def pixel(png, x, y):
     return tuple(int(float(v)) for v in rgb[:3])
 
 
+def installed_program(prefix):
+    """bin/zumbo, or wherever the build was told to install it (a distribution's games/)."""
+    return next(p for p in sorted(prefix.glob("*/zumbo")) if os.access(p, os.X_OK))
+
+
+def xprop(window, *names):
+    done = subprocess.run(["xprop", "-id", window.id, *names], env=window.env, capture_output=True,
+                          text=True, check=True)
+    return done.stdout
+
+
+def check_desktop_identity(window, prefix):
+    """The window is tied to its menu entry (WM_CLASS as StartupWMClass), shows the game's icon
+    and keeps the content's size at least."""
+    entry = (prefix / "share" / "applications" / "org.zumbo.Zumbo.desktop").read_text()
+    wm_class = next(line.split("=", 1)[1] for line in entry.splitlines()
+                    if line.startswith("StartupWMClass="))
+    wm = xprop(window, "WM_CLASS")
+    if f'"{wm_class}"' not in wm:
+        sys.exit(f"smoke: WM_CLASS is not the menu entry's {wm_class}: {wm}")
+    # Set once the window has its renderer, a moment after it appears.
+    wait_for("a minimum size of 480 by 320",
+             lambda: "minimum size: 480 by 320" in xprop(window, "WM_NORMAL_HINTS"), seconds=10)
+    if "_NET_WM_ICON(CARDINAL) = " not in xprop(window, "-len", "8", "_NET_WM_ICON"):
+        sys.exit("smoke: the window has no icon")
+    print(f"smoke: WM_CLASS {wm_class}, an icon and a minimum size of 480 by 320")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "import", "convert")):
-        print("smoke: Xvfb, xdotool or ImageMagick missing; skipped")
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "xprop", "import", "convert")):
+        print("smoke: Xvfb, xdotool, xprop or ImageMagick missing; skipped")
         return SKIP
     build = pathlib.Path(sys.argv[1])
     with tempfile.TemporaryDirectory() as tmp:
@@ -152,10 +180,11 @@ def main():
             events = Events(tmp / "events.jsonl")
             wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], env=env,
                                                     capture_output=True).returncode == 0)
-            game = subprocess.Popen([str(tmp / "prefix" / "bin" / "zumbo"), "--documents",
+            game = subprocess.Popen([str(installed_program(tmp / "prefix")), "--documents",
                                      str(tmp / "documents"), "--events", str(events.path)],
                                     env=env, cwd=tmp, stdout=subprocess.DEVNULL)
             window = Window(env)
+            check_desktop_identity(window, tmp / "prefix")
             press(window, events, "main_menu", "PLAY")
             press(window, events, "level_selector", "1")
             press(window, events, "Intro_dialog", "menu_ico-top_close_1-1.png")

@@ -148,14 +148,19 @@ class IntroDialogTest : public ::testing::Test, public MenuFixture {
 
 TEST_F(IntroDialogTest, ShowsAtOnceOverTheDimmedLevelAndClosesIntoTheGame) {
   int closed = 0;
-  auto opened = IntroDialog::open(game, [&] {
-    ++closed;
-    EXPECT_EQ(game.current_scene, "game") << "the scene is back before the level goes on";
-  });
+  std::vector<bool> dims;
+  auto opened = IntroDialog::open(
+      game,
+      [&] {
+        ++closed;
+        EXPECT_EQ(game.current_scene, "game") << "the scene is back before the level goes on";
+        EXPECT_EQ(dims, (std::vector<bool>{true, false})) << "the level is lit again first";
+      },
+      [&](bool dimmed) { dims.push_back(dimmed); });
   EXPECT_TRUE(opened);
   EXPECT_EQ(game.current_scene, "Intro_dialog");
   EXPECT_EQ(game.previous_scene, "game");
-  EXPECT_TRUE(game.console->bg_overlay->isVisible);
+  EXPECT_EQ(dims, std::vector<bool>{true});
   auto& stage = rt.engine().stage();
   auto dialog = std::dynamic_pointer_cast<engine::Group>(stage.child(stage.numChildren() - 1));
   ASSERT_TRUE(dialog);
@@ -172,7 +177,7 @@ TEST_F(IntroDialogTest, ShowsAtOnceOverTheDimmedLevelAndClosesIntoTheGame) {
   rt.tap(414, 34);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(game.previous_scene, "Intro_dialog");
-  EXPECT_FALSE(game.console->bg_overlay->isVisible);
+  EXPECT_EQ(dims.size(), 2u);
   EXPECT_TRUE(dialog->isRemoved());
   EXPECT_EQ(stage.numChildren(), before - 2) << "the dialog and its logo are gone";
 }

@@ -147,3 +147,7 @@ def icon(w, h):
     svg.embed(face(32, 32), 6, 12, "face")
     path(svg, poly(star_points(w - 10.5, 11, 6.8, 3.2)), ball_shade(svg, "yellow"), sw=1.5)
     return svg
+
+
+# The window's own icon is the desktop's, drawn at the size a title bar or task switcher takes.
+DRAW["window_icon"] = icon

@@ -300,20 +300,31 @@ LAVA = ("#ffe35a", "#ff6a10", "#9e1b08")
 
 
 def hot_metal(w, h, kind):
-    """Metal heated until it glows: deadly to touch, drawn hotter towards its middle."""
+    """Metal heated until it glows: deadly to touch. A dark, scorched rim round a red-hot core,
+    jagged white-hot cracks and flames licking along its face, so it never reads as a block."""
     svg = Svg(w, h)
     light, mid, dark = HOT
     horizontal = w >= h
     across = dict(x2=0, y2=1) if horizontal else dict(x2=1, y2=0)
-    fill = svg.linear([(0, dark), (0.3, mid), (0.5, light), (0.7, mid), (1, dark)], **across)
-    rrect(svg, 1, 1, w - 2, h - 2, 4 if kind == "platform" else 3, fill, "#5a1206", 2)
-    # Heat cracks where the glow shows through.
+    fill = svg.linear([(0, "#7a1405"), (0.25, dark), (0.5, mid), (0.75, dark), (1, "#7a1405")], **across)
+    r = 4 if kind == "platform" else 3
+    rrect(svg, 1, 1, w - 2, h - 2, r, fill, "#2a0802", 2)
     long, short = (w, h) if horizontal else (h, w)
-    for i in range(8, int(long) - 6, 22):
-        a, b = (i, short * 0.35), (i + 7, short * 0.62)
-        pts = [a, (i + 4, short * 0.5), b] if horizontal else [(a[1], a[0]), (short * 0.5, i + 4), (b[1], b[0])]
-        path(svg, poly(pts, close=False), "none", WHITE, 1.1, 'stroke-opacity="0.75"')
-    rrect(svg, 3.5, 3.5, w - 7, h - 7, 2, "none", light, 0.9, 'stroke-opacity="0.6"')
+    # Flames along the face: tongues of fire rising from the middle line.
+    step = 12
+    for i in range(int(step / 2), int(long) - 3, step):
+        tip = short * 0.16
+        base = short * 0.62
+        pts = [(i - 5, base), (i - 2, short * 0.4), (i, tip), (i + 2, short * 0.4), (i + 5, base)]
+        pts = pts if horizontal else [(b, a) for a, b in pts]
+        flame = svg.linear([(0, "#fffbd0"), (0.6, "#ffc531"), (1, "#ff6a10")], **across)
+        path(svg, poly(pts), flame, "#e04000", 1, 'fill-opacity="0.9"')
+    # Jagged white-hot cracks through the core.
+    for i in range(10, int(long) - 8, 26):
+        zig = [(i, short * 0.72), (i + 4, short * 0.55), (i + 8, short * 0.78), (i + 12, short * 0.6)]
+        zig = zig if horizontal else [(b, a) for a, b in zig]
+        path(svg, poly(zig, close=False), "none", "#ffe66b", 1.4)
+    rrect(svg, 2.5, 2.5, w - 5, h - 5, 2, "none", "#ff3b00", 1.2, 'stroke-opacity="0.9"')
     return svg
 
 

@@ -1,8 +1,10 @@
 // Figures of the browser build, measured in headless Chromium against `scripts/web serve`:
 //   node web/tests/measure.js [LEVEL ...]
 // the page's load to its first frame (five fresh pages), then for each level's stored replay
-// the frame times in the browser and, with ZUMBO_NATIVE and a DISPLAY (Xvfb), in the desktop
-// program's window at the same size, and the page's memory after the run.
+// the frame times in the browser (its main thread: the update and the WebGL calls, which the
+// browser rasterises elsewhere) and, with ZUMBO_NATIVE and a DISPLAY (Xvfb), in the desktop
+// program's window at the same size (drawn in software), the page's memory after the run, and
+// the same replay played headless in both.
 'use strict';
 
 const fs = require('node:fs');
@@ -57,6 +59,26 @@ async function browserRun(browser, server, level) {
   }
 }
 
+// A headless replay, the game's updates alone at full speed, in the page and in the desktop
+// program: the same code on the same inputs, so its ratio is WebAssembly's against native code.
+async function headlessRuns(browser, server, level) {
+  const name = `level${String(level).padStart(2, '0')}.replay`;
+  const game = await Game.open(browser, server, size, `?replay=replays/${name}&headless=1`);
+  let web;
+  try {
+    await game.ended(600000);
+    web = await game.page.evaluate(() => window.zumboEndedMs - window.zumboStartedMs);
+  } finally {
+    await game.close();
+  }
+  const native = process.env.ZUMBO_NATIVE;
+  if (!native) return { web };
+  const replay = path.join(repo, 'tests/replay/levels', name);
+  const start = process.hrtime.bigint();
+  execFileSync(native, ['--replay', replay, '--headless'], { stdio: 'ignore' });
+  return { web, native: Number(process.hrtime.bigint() - start) / 1e6 };
+}
+
 function nativeRun(level) {
   const native = process.env.ZUMBO_NATIVE;
   if (!native || !process.env.DISPLAY) return null;
@@ -86,6 +108,11 @@ async function main() {
         line += `; desktop median ${ms(native.median)} ms, p95 ${ms(native.p95)}, mean ${ms(native.mean)}; ratio of means ${(t.mean / native.mean).toFixed(2)}`;
       line += `; page memory: wasm ${(web.memory.wasm / 1048576).toFixed(1)} MiB, JS heap ${(web.memory.js / 1048576).toFixed(1)} MiB`;
       console.log(line);
+      const headless = await headlessRuns(browser, server, level);
+      let run = `level ${level} headless: browser ${ms(headless.web)} ms`;
+      if (headless.native)
+        run += `, desktop ${ms(headless.native)} ms (whole process); ratio ${(headless.web / headless.native).toFixed(2)}`;
+      console.log(run);
     }
   } finally {
     await browser.close();
