@@ -27,7 +27,8 @@ GoalsCard::GoalsCard(Game& game, const LevelRecord& row, double titleY) : m_game
           m_game.message.removeMessage();
           m_game.message.removeMessageExt();
         }
-        if (playing || e.time - born >= kShownMs) fadeOut();
+        // A pause menu over the level would have it show through.
+    if (playing || m_game.game_paused || e.time - born >= kShownMs) fadeOut();
       });
 }
 

@@ -49,7 +49,7 @@ void LevelGuides::makeDragHint() {
         if (born < 0) born = e.time;
         double age = e.time - born;
         if (m_camera.hasDraggedView() || age >= kHintUntilMs) return removeDragHint();
-        m_dragHint->isVisible = age >= kHintFromMs;
+        m_dragHint->isVisible = age >= kHintFromMs && !m_game.game_paused;
       });
 }
 

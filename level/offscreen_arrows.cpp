@@ -102,7 +102,8 @@ void OffscreenArrows::showMarks(std::vector<engine::GroupPtr>& marks,
 void OffscreenArrows::update() {
   std::vector<engine::Point> stars, exit, beasts;
   const engine::Group* level = m_game.levelGroup.get();
-  if (level && m_game.ts) {
+  // Under a pause menu nothing points anywhere.
+  if (level && m_game.ts && !m_game.game_paused) {
     auto onScreen = [level](const engine::DisplayObject& object) {
       return engine::Point{level->x + object.x, level->y + object.y};
     };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/runtime/browser_alerts.h"
+#include "engine/render/renderer_kind.h"
 #include "engine/runtime/desktop_identity.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/warnings.h"
@@ -28,6 +29,11 @@ GroupPtr makeStage() {
 bool softwareRendererAsked() {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+bool rendererAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && *driver;
 }
 
 // SDL would show a software renderer's pixels through an OpenGL texture: a whole GL driver
@@ -122,6 +128,13 @@ void Engine::openWindow(const std::string& title, const WindowSettings& settings
   if (!m_window) return;
   if (softwareRendererAsked()) drawIntoWindowSurface();
   m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
+  // An OpenGL that rasterises on the processor (llvmpipe) takes two to four times the processor
+  // time of SDL's own software renderer for the same frame, over all its threads: the software
+  // renderer serves, unless the player asked for a renderer by name.
+  if (m_renderer && !rendererAsked() && rasterisesInSoftware(m_renderer)) {
+    SDL_DestroyRenderer(m_renderer);
+    m_renderer = nullptr;
+  }
   if (!m_renderer) {
     drawIntoWindowSurface();
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);

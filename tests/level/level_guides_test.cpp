@@ -48,6 +48,9 @@ TEST_F(Guides, MarksPointToTheStarsOutOfViewAndToTheOpenTeleport) {
   ASSERT_EQ(marks.size(), 7u);
   EXPECT_EQ(marks.back().x, 464) << "the exit, at the bottom right of the world";
   EXPECT_EQ(marks.back().y, 304);
+  level.pauseLevel();
+  runtime.ticks(1);
+  EXPECT_TRUE(level.guides()->arrows().shown().empty()) << "nothing shows through a pause menu";
 }
 
 TEST_F(Guides, TheGoalsCardNamesTheStarsAndGoesWhenPlayBegins) {
