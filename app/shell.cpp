@@ -58,6 +58,9 @@ Shell::Shell(Game& game, ShellOptions options)
   if (m_options.drawAlerts) m_alertBoards = std::make_unique<AlertBoards>(game);
   if (m_options.deviceLog) writeStartupLog(game, *m_options.deviceLog);
   m_splash = showSplash(game, nullptr);
+  // The splash's pictures are the menu background's: kept, the first level's end finds them.
+  for (const auto& image : m_splash)
+    if (image) m_keptPictures.keep(*image);
   game.store.onSaveFailed([this](const std::string& file) { onSaveFailed(file); });
   if (!game.store.create()) engine::print_debug::print_d("shell: the store could not be created");
   m_menuMusic = game.engine.audio().loadStream(kMenuMusicFile);

@@ -102,8 +102,8 @@ bool Level::load_level(int n) {
   startWeather(m_game, record);
   placeInitialView();
   m_camera->start();
-  makeConsole(m_game, [this] {
-    if (m_hooks.show_pause_menu) m_hooks.show_pause_menu();
+  makeConsole(m_game, [this, load = std::weak_ptr<int>(m_loadToken)] {
+    if (!load.expired() && m_hooks.show_pause_menu) m_hooks.show_pause_menu();
   });
   m_guides = std::make_unique<LevelGuides>(m_game, *m_camera);
   startLevel(n, record);
@@ -149,7 +149,7 @@ void Level::readWorldSize() {
 }
 
 void Level::makeBall(const LevelRecord& record) {
-  PlayerParts parts = Player::create(m_game, record, [this] { endLevel(); });
+  PlayerParts parts = Player::create(m_game, record, whileLoaded(&Level::endLevel));
   m_game.player = parts.player;
   m_game.playerStatic = parts.playerStatic;
   m_smokeTrail = parts.smokeTrail;
@@ -162,7 +162,14 @@ void Level::makeBall(const LevelRecord& record) {
 void Level::handOverTeleport() {
   m_teleport = std::make_shared<Teleport>(m_game);
   m_game.teleport = m_teleport;
-  m_teleport->setTeleport([this] { endLevel(); }, m_game.ts->spriteWithUniqueName("teleport"));
+  m_teleport->setTeleport(whileLoaded(&Level::endLevel),
+                          m_game.ts->spriteWithUniqueName("teleport"));
+}
+
+std::function<void()> Level::whileLoaded(void (Level::*act)()) {
+  return [this, load = std::weak_ptr<int>(m_loadToken), act] {
+    if (!load.expired()) (this->*act)();
+  };
 }
 
 void Level::endLevel() {
@@ -267,7 +274,7 @@ void Level::move_backgrounds() {
 void Level::startParallaxScroll() {
   if (m_parallaxListener != 0) return;
   m_parallaxListener = m_game.engine.frameListeners().add(
-      [this](const engine::FrameEvent&) { move_parallax(m_game.parallax, m_game.world_W); });
+      [&game = m_game](const engine::FrameEvent&) { move_parallax(game.parallax, game.world_W); });
 }
 
 void Level::stopParallaxScroll() {

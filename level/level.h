@@ -74,6 +74,9 @@ class Level {
   void makeBall(const LevelRecord& record);
   void handOverTeleport();
   void endLevel();
+  /// `act` for a callback of the running load: it acts only while that load stands (the load
+  /// token is a weak handle to it; unloading or destroying the level drops it).
+  std::function<void()> whileLoaded(void (Level::*act)());
   void placeInitialView();
   void destroyBall();
   void startLevel(int n, const LevelRecord& record);
@@ -94,7 +97,8 @@ class Level {
   engine::ListenerId m_parallaxListener = 0;
   std::unique_ptr<LevelGuides> m_guides;
   bool m_running = false;
-  // Lives as long as one load: a story dialog closed after its level is gone does nothing.
+  // Lives as long as one load: a callback of a load that is gone (a story dialog closed after
+  // its level, an end reported late) does nothing.
   std::shared_ptr<int> m_loadToken;
 };
 

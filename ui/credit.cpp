@@ -1,7 +1,7 @@
 #include "ui/credit.h"
 
-#include "game/game.h"
 #include "game/display_text.h"
+#include "game/game.h"
 
 namespace zumbo {
 
@@ -26,7 +26,7 @@ void Credit::build() {
   copyright = addLine("\xC2\xA9 2012 Zumbo Games", 102, 16);
   licences = {addLine("Code: MIT licence", 128, kLicenceSize),
               addLine("Art, sound, levels: CC BY 4.0", 148, kLicenceSize),
-              addLine("Font: Cherry Bomb, SIL OFL 1.1", 168, kLicenceSize)};
+              addLine("Fonts: Cherry Bomb (SIL OFL), DejaVu Sans", 168, kLicenceSize)};
   thanks = addLine("Thanks for playing.", 206, 16);
 }
 

@@ -132,17 +132,18 @@ void DrawList::play(SDL_Renderer* renderer, const Call& call) {
   }
 }
 
-// A scaled copy comes from a picture scaled to its size (scaled_copies.h); a turned copy draws
-// only the part of the image that can reach the view (visible_part.h).
+// On the software renderer a scaled copy comes from a picture scaled to its size
+// (scaled_copies.h) and a turned one is drawn in one pass (turned_copies.h); elsewhere a turned
+// copy draws only the part of the image that can reach the view (visible_part.h).
 void DrawList::copyPicture(SDL_Renderer* renderer, const Call& call) {
-  if (m_scaledCopies.draw(renderer, {.texture = call.texture,
-                                     .pixels = call.pixels,
-                                     .bitmap = call.bitmap,
-                                     .from = call.from,
-                                     .target = call.target,
-                                     .angle = call.angle,
-                                     .flip = call.flip}))
-    return;
+  const PictureCopy picture{.texture = call.texture,
+                            .pixels = call.pixels,
+                            .bitmap = call.bitmap,
+                            .from = call.from,
+                            .target = call.target,
+                            .angle = call.angle,
+                            .flip = call.flip};
+  if (m_scaledCopies.draw(renderer, picture) || m_turnedCopies.draw(renderer, picture)) return;
   if (call.angle == 0) {
     SDL_RenderCopyExF(renderer, call.texture, &call.from, &call.target, 0, nullptr, call.flip);
     return;

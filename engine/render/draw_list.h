@@ -8,6 +8,7 @@
 
 #include "engine/render/scaled_copies.h"
 #include "engine/render/soft_layer.h"
+#include "engine/render/turned_copies.h"
 
 namespace engine {
 
@@ -71,6 +72,7 @@ class DrawList {
   Frame m_previous;
   SoftLayer m_softLayer;
   ScaledCopies m_scaledCopies;
+  TurnedCopies m_turnedCopies;
 };
 
 }  // namespace engine

@@ -8,4 +8,8 @@ namespace engine {
 /// and blended copies cost what the game's drawing is shaped around.
 bool isSoftwareRenderer(SDL_Renderer* renderer);
 
+/// An OpenGL renderer whose GL draws on the processor (Mesa's llvmpipe or softpipe, a software
+/// rasteriser of another make), found by the name the GL gives itself.
+bool rasterisesInSoftware(SDL_Renderer* renderer);
+
 }  // namespace engine

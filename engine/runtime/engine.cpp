@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/runtime/browser_alerts.h"
+#include "engine/render/renderer_kind.h"
 #include "engine/runtime/desktop_identity.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/warnings.h"
@@ -30,11 +31,33 @@ bool softwareRendererAsked() {
   return driver && SDL_strcasecmp(driver, "software") == 0;
 }
 
+bool rendererAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && *driver;
+}
+
 // SDL would show a software renderer's pixels through an OpenGL texture: a whole GL driver
 // loaded (tens of megabytes; in software GL a second pass over every pixel) to copy a picture
 // the window system takes as it is. The player's own setting of the hint still wins.
 void drawIntoWindowSurface() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// SDL counts the starts and stops of its subsystems without a lock. Engines that draw nothing
+// are made on many threads at once (a search plays one per try and thread), so theirs is
+// started once for the process and left running; it holds nothing a later engine would miss.
+bool startedOnceForTheProcess(std::uint32_t systems) {
+  static const bool started = SDL_InitSubSystem(systems) == 0;
+  return started;
+}
+
+// Starts the subsystems an engine needs; those it must stop again, or 0.
+std::uint32_t startSubsystems(RenderMode mode) {
+  std::uint32_t systems = subsystemsFor(mode);
+  bool started = mode == RenderMode::None ? startedOnceForTheProcess(systems)
+                                          : SDL_InitSubSystem(systems) == 0;
+  if (!started) warnings::warn(std::string("SDL did not start: ") + SDL_GetError());
+  return started && mode != RenderMode::None ? systems : 0;
 }
 
 // Without a display SDL falls back to a video driver that shows nothing; a window there would run
@@ -59,14 +82,11 @@ Engine::Engine(EngineOptions options)
       m_transitions(m_clock),
       m_sprites(m_clock, m_stage),
       m_input(m_stage) {
-  m_sdlSystems = subsystemsFor(m_mode);
   if (m_mode == RenderMode::Window) nameWindowsAfter(options.desktopId);
-  if (SDL_InitSubSystem(m_sdlSystems) != 0) {
-    warnings::warn(std::string("SDL did not start: ") + SDL_GetError());
-    m_sdlSystems = 0;
-  }
+  m_sdlSystems = startSubsystems(m_mode);
   m_system = std::make_unique<SystemServices>(
-      m_mode == RenderMode::Window, Directory(std::move(options.resourceDir)),
+      m_mode == RenderMode::Window,
+      Directory(std::move(options.resourceDir), std::move(options.resourceMemo)),
       Directory(std::move(options.documentsDir)), options.contentScale);
   m_assets = std::make_unique<AssetLookup>(*m_system);
   if (m_mode == RenderMode::Window) openWindow(options.windowTitle, options.window);
@@ -108,6 +128,13 @@ void Engine::openWindow(const std::string& title, const WindowSettings& settings
   if (!m_window) return;
   if (softwareRendererAsked()) drawIntoWindowSurface();
   m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
+  // An OpenGL that rasterises on the processor (llvmpipe) takes two to four times the processor
+  // time of SDL's own software renderer for the same frame, over all its threads: the software
+  // renderer serves, unless the player asked for a renderer by name.
+  if (m_renderer && !rendererAsked() && rasterisesInSoftware(m_renderer)) {
+    SDL_DestroyRenderer(m_renderer);
+    m_renderer = nullptr;
+  }
   if (!m_renderer) {
     drawIntoWindowSurface();
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);

@@ -113,7 +113,7 @@ TEST(Credit, ShowsTheNoticeAndItsCloseButtonSendsFive) {
   ASSERT_EQ(credit->licences.size(), 3u);
   EXPECT_TRUE(shows(*credit->licences[0], "Code: MIT licence"));
   EXPECT_TRUE(shows(*credit->licences[1], "Art, sound, levels: CC BY 4.0"));
-  EXPECT_TRUE(shows(*credit->licences[2], "Font: Cherry Bomb, SIL OFL 1.1"));
+  EXPECT_TRUE(shows(*credit->licences[2], "Fonts: Cherry Bomb (SIL OFL), DejaVu Sans"));
   EXPECT_TRUE(shows(*credit->thanks, "Thanks for playing."));
   // One under the other, inside the board, each clear of the next.
   std::vector<engine::GroupPtr> lines = {credit->copyright};

@@ -1,0 +1,216 @@
+#include "engine/render/turned_copies.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/renderer_kind.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFraction = 8;  // bits of a sample's position between pixels
+constexpr std::int32_t kOne = 1 << 16;
+
+// Where the screen pixels of a row fall in the picture, in 16.16 fixed point: the first pixel's
+// place and the step from one pixel to the next.
+struct RowWalk {
+  std::int32_t x, y, dx, dy;
+};
+
+struct Source {
+  const std::uint8_t* pixels;
+  int pitch;
+  SDL_Rect from;
+
+  // The pixel at (x, y) of the picture, transparent beyond the copied part.
+  std::uint32_t at(int x, int y) const {
+    if (x < from.x || y < from.y || x >= from.x + from.w || y >= from.y + from.h) return 0;
+    return *reinterpret_cast<const std::uint32_t*>(pixels + y * pitch + 4 * x);
+  }
+};
+
+// Two pixels mixed by `f` of 256, two channels at a time (each in 16 bits of room).
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+  constexpr std::uint32_t kEven = 0x00ff00ff;
+  const std::uint32_t g = 256 - f;
+  const std::uint32_t even = (((a & kEven) * g + (b & kEven) * f) >> 8) & kEven;
+  const std::uint32_t odd = ((((a >> 8) & kEven) * g + ((b >> 8) & kEven) * f) >> 8) & kEven;
+  return even | (odd << 8);
+}
+
+// The four pixels around a sample blended by its place between them, channel by channel, as
+// SDL's own smooth turning blends them.
+std::uint32_t blend4(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                     std::uint32_t fx, std::uint32_t fy) {
+  return mix(mix(p00, p10, fx), mix(p01, p11, fx), fy);
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Narrows [first, last) to the steps i at which start + i * step lies in [low, high).
+void keepInside(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high,
+                int& first, int& last) {
+  if (step == 0) {
+    if (start < low || start >= high) last = first;
+    return;
+  }
+  auto ceilDiv = [](std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); };
+  std::int64_t from = step > 0 ? ceilDiv(low - start, step) : ceilDiv(high - 1 - start, step);
+  std::int64_t to = step > 0 ? floorDiv(high - 1 - start, step) : floorDiv(low - start, step);
+  first = static_cast<int>(std::clamp<std::int64_t>(from, first, last));
+  last = static_cast<int>(std::clamp<std::int64_t>(to + 1, first, last));
+}
+
+std::uint32_t fractionOf(std::int32_t fixedPoint) {
+  return (fixedPoint >> (16 - kFraction)) & ((1 << kFraction) - 1);
+}
+
+// Samples near the picture's edge, whose neighbours may lie beyond it.
+void drawEdge(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+  for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
+    const int x = walk.x >> 16, y = walk.y >> 16;  // arithmetic: rounds down below zero too
+    out[i] = blend4(source.at(x, y), source.at(x + 1, y), source.at(x, y + 1),
+                    source.at(x + 1, y + 1), fractionOf(walk.x), fractionOf(walk.y));
+  }
+}
+
+// Samples whose four neighbours all lie inside the picture.
+void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+  for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
+    const auto* p = reinterpret_cast<const std::uint32_t*>(source.pixels +
+                                                           (walk.y >> 16) * source.pitch) +
+                    (walk.x >> 16);
+    const auto* q = reinterpret_cast<const std::uint32_t*>(
+                        reinterpret_cast<const std::uint8_t*>(p) + source.pitch);
+    out[i] = blend4(p[0], p[1], q[0], q[1], fractionOf(walk.x), fractionOf(walk.y));
+  }
+}
+
+RowWalk advanced(RowWalk walk, int steps) {
+  return {walk.x + steps * walk.dx, walk.y + steps * walk.dy, walk.dx, walk.dy};
+}
+
+// One row of the turned copy: clear where no sample touches the picture, sampled with care
+// along its edge, and quickly inside it.
+void drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+  const SDL_Rect& f = source.from;
+  auto at = [](int pixel) { return static_cast<std::int64_t>(pixel) << 16; };
+  int first = 0, last = count;
+  keepInside(walk.x, walk.dx, at(f.x - 1), at(f.x + f.w), first, last);
+  keepInside(walk.y, walk.dy, at(f.y - 1), at(f.y + f.h), first, last);
+  int innerFirst = first, innerLast = last;
+  keepInside(walk.x, walk.dx, at(f.x), at(f.x + f.w - 1), innerFirst, innerLast);
+  keepInside(walk.y, walk.dy, at(f.y), at(f.y + f.h - 1), innerFirst, innerLast);
+  if (innerLast <= innerFirst) innerFirst = innerLast = last;
+  std::fill(out, out + first, 0u);
+  drawEdge(source, advanced(walk, first), out + first, innerFirst - first);
+  drawInside(source, advanced(walk, innerFirst), out + innerFirst, innerLast - innerFirst);
+  drawEdge(source, advanced(walk, innerLast), out + innerLast, last - innerLast);
+  std::fill(out + last, out + count, 0u);
+}
+
+std::int32_t fixed(double v) {
+  return static_cast<std::int32_t>(std::lround(v * kOne));
+}
+
+}  // namespace
+
+TurnedCopies::~TurnedCopies() {
+  release();
+}
+
+void TurnedCopies::release() {
+  if (m_scratch) SDL_DestroyTexture(m_scratch);
+  m_scratch = nullptr;
+  m_w = m_h = 0;
+}
+
+SDL_Texture* TurnedCopies::scratch(SDL_Renderer* renderer, int w, int h) {
+  if (m_scratch && (renderer != m_renderer || w > m_w || h > m_h)) release();
+  if (!m_scratch) {
+    // Room for the largest copy yet, so that it is seldom made again.
+    m_scratch =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!m_scratch) return nullptr;
+    m_renderer = renderer;
+    m_w = w;
+    m_h = h;
+  }
+  return m_scratch;
+}
+
+bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
+  if (copy.angle == 0 || !copy.pixels || copy.pixels->format->format != SDL_PIXELFORMAT_RGBA32 ||
+      copy.from.w <= 0 || copy.from.h <= 0 || copy.target.w <= 0 || copy.target.h <= 0 ||
+      !isSoftwareRenderer(renderer) || SDL_MUSTLOCK(copy.pixels))
+    return false;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(copy.texture, &mode) != 0 || mode == SDL_ScaleModeNearest)
+    return false;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+
+  // The turned copy's box on the screen, in pixels, cut to the view.
+  const double cx = copy.target.x + copy.target.w / 2.0, cy = copy.target.y + copy.target.h / 2.0;
+  const double turn = copy.angle * M_PI / 180, cs = std::cos(turn), sn = std::sin(turn);
+  const double hw = copy.target.w / 2.0, hh = copy.target.h / 2.0;
+  const double reachX = std::abs(hw * cs) + std::abs(hh * sn);
+  const double reachY = std::abs(hw * sn) + std::abs(hh * cs);
+  Box box{std::max(0, static_cast<int>(std::floor((cx - reachX) * sx)) - 1),
+          std::max(0, static_cast<int>(std::floor((cy - reachY) * sy)) - 1),
+          std::min(static_cast<int>(viewport.w * sx), static_cast<int>(std::ceil((cx + reachX) * sx)) + 1),
+          std::min(static_cast<int>(viewport.h * sy), static_cast<int>(std::ceil((cy + reachY) * sy)) + 1)};
+  const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+  if (w <= 0 || h <= 0) return true;  // nothing of it can be seen
+  SDL_Texture* texture = scratch(renderer, w, h);
+  if (!texture) return false;
+
+  // A screen pixel's centre, turned back into the unturned target, as a place in the picture.
+  const bool mirrorX = copy.flip & SDL_FLIP_HORIZONTAL, mirrorY = copy.flip & SDL_FLIP_VERTICAL;
+  const double ux = copy.from.w / copy.target.w * (mirrorX ? -1 : 1);
+  const double vy = copy.from.h / copy.target.h * (mirrorY ? -1 : 1);
+  const double originX = copy.from.x + copy.from.w / 2.0 - 0.5;
+  const double originY = copy.from.y + copy.from.h / 2.0 - 0.5;
+  auto place = [&](double px, double py) {
+    const double dx = px / sx - cx, dy = py / sy - cy;
+    return std::pair{originX + (dx * cs + dy * sn) * ux, originY + (-dx * sn + dy * cs) * vy};
+  };
+  auto [x00, y00] = place(box.x0 + 0.5, box.y0 + 0.5);
+  auto [x10, y10] = place(box.x0 + 1.5, box.y0 + 0.5);
+  auto [x01, y01] = place(box.x0 + 0.5, box.y0 + 1.5);
+
+  void* locked = nullptr;
+  int pitch = 0;
+  SDL_Rect area{0, 0, w, h};
+  if (SDL_LockTexture(texture, &area, &locked, &pitch) != 0) return false;
+  const Source source{static_cast<const std::uint8_t*>(copy.pixels->pixels), copy.pixels->pitch,
+                      copy.from};
+  for (int row = 0; row < h; ++row) {
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + row * pitch);
+    RowWalk walk{fixed(x00 + row * (x01 - x00)), fixed(y00 + row * (y01 - y00)),
+                 fixed(x10 - x00), fixed(y10 - y00)};
+    drawRow(source, walk, out, w);
+  }
+  SDL_UnlockTexture(texture);
+
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(copy.texture, &blend);
+  SDL_GetTextureColorMod(copy.texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(copy.texture, &a);
+  SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  // A little over the pixel's edge, as SDL cuts the place and size down to whole pixels.
+  SDL_FRect target{(box.x0 + 0.01f) / sx, (box.y0 + 0.01f) / sy, (w + 0.01f) / sx,
+                   (h + 0.01f) / sy};
+  return SDL_RenderCopyF(renderer, texture, &area, &target) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/render/turned_copies.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr SDL_FRect kView{0, 0, 480, 320};
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A gradient with a blue corner, so that a misplaced, misturned or mirrored copy shows.
+SurfacePtr testPicture(int size) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32),
+               SDL_FreeSurface);
+  auto* pixels = static_cast<Uint32*>(s->pixels);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      Uint8 r = static_cast<Uint8>(x * 255 / size), g = static_cast<Uint8>(y * 255 / size);
+      Uint8 b = (x < size / 4 && y < size / 4) ? 255 : 0;
+      pixels[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, r, g, b, 255);
+    }
+  return s;
+}
+
+struct Copy {
+  SDL_Rect from;
+  SDL_FRect target;
+  double angle;
+  SDL_RendererFlip flip;
+};
+
+// The copy drawn by SDL's software renderer itself or in one pass, onto a grey screen of the
+// view's size at `scale` pixels per point, scaled smoothly as a window scales.
+SurfacePtr draw(SDL_Surface* picture, const Copy& c, float scale, bool onePass) {
+  int w = static_cast<int>(kView.w * scale), h = static_cast<int>(kView.h * scale);
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32),
+                 SDL_FreeSurface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
+  SDL_RenderSetScale(renderer, scale, scale);
+  SDL_SetRenderDrawColor(renderer, 90, 90, 90, 255);
+  SDL_RenderClear(renderer);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  {
+    engine::TurnedCopies copies;
+    if (!onePass || !copies.draw(renderer, {texture, picture, 1, c.from, c.target, c.angle, c.flip}))
+      SDL_RenderCopyExF(renderer, texture, &c.from, &c.target, c.angle, nullptr, c.flip);
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  return out;
+}
+
+// Channel differences over the whole screen: their mean, and the one that 99 % of them stay
+// under (the copy's edge, smoothed either way, may differ more).
+struct Difference {
+  double mean = 0;
+  int percentile99 = 0;
+};
+
+Difference compare(const SDL_Surface* a, const SDL_Surface* b) {
+  std::vector<int> d;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w * 4; ++x)
+      d.push_back(std::abs(static_cast<const Uint8*>(a->pixels)[y * a->pitch + x] -
+                           static_cast<const Uint8*>(b->pixels)[y * b->pitch + x]));
+  double sum = 0;
+  for (int v : d) sum += v;
+  std::nth_element(d.begin(), d.begin() + d.size() * 99 / 100, d.end());
+  return {sum / d.size(), d[d.size() * 99 / 100]};
+}
+
+}  // namespace
+
+// The menu's turning picture, a cloud across the corner, a mirrored and a shrunk one: drawn in
+// one pass they look as SDL's renderer draws them, at both densities and the large window's.
+TEST(TurnedCopies, LookAsTheRendererTurnsThem) {
+  SurfacePtr picture = testPicture(400);
+  const Copy cases[] = {
+      {{0, 0, 400, 400}, {-160, -125, 800, 800}, 33, SDL_FLIP_NONE},  // the menu picture
+      {{0, 0, 400, 400}, {300, 150, 400, 400}, -71, SDL_FLIP_NONE},   // off the corner
+      {{0, 0, 400, 400}, {100, 40, 200, 200}, 200, SDL_FLIP_VERTICAL},
+      {{50, 20, 300, 360}, {150, 60, 90, 110}, 12, SDL_FLIP_HORIZONTAL},  // a piece, shrunk
+  };
+  for (float scale : {1.0f, 2.0f, 3.375f})
+    for (const Copy& c : cases) {
+      Difference d = compare(draw(picture.get(), c, scale, false).get(),
+                             draw(picture.get(), c, scale, true).get());
+      EXPECT_LT(d.mean, 2.0) << "angle " << c.angle << " scale " << scale;
+      EXPECT_LE(d.percentile99, 24) << "angle " << c.angle << " scale " << scale;
+    }
+}
+
+// Straight copies and a renderer that scales sharply (the offscreen pictures) are left alone;
+// one turned wholly out of sight draws nothing.
+TEST(TurnedCopies, LeaveOtherCopiesToTheRenderer) {
+  SurfacePtr picture = testPicture(100);
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA32),
+                 SDL_FreeSurface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture.get());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  engine::TurnedCopies copies;
+  EXPECT_FALSE(copies.draw(renderer, {texture, picture.get(), 1, {0, 0, 100, 100},
+                                      {10, 10, 50, 50}, 0, SDL_FLIP_NONE}));
+  EXPECT_TRUE(copies.draw(renderer, {texture, picture.get(), 1, {0, 0, 100, 100},
+                                     {900, 10, 50, 50}, 30, SDL_FLIP_NONE}));
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  EXPECT_FALSE(copies.draw(renderer, {texture, picture.get(), 1, {0, 0, 100, 100},
+                                      {10, 10, 50, 50}, 30, SDL_FLIP_NONE}));
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+}
