@@ -13,7 +13,7 @@ namespace {
 // The keys' and the controller's finger on a screen; the mouse is 0, fingers count from 1.
 constexpr int kFocusTouch = -2;
 constexpr double kFrameMargin = 3;
-constexpr double kFrameWidth = 2.5;
+constexpr double kFrameWidth = 3;
 constexpr engine::Color kFrameColor{1.0f, 0.82f, 0.18f, 1.0f};  // the stars' gold
 // Off the straight line, a button counts this much farther: the arrows go where they point.
 constexpr double kSidewaysWeight = 2;

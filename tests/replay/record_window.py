@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "smoke"))
-from window_smoke import SKIP, Events, Window, wait_for  # noqa: E402
+from window_smoke import SKIP, Events, Window, start_xvfb, wait_for  # noqa: E402
 
 
 def main():
@@ -29,9 +29,7 @@ def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as tmp:
         tmp = pathlib.Path(tmp)
-        display = f":{100 + (os.getpid() + 400) % 800}"
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        xvfb, display = start_xvfb()
         game = None
         try:
             env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")

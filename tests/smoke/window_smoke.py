@@ -32,6 +32,24 @@ def wait_for(what, test, seconds=40):
     sys.exit(f"smoke: gave up waiting for {what}")
 
 
+def start_xvfb(size="1280x800x24"):
+    """An Xvfb of our own on a display it picks itself, so parallel runs never share a server.
+
+    Returns the server process and its display name (":N").
+    """
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size,
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        xvfb.kill()
+        sys.exit("smoke: Xvfb did not start")
+    return xvfb, f":{number}"
+
+
 class Events:
     def __init__(self, path):
         self.path = path
@@ -170,9 +188,7 @@ def main():
         tmp = pathlib.Path(tmp)
         subprocess.run(["cmake", "--install", str(build), "--prefix", str(tmp / "prefix")],
                        check=True, stdout=subprocess.DEVNULL)
-        display = f":{100 + os.getpid() % 800}"
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        xvfb, display = start_xvfb()
         game = None
         try:
             env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
