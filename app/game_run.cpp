@@ -20,11 +20,13 @@ GameRun::GameRun(GameRunOptions options) {
   if (options.documents.empty()) {
     m_documents = std::make_unique<engine::TempDir>();
     options.documents = m_documents->path();
+    options.scratchStore = true;
   }
   engine::EngineOptions engineOptions;
   engineOptions.mode = options.mode;
   engineOptions.audio = options.audio;
   engineOptions.resourceDir = options.resources;
+  engineOptions.resourceMemo = options.resourceMemo;
   engineOptions.documentsDir = options.documents;
   engineOptions.contentScale = options.contentScale;
   engineOptions.windowTitle = "Zumbo";
@@ -36,6 +38,7 @@ GameRun::GameRun(GameRunOptions options) {
   if (options.replaying) m_engine->system().setInteractive(false);
   registerGameFonts(m_engine->display().fonts(), m_engine->system().resources());
   m_game = std::make_unique<Game>(*m_engine, GameOptions{.seed = options.seed});
+  if (options.scratchStore) m_game->store.writeWithoutSyncs();
   if (options.eventSink)
     m_game->events = std::make_shared<EventLog>([this] { return m_tick; }, options.eventSink);
   m_session = std::make_unique<GameSession>(*m_game, options.level,
@@ -77,10 +80,12 @@ std::string GameRun::refusal(const Replay& replay) const {
 }
 
 HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resources,
-                                  const std::function<bool(GameRun&)>& stop) {
+                                  const std::function<bool(GameRun&)>& stop,
+                                  std::shared_ptr<engine::ResourceMemo> resourceMemo) {
   HeadlessReplay result;
   GameRun run({.audio = engine::AudioOutput::None,
                .resources = resources,
+               .resourceMemo = std::move(resourceMemo),
                .seed = replay.seed,
                .level = replay.level,
                .replaying = true,

@@ -21,7 +21,13 @@ struct GameRunOptions {
   /// replays, searches); the program asks for the device.
   engine::AudioOutput audio = engine::AudioOutput::Silent;
   std::string resources;
+  /// Shared by the runs of a program that never changes its resources (a search's tries):
+  /// what one run finds among them, the others need not look for.
+  std::shared_ptr<engine::ResourceMemo> resourceMemo;
   std::string documents;  ///< empty: a store of its own in a temporary directory
+  /// The store at `documents` is thrown away after the run (a solver's try): its files are
+  /// written without waiting for the disk. A store in a temporary directory always is.
+  bool scratchStore = false;
   /// Device pixels per content point of an offscreen picture; a window measures its own.
   double contentScale = 1;
   std::uint64_t seed = 1;
@@ -78,8 +84,10 @@ struct HeadlessReplay {
 };
 
 /// Plays `replay` headless on a fresh run of `resources` with a store of its own, to its end
-/// or until `stop` (asked after each tick) says so.
+/// or until `stop` (asked after each tick) says so. Runs of one program that share a
+/// `resourceMemo` look up each resource file once.
 HeadlessReplay playReplayHeadless(const Replay& replay, const std::string& resources,
-                                  const std::function<bool(GameRun&)>& stop = {});
+                                  const std::function<bool(GameRun&)>& stop = {},
+                                  std::shared_ptr<engine::ResourceMemo> resourceMemo = nullptr);
 
 }  // namespace zumbo

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -45,10 +46,17 @@ constexpr std::size_t kLargestReplay = 64 << 20;
 std::optional<std::string> readAtMost(const std::string& path, std::size_t limit) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string text(limit + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  // In pieces: a replay is a few kilobytes, and clearing the whole limit's worth of memory
+  // first cost more than playing most of them.
+  std::string text;
+  std::array<char, 1 << 16> piece;
+  while (text.size() <= limit) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    if (in.gcount() <= 0) break;
+    text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) return std::nullopt;
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > limit + 1) text.resize(limit + 1);
   return text;
 }
 

@@ -81,8 +81,6 @@ Console::Console(Token, Game& game, std::function<void()> show_pause_menu)
   clock = std::make_unique<ConsoleClock>(m_game.engine.display(),
                                          m_game.W - kPauseButtonInset - kClockOffset,
                                          kPauseButtonInset, run.secondsLeft);
-  m_keyListener = game.engine.input().addKeyListener(
-      [this](const engine::KeyEvent& e) { return onPowerUpKey(e); });
   showRun(run);
 }
 
@@ -222,6 +220,10 @@ void Console::listen() {
     });
   }
   addPauseListener();
+  m_keyListener = m_game.engine.input().addKeyListener([weak](const engine::KeyEvent& e) {
+    auto self = weak.lock();
+    return self && self->onPowerUpKey(e);
+  });
 }
 
 engine::DisplayObject::TouchListener Console::handler(

@@ -204,6 +204,7 @@ TSSpritePtr TessaroLoader::newObjectWithUniqueNameOrderedZ(const std::string& na
 
 void TessaroLoader::hold(const engine::DisplayObjectPtr& object, const std::string& name) {
   m_loadedSprites[name] = object;
+  m_withTag.clear();
 }
 
 void TessaroLoader::addToDirectorGroup(const engine::DisplayObjectPtr& object) const {
@@ -228,12 +229,13 @@ TSSpritePtr TessaroLoader::heldSprite(const std::string& name) const {
 }
 
 std::vector<engine::DisplayObjectPtr> TessaroLoader::spritesWithTag(int tag) const {
-  std::vector<engine::DisplayObjectPtr> found;
+  auto [known, fresh] = m_withTag.try_emplace(tag);
+  if (!fresh) return known->second;
   for (const auto& [name, object] : m_loadedSprites) {
     const TSObject* info = ts_objectOf(object.get());
-    if (info && info->tsTag == tag) found.push_back(object);
+    if (info && info->tsTag == tag) known->second.push_back(object);
   }
-  return found;
+  return known->second;
 }
 
 TSBezierNodePtr TessaroLoader::bezierNodeWithUniqueName(const std::string& name) const {
@@ -266,6 +268,7 @@ void TessaroLoader::removeSprite(const engine::DisplayObjectPtr& sprite) {
     // Only this sprite's entry: an earlier sprite of a repeated name is not the one held.
     auto it = m_loadedSprites.find(info->tsUniqueName);
     if (it != m_loadedSprites.end() && it->second == sprite) m_loadedSprites.erase(it);
+    m_withTag.clear();
   }
   sprite->removeSelf();
 }
@@ -298,6 +301,7 @@ void TessaroLoader::removeSelf() {
   auto sprites = m_loadedSprites;
   for (const auto& [name, sprite] : sprites) removeSprite(sprite);
   m_loadedSprites.clear();
+  m_withTag.clear();
   for (const auto& [name, node] : m_loadedBeziers) node->removeSelf();
   m_loadedBeziers.clear();
   m_pathNotification = nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/collision_events.h"
@@ -243,6 +244,9 @@ class TessaroLoader : public std::enable_shared_from_this<TessaroLoader> {
   TSSettingsShared m_settings;
   TSLevelRecords m_records;
   std::map<std::string, engine::DisplayObjectPtr> m_loadedSprites;
+  /// The held sprites of each tag asked for, until the held sprites change: the game asks for
+  /// them every tick, and reading tags through the sprites' types cost more than the physics.
+  mutable std::unordered_map<int, std::vector<engine::DisplayObjectPtr>> m_withTag;
   std::map<std::string, TSBezierNodePtr> m_loadedBeziers;
   TSPathNode::Notifier m_pathNotification;
   std::map<std::string, TSParallaxNodePtr> m_loadedParallax;

@@ -12,6 +12,7 @@ void TessaroLoader::removeSpriteWithUniqueName(const std::string& name) {
   if (it == m_loadedSprites.end()) return;
   auto sprite = it->second;
   m_loadedSprites.erase(it);
+  m_withTag.clear();
   sprite->removeSelf();
 }
 
@@ -23,6 +24,7 @@ void TessaroLoader::removeSpritesWithTag(int tag) {
 void TessaroLoader::removeAllSprites() {
   auto sprites = std::move(m_loadedSprites);
   m_loadedSprites.clear();
+  m_withTag.clear();
   for (const auto& [name, sprite] : sprites) sprite->removeSelf();
 }
 

@@ -49,12 +49,13 @@ void syncDirectory(const std::string& path) {
 }
 
 // Writes and syncs the temporary file; false leaves it for the caller to remove.
-bool fillTemporary(int fd, std::string_view content, const std::string& path) {
+bool fillTemporary(int fd, std::string_view content, const std::string& path,
+                   Durability durability) {
   if (!writeAll(fd, content)) {
     trace("cannot write", path);
     return false;
   }
-  if (::fsync(fd) != 0) {
+  if (durability == Durability::Synced && ::fsync(fd) != 0) {
     trace("cannot sync", path);
     return false;
   }
@@ -81,14 +82,14 @@ std::optional<std::string> readAll(const std::string& path, std::size_t limit) {
   return content;
 }
 
-bool replace(const std::string& path, std::string_view content) {
+bool replace(const std::string& path, std::string_view content, Durability durability) {
   std::string temporary = path + std::string(kTemporaryMark) + std::string(kTemporaryPattern);
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     trace("cannot create a temporary file for", path);
     return false;
   }
-  bool ok = fillTemporary(fd, content, temporary);
+  bool ok = fillTemporary(fd, content, temporary, durability);
   if (::close(fd) != 0 && ok) {
     trace("cannot close", temporary);
     ok = false;
@@ -101,8 +102,10 @@ bool replace(const std::string& path, std::string_view content) {
     ::unlink(temporary.c_str());
     return false;
   }
-  syncDirectory(path);
-  engine::keepDocumentsWritten();
+  if (durability == Durability::Synced) {
+    syncDirectory(path);
+    engine::keepDocumentsWritten();
+  }
   return true;
 }
 

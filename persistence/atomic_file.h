@@ -11,10 +11,15 @@ namespace zumbo::atomic_file {
 /// opened.
 std::optional<std::string> readAll(const std::string& path, std::size_t limit = SIZE_MAX);
 
+/// Whether a replaced file is on the disk before `replace` returns. Only a scratch store that
+/// no one keeps (a solver's tries) goes without the syncs, which cost more than its play.
+enum class Durability { Synced, Unsynced };
+
 /// Replaces the file's content so that a crash, a kill or a full disk leaves the old content
 /// or the new, never a mix: a temporary file beside it is written, synced and renamed over it,
 /// then the directory is synced. False, with a trace and the old file intact, on failure.
-bool replace(const std::string& path, std::string_view content);
+bool replace(const std::string& path, std::string_view content,
+             Durability durability = Durability::Synced);
 
 /// True when something is at `path`, also what cannot be read (or not even looked at).
 bool isThere(const std::string& path);

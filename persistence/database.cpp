@@ -54,13 +54,16 @@ bool Database::create() {
   }
   atomic_file::removeOrphans(levelsPath());
   atomic_file::removeOrphans(optionsPath());
+  // Only a file found here can be damaged; one written now from the defaults is not read back.
+  bool levelsFound = atomic_file::isThere(levelsPath());
+  bool optionsFound = atomic_file::isThere(optionsPath());
   bool levels = prepare(levelsPath(), [this] { return writeDefaultLevels(); });
   bool options = prepare(optionsPath(), [this] {
     OptionsFile file{{}, defaultOptions(now())};
     return writeOptionsFile(file);
   });
-  tellOfDamage(levelsPath());
-  tellOfDamage(optionsPath());
+  if (levelsFound) tellOfDamage(levelsPath());
+  if (optionsFound) tellOfDamage(optionsPath());
   if (!levels || !options)
     engine::warnings::warn("a data file in " + m_directory.root() +
                            " cannot be written: progress and settings will not all be saved");
@@ -92,7 +95,7 @@ bool Database::writeLevels(LevelsFile& file) const {
     if (!std::holds_alternative<SubTable>(slot)) slot = SubTable{};
     writeProgress(file.records[static_cast<std::size_t>(n - 1)], std::get<SubTable>(slot));
   }
-  return saved(kLevelsFile, load_save::Save(file.table, levelsPath()));
+  return saved(kLevelsFile, load_save::Save(file.table, levelsPath(), m_durability));
 }
 
 bool Database::writeDefaultLevels() const {
@@ -181,7 +184,7 @@ Database::OptionsFile Database::readOptionsFile() const {
 bool Database::writeOptionsFile(OptionsFile& file) const {
   if (file.unreadable) return saved(kOptionsFile, refuseToWriteOver(optionsPath()));
   writeOptions(file.options, file.table);
-  return saved(kOptionsFile, load_save::Save(file.table, optionsPath()));
+  return saved(kOptionsFile, load_save::Save(file.table, optionsPath(), m_durability));
 }
 
 bool Database::refuseToWriteOver(const std::string& path) const {

@@ -7,6 +7,7 @@
 
 #include "engine/runtime/desktop_window.h"
 #include "engine/system/directories.h"
+#include "persistence/atomic_file.h"
 #include "persistence/level_progress.h"
 #include "persistence/stored_options.h"
 
@@ -50,6 +51,9 @@ class Database {
   /// False (with a trace) when a file could not be written or the directory takes no files:
   /// the game then runs without saving.
   bool create();
+  /// From now on the files are replaced without waiting for the disk: for a scratch store that
+  /// is thrown away after one play (a solver's try), never for a player's.
+  void writeWithoutSyncs() { m_durability = atomic_file::Durability::Unsynced; }
 
   /// One array per level of first..last (clamped to the table): lives_left, level_unlocked,
   /// time_bonus, lives_bonus, score_bonus, total_score, high_score, star1..3, old_star1..3.
@@ -138,6 +142,7 @@ class Database {
   std::function<void(const std::string&)> m_onSave;
   std::function<void(const std::string&)> m_onSaveFailed;
   mutable bool m_saveFailing = false;  // the last save failed; told once
+  atomic_file::Durability m_durability = atomic_file::Durability::Synced;
 };
 
 }  // namespace zumbo

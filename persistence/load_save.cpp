@@ -6,8 +6,8 @@
 
 namespace zumbo::load_save {
 
-bool Save(const Table& table, const std::string& fileName) {
-  return atomic_file::replace(fileName, table_text::encode(table));
+bool Save(const Table& table, const std::string& fileName, atomic_file::Durability durability) {
+  return atomic_file::replace(fileName, table_text::encode(table), durability);
 }
 
 namespace {

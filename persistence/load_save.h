@@ -4,12 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "persistence/atomic_file.h"
 #include "persistence/table.h"
 
 namespace zumbo::load_save {
 
 /// Writes the record to the file, replacing its content atomically; false when it cannot.
-bool Save(const Table& table, const std::string& fileName);
+bool Save(const Table& table, const std::string& fileName,
+          atomic_file::Durability durability = atomic_file::Durability::Synced);
 
 /// No store file of the game comes near this; a larger one is damage, read only this far.
 inline constexpr std::size_t kLargestFile = 1 << 20;

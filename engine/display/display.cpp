@@ -6,7 +6,9 @@
 namespace engine {
 
 Display::Display(GroupPtr stage, const AssetLookup& assets, std::function<double()> textPixelScale)
-    : m_stage(std::move(stage)), m_assets(assets), m_fonts(std::move(textPixelScale)) {}
+    : m_stage(std::move(stage)),
+      m_assets(assets),
+      m_fonts(std::move(textPixelScale), assets.resources().memo()) {}
 
 GroupPtr Display::newGroup(Group* parent) {
   auto group = std::make_shared<Group>();
@@ -30,7 +32,7 @@ BitmapPtr Display::loadBitmap(const FoundAsset& file) {
   }
   std::string path = m_assets.path(file);
   if (auto cached = m_bitmaps[path].lock()) return cached;
-  auto bitmap = Bitmap::load(path, m_decodeWhenDrawn);
+  auto bitmap = Bitmap::load(path, m_decodeWhenDrawn, m_assets.resources().memo());
   if (bitmap) m_bitmaps[path] = bitmap;
   return bitmap;
 }

@@ -1,7 +1,6 @@
 #include "engine/display/text.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cmath>
 
@@ -20,6 +19,7 @@ void Text::setText(std::string text) {
   if (text == m_text) return;
   m_text = std::move(text);
   m_dirty = true;
+  m_pixels.reset();
   if (m_anchored) applyAnchor();
 }
 
@@ -40,24 +40,25 @@ void Text::applyAnchor() {
   yReference = (b.yMin + b.yMax) / 2;
 }
 
+int Text::wrapPixels() const {
+  return m_boxWidth > 0 ? static_cast<int>(std::lround(m_boxWidth * m_font->pixelScale())) : 0;
+}
+
+TextPixels Text::pixels() const {
+  if (!m_pixels) {
+    bool blank = !m_font || m_text.empty();
+    m_pixels = blank ? TextPixels{} : m_font->face().measure(m_text, wrapPixels(), m_align);
+  }
+  return *m_pixels;
+}
+
 void Text::render() const {
   if (!m_dirty) return;
   m_dirty = false;
   m_bitmap.reset();
   if (!m_font || m_text.empty()) return;
   // Rendered in white; the colour is applied as a tint when drawing.
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = nullptr;
-  if (m_boxWidth > 0) {
-    int align = m_align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                : m_align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                              : TTF_WRAPPED_ALIGN_LEFT;
-    TTF_SetFontWrappedAlign(m_font->ttf(), align);
-    auto pixels = static_cast<Uint32>(std::lround(m_boxWidth * m_font->pixelScale()));
-    surface = TTF_RenderUTF8_Blended_Wrapped(m_font->ttf(), m_text.c_str(), white, pixels);
-  } else {
-    surface = TTF_RenderUTF8_Blended(m_font->ttf(), m_text.c_str(), white);
-  }
+  SDL_Surface* surface = m_font->face().render(m_text, wrapPixels(), m_align);
   if (!surface) return;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
@@ -65,9 +66,9 @@ void Text::render() const {
 }
 
 Bounds Text::localBounds() const {
-  render();
-  double w = m_bitmap ? m_bitmap->width() / m_font->pixelScale() : 0;
-  double h = m_bitmap ? m_bitmap->height() / m_font->pixelScale() : 0;
+  TextPixels size = pixels();
+  double w = m_font ? size.width / m_font->pixelScale() : 0;
+  double h = m_font ? size.height / m_font->pixelScale() : 0;
   if (m_boxWidth > 0) w = m_boxWidth;
   if (m_boxHeight > 0) h = m_boxHeight;
   return {-w / 2, -h / 2, w / 2, h / 2};
@@ -76,6 +77,7 @@ Bounds Text::localBounds() const {
 void Text::draw(Canvas& canvas, const Affine& parent, float parentAlpha) const {
   if (!isVisible) return;
   Bounds box = localBounds();
+  render();
   if (!m_bitmap) return;
   double w = m_bitmap->width() / m_font->pixelScale();
   double h = m_bitmap->height() / m_font->pixelScale();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/display_object.h"
@@ -8,8 +9,6 @@
 #include "engine/render/font_library.h"
 
 namespace engine {
-
-enum class TextAlign { Left, Center, Right };
 
 class Display;
 class Text;
@@ -37,8 +36,12 @@ class Text : public DisplayObject {
 
   /// Makes x the left edge, centre or right edge and y the vertical centre, from now on.
   void anchor(TextAlign edge);
+  /// The rendered size, known without drawing (headless, nothing is drawn).
+  TextPixels pixels() const;
   void render() const;
   void applyAnchor();
+  /// Wrapped text renders at its box's width in pixels; one line at 0.
+  int wrapPixels() const;
 
   FontPtr m_font;
   std::string m_text;
@@ -49,6 +52,7 @@ class Text : public DisplayObject {
   TextAlign m_anchor = TextAlign::Center;
   mutable BitmapPtr m_bitmap;
   mutable bool m_dirty = true;
+  mutable std::optional<TextPixels> m_pixels;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/assets/png_check.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/resource_memo.h"
 #include "engine/system/warnings.h"
 
 namespace engine {
@@ -45,9 +46,11 @@ Bitmap::~Bitmap() {
   SDL_FreeSurface(m_surface);
 }
 
-std::shared_ptr<Bitmap> Bitmap::load(const std::string& path, bool whenDrawn) {
+std::shared_ptr<Bitmap> Bitmap::load(const std::string& path, bool whenDrawn,
+                                     ResourceMemo* memo) {
   if (whenDrawn)
-    if (auto size = pngSize(path))
+    if (auto size = memo ? memo->pictureSize(path, [&path] { return pngSize(path); })
+                         : pngSize(path))
       return std::shared_ptr<Bitmap>(new Bitmap(path, size->first, size->second));
   SDL_Surface* rgba = decode(path);
   if (!rgba) return nullptr;

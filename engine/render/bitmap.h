@@ -8,6 +8,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+class ResourceMemo;
+
 /// Pixels in memory (an SDL surface in RGBA); drawn through a Canvas, which makes the texture.
 class Bitmap {
  public:
@@ -20,7 +22,9 @@ class Bitmap {
   /// Loads a PNG (or any SDL_image format); null and a debug trace when it cannot. With
   /// `whenDrawn`, a PNG is read only for its size now and decoded when its pixels are first
   /// asked for: a game that never draws never decodes it.
-  static std::shared_ptr<Bitmap> load(const std::string& path, bool whenDrawn = false);
+  /// A `memo` remembers the sizes read, for files that do not change.
+  static std::shared_ptr<Bitmap> load(const std::string& path, bool whenDrawn = false,
+                                      ResourceMemo* memo = nullptr);
 
   int width() const { return m_width; }
   int height() const { return m_height; }

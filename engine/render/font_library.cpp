@@ -4,55 +4,118 @@
 
 #include <cmath>
 #include <filesystem>
-#include <mutex>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/resource_memo.h"
 #include "engine/system/warnings.h"
 
 namespace engine {
 
 namespace {
 
-// SDL_ttf keeps one FreeType library for the whole process, and FreeType opens and closes the
-// faces of a library one at a time: engines on several threads (a search tool runs one per
-// thread) take turns here. Drawing with a face that is open needs no turn.
-std::mutex& ttfTurn() {
-  static std::mutex turn;
-  return turn;
+// Past this many sizes a face forgets them all: a long game's changing counters stay cheap.
+constexpr std::size_t kMaxSizes = 512;
+
+// The faces open in the process. SDL_ttf keeps one FreeType library for the whole process,
+// and FreeType opens faces of a library one at a time: the table takes turns. Opening a face
+// reads and parses its file, which costs more than a try of a level: engines at once share it.
+class OpenFaces {
+ public:
+  OpenFaces() : m_started(TTF_Init() == 0) {
+    if (!m_started)
+      warnings::warn(std::string("SDL_ttf did not start, so no text is shown: ") + TTF_GetError());
+  }
+  ~OpenFaces() {
+    if (m_started) TTF_Quit();
+  }
+
+  bool started() const { return m_started; }
+
+  // Whether FreeType takes the file and finds letters in it; asked of each file once.
+  bool drawsLetters(const std::string& file) {
+    std::lock_guard lock(m_turn);
+    if (auto known = m_drawsLetters.find(file); known != m_drawsLetters.end()) return known->second;
+    TTF_Font* probe = TTF_OpenFont(file.c_str(), 12);
+    bool letters = probe && TTF_GlyphIsProvided32(probe, 'A');
+    if (probe) TTF_CloseFont(probe);
+    return m_drawsLetters[file] = letters;
+  }
+
+  std::shared_ptr<FontFace> open(const std::string& file, int pixels) {
+    std::lock_guard lock(m_turn);
+    if (!m_started) return nullptr;
+    auto& slot = m_faces[{file, pixels}];
+    if (auto face = slot.lock()) return face;
+    TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixels);
+    if (!ttf) {
+      print_debug::print_d("font not opened: " + file + " (" + TTF_GetError() + ")");
+      m_faces.erase({file, pixels});
+      return nullptr;
+    }
+    auto face = std::shared_ptr<FontFace>(new FontFace(ttf), [this](FontFace* gone) {
+      std::lock_guard lock(m_turn);  // FreeType closes faces one at a time too
+      delete gone;
+    });
+    slot = face;
+    return face;
+  }
+
+ private:
+  bool m_started;
+  std::mutex m_turn;
+  std::map<std::string, bool> m_drawsLetters;
+  std::map<std::pair<std::string, int>, std::weak_ptr<FontFace>> m_faces;
+};
+
+OpenFaces& openFaces() {
+  static OpenFaces faces;
+  return faces;
+}
+
+int wrappedAlign(TextAlign align) {
+  return align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+         : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                     : TTF_WRAPPED_ALIGN_LEFT;
 }
 
 }  // namespace
 
-Font::~Font() {
-  std::lock_guard lock(ttfTurn());
+FontFace::~FontFace() {
   if (m_font) TTF_CloseFont(m_font);
 }
 
-namespace {
-
-// SDL_ttf counts its initialisations; each live token is one.
-struct TtfToken {
-  TtfToken(const TtfToken&) = delete;
-  TtfToken() = default;
-  ~TtfToken() {
-    std::lock_guard lock(ttfTurn());
-    TTF_Quit();
+SDL_Surface* FontFace::renderInTurn(const Layout& layout) {
+  const auto& [text, wrapPixels, align] = layout;
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = nullptr;
+  if (wrapPixels > 0) {
+    TTF_SetFontWrappedAlign(m_font, wrappedAlign(align));
+    surface = TTF_RenderUTF8_Blended_Wrapped(m_font, text.c_str(), white,
+                                             static_cast<Uint32>(wrapPixels));
+  } else {
+    surface = TTF_RenderUTF8_Blended(m_font, text.c_str(), white);
   }
-};
-
-std::shared_ptr<void> ttfSession() {
-  std::lock_guard lock(ttfTurn());
-  if (TTF_Init() != 0) {
-    warnings::warn(std::string("SDL_ttf did not start, so no text is shown: ") + TTF_GetError());
-    return nullptr;
-  }
-  return std::make_shared<TtfToken>();
+  if (m_sizes.size() >= kMaxSizes) m_sizes.clear();
+  m_sizes[layout] = surface ? TextPixels{surface->w, surface->h} : TextPixels{};
+  return surface;
 }
 
-}  // namespace
+SDL_Surface* FontFace::render(const std::string& text, int wrapPixels, TextAlign align) {
+  std::lock_guard lock(m_turn);
+  return renderInTurn({text, wrapPixels, align});
+}
 
-FontLibrary::FontLibrary(std::function<double()> pixelScale)
-    : m_pixelScale(std::move(pixelScale)), m_session(ttfSession()) {
+TextPixels FontFace::measure(const std::string& text, int wrapPixels, TextAlign align) {
+  std::lock_guard lock(m_turn);
+  Layout layout{text, wrapPixels, align};
+  if (auto known = m_sizes.find(layout); known != m_sizes.end()) return known->second;
+  // Rendered as it would be drawn, so that the size is exactly the drawn one.
+  SDL_FreeSurface(renderInTurn(layout));
+  return m_sizes[layout];
+}
+
+FontLibrary::FontLibrary(std::function<double()> pixelScale, ResourceMemo* memo)
+    : m_pixelScale(std::move(pixelScale)), m_memo(memo) {
   const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
   m_files[kSystem] = {dejavu + "DejaVuSans.ttf"};
   m_files[kSystemBold] = {dejavu + "DejaVuSans-Bold.ttf"};
@@ -81,17 +144,7 @@ std::vector<std::string> FontLibrary::candidates(const std::string& name) const 
 bool FontLibrary::opens(const std::string& file) {
   if (m_opening.contains(file)) return true;
   if (m_broken.contains(file) || !std::filesystem::exists(file)) return false;
-  TTF_Font* probe = nullptr;
-  {
-    std::lock_guard lock(ttfTurn());
-    probe = TTF_OpenFont(file.c_str(), 12);
-  }
-  bool drawsLetters = probe && TTF_GlyphIsProvided32(probe, 'A');
-  if (probe) {
-    std::lock_guard lock(ttfTurn());
-    TTF_CloseFont(probe);
-  }
-  if (!drawsLetters) {
+  if (!openFaces().drawsLetters(file)) {
     warnings::warn("the font file " + file + " is damaged; another font is used");
     m_broken.insert(file);
     return false;
@@ -101,7 +154,7 @@ bool FontLibrary::opens(const std::string& file) {
 }
 
 std::string FontLibrary::fileFor(const std::string& name) {
-  if (!m_session) return "";
+  if (!openFaces().started()) return "";
   std::vector<std::string> files = candidates(name);
   for (const std::string& file : files)
     if (opens(file)) return file;
@@ -114,23 +167,16 @@ std::string FontLibrary::fileFor(const std::string& name) {
 }
 
 FontPtr FontLibrary::open(const std::string& name, double pointSize) {
-  if (!m_session) return nullptr;
   std::string file = fileFor(name);
   if (file.empty()) return nullptr;
   double scale = m_pixelScale();
   int pixels = std::max(1, static_cast<int>(std::lround(pointSize * scale)));
   auto key = std::make_tuple(file, pixels, scale);
   if (auto open = m_open[key].lock()) return open;
-  TTF_Font* ttf = nullptr;
-  {
-    std::lock_guard lock(ttfTurn());
-    ttf = TTF_OpenFont(file.c_str(), pixels);
-  }
-  if (!ttf) {
-    print_debug::print_d("font not opened: " + file + " (" + TTF_GetError() + ")");
-    return nullptr;
-  }
-  auto font = std::make_shared<Font>(ttf, scale, m_session);
+  auto face = openFaces().open(file, pixels);
+  if (!face) return nullptr;
+  if (m_memo) m_memo->keep("font " + file + " " + std::to_string(pixels), face);
+  auto font = std::make_shared<Font>(std::move(face), scale);
   m_open[key] = font;
   return font;
 }

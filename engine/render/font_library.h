@@ -3,40 +3,75 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
 
-/// An open TrueType font at one pixel size.
+class ResourceMemo;
+
+/// How the lines of wrapped text sit in their box.
+enum class TextAlign { Left, Center, Right };
+
+/// The size of a rendered text, in pixels.
+struct TextPixels {
+  int width = 0;
+  int height = 0;
+};
+
+/// One font file opened at one pixel size, shared by every engine of the process that uses it;
+/// it closes when the last lets it go (a resource memo keeps it for the engines after). FreeType
+/// lets one thread at a time use a face, so each use takes the face's turn. The sizes of the
+/// texts it rendered are kept: text that no one sees (a game without a screen, a search's
+/// tries) is measured, not drawn, again.
+class FontFace {
+ public:
+  explicit FontFace(TTF_Font* font) : m_font(font) {}
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  /// White text on a transparent surface (the caller frees it); wrapped at `wrapPixels` with
+  /// its lines aligned by `align`, or one line when 0. Null when nothing renders.
+  SDL_Surface* render(const std::string& text, int wrapPixels, TextAlign align);
+  /// The size `render` gives the same text; rendered only the first time it is asked.
+  TextPixels measure(const std::string& text, int wrapPixels, TextAlign align);
+
+ private:
+  using Layout = std::tuple<std::string, int, TextAlign>;
+  SDL_Surface* renderInTurn(const Layout& layout);
+
+  TTF_Font* m_font;
+  std::mutex m_turn;
+  std::map<Layout, TextPixels> m_sizes;
+};
+
+/// A face as one engine uses it: at the pixels per content point its text is rendered at.
 class Font {
  public:
-  /// `session` keeps SDL_ttf initialised while the font is open.
-  Font(TTF_Font* font, double pixelScale, std::shared_ptr<void> session)
-      : m_font(font), m_pixelScale(pixelScale), m_session(std::move(session)) {}
-  ~Font();
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
-  TTF_Font* ttf() const { return m_font; }
+  Font(std::shared_ptr<FontFace> face, double pixelScale)
+      : m_face(std::move(face)), m_pixelScale(pixelScale) {}
+  FontFace& face() const { return *m_face; }
   /// Pixels rendered per content point.
   double pixelScale() const { return m_pixelScale; }
 
  private:
-  TTF_Font* m_font;
+  std::shared_ptr<FontFace> m_face;
   double m_pixelScale;
-  std::shared_ptr<void> m_session;
 };
 
 using FontPtr = std::shared_ptr<Font>;
 
-/// Maps font names to files and keeps the open fonts. The names "system" and "systemBold"
-/// are the platform's fonts; a game registers its own names (a display font, say). A name may
-/// stand for several files, tried in order: a missing or damaged one is passed over for the
-/// next, and after them all the system font, so a text never loses its letters to one bad file.
+/// Maps font names to files and opens them. The names "system" and "systemBold" are the
+/// platform's fonts; a game registers its own names (a display font, say). A name may stand
+/// for several files, tried in order: a missing or damaged one is passed over for the next, and
+/// after them all the system font, so a text never loses its letters to one bad file.
 class FontLibrary {
  public:
   static constexpr const char* kSystem = "system";
@@ -44,7 +79,9 @@ class FontLibrary {
 
   /// `pixelScale` tells, at each open, the pixels per point that text is rendered at, for sharp
   /// text on dense screens.
-  explicit FontLibrary(std::function<double()> pixelScale = [] { return 1.0; });
+  /// A `memo` keeps the fonts open for every engine that shares it.
+  explicit FontLibrary(
+      std::function<double()> pixelScale = [] { return 1.0; }, ResourceMemo* memo = nullptr);
   ~FontLibrary();
 
   /// Makes `name` stand for the font file at `path`.
@@ -62,7 +99,7 @@ class FontLibrary {
   bool opens(const std::string& file);
 
   std::function<double()> m_pixelScale;
-  std::shared_ptr<void> m_session;
+  ResourceMemo* m_memo;
   std::map<std::string, std::vector<std::string>> m_files;
   std::set<std::string> m_opening;  // files FreeType opened once
   std::set<std::string> m_broken;   // files that are there but do not open

@@ -43,6 +43,23 @@ void drawIntoWindowSurface() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// SDL counts the starts and stops of its subsystems without a lock. Engines that draw nothing
+// are made on many threads at once (a search plays one per try and thread), so theirs is
+// started once for the process and left running; it holds nothing a later engine would miss.
+bool startedOnceForTheProcess(std::uint32_t systems) {
+  static const bool started = SDL_InitSubSystem(systems) == 0;
+  return started;
+}
+
+// Starts the subsystems an engine needs; those it must stop again, or 0.
+std::uint32_t startSubsystems(RenderMode mode) {
+  std::uint32_t systems = subsystemsFor(mode);
+  bool started = mode == RenderMode::None ? startedOnceForTheProcess(systems)
+                                          : SDL_InitSubSystem(systems) == 0;
+  if (!started) warnings::warn(std::string("SDL did not start: ") + SDL_GetError());
+  return started && mode != RenderMode::None ? systems : 0;
+}
+
 // Without a display SDL falls back to a video driver that shows nothing; a window there would run
 // unseen until killed. Asked for by name (tests ask for "dummy"), such a driver is meant.
 bool showsNothingUnasked() {
@@ -65,14 +82,11 @@ Engine::Engine(EngineOptions options)
       m_transitions(m_clock),
       m_sprites(m_clock, m_stage),
       m_input(m_stage) {
-  m_sdlSystems = subsystemsFor(m_mode);
   if (m_mode == RenderMode::Window) nameWindowsAfter(options.desktopId);
-  if (SDL_InitSubSystem(m_sdlSystems) != 0) {
-    warnings::warn(std::string("SDL did not start: ") + SDL_GetError());
-    m_sdlSystems = 0;
-  }
+  m_sdlSystems = startSubsystems(m_mode);
   m_system = std::make_unique<SystemServices>(
-      m_mode == RenderMode::Window, Directory(std::move(options.resourceDir)),
+      m_mode == RenderMode::Window,
+      Directory(std::move(options.resourceDir), std::move(options.resourceMemo)),
       Directory(std::move(options.documentsDir)), options.contentScale);
   m_assets = std::make_unique<AssetLookup>(*m_system);
   if (m_mode == RenderMode::Window) openWindow(options.windowTitle, options.window);

@@ -41,6 +41,9 @@ struct EngineOptions {
   /// Device pixels per content point at the start; a window measures its own.
   double contentScale = 1;
   std::string resourceDir = ".";
+  /// Shared by engines of one program whose resources do not change while it runs: what each
+  /// finds there is remembered for the others. None: every lookup asks the file system.
+  std::shared_ptr<ResourceMemo> resourceMemo;
   std::string documentsDir = ".";
   std::string windowTitle = "Engine";
   /// The desktop entry's id, which names the window's class so docks tie it to its launcher.
@@ -130,7 +133,7 @@ class Engine {
   RenderMode m_mode;
   int m_contentWidth;
   int m_contentHeight;
-  std::uint32_t m_sdlSystems = 0;
+  std::uint32_t m_sdlSystems = 0;  ///< the SDL subsystems to stop again
   std::shared_ptr<Clock> m_clock;
   GroupPtr m_stage;
   std::unique_ptr<SystemServices> m_system;

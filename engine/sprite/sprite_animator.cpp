@@ -30,12 +30,16 @@ SpritePtr SpriteAnimator::newSprite(Group* parent, FrameSetPtr set) {
 }
 
 void SpriteAnimator::step() {
-  std::erase_if(m_sprites, gone);
-  // Listeners may make or remove sprites; those made now start with the next step.
+  // Listeners may make or remove sprites; those made now start with the next step. One pass
+  // drops the gone and holds the others: a level has hundreds, and this runs every tick.
   std::vector<SpritePtr> snapshot;
   snapshot.reserve(m_sprites.size());
-  for (const auto& weak : m_sprites)
-    if (auto sprite = weak.lock()) snapshot.push_back(std::move(sprite));
+  std::erase_if(m_sprites, [&snapshot](const std::weak_ptr<Sprite>& weak) {
+    SpritePtr sprite = weak.lock();
+    if (!sprite || sprite->isRemoved()) return true;
+    snapshot.push_back(std::move(sprite));
+    return false;
+  });
   for (const SpritePtr& sprite : snapshot)
     if (!sprite->isRemoved()) sprite->advance();
 }

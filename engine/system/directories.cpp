@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/system/print_debug.h"
+#include "engine/system/resource_memo.h"
 #include "engine/system/warnings.h"
 
 namespace engine {
@@ -19,8 +20,12 @@ std::string Directory::path(const std::string& name) const {
 }
 
 bool Directory::exists(const std::string& name) const {
-  std::error_code ec;
-  return fs::is_regular_file(path(name), ec);
+  std::string full = path(name);
+  auto look = [&full] {
+    std::error_code ec;
+    return fs::is_regular_file(full, ec);
+  };
+  return m_memo ? m_memo->isFile(full, look) : look();
 }
 
 std::optional<std::vector<std::string>> Directory::readLines(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,12 +8,19 @@
 
 namespace engine {
 
+class ResourceMemo;
+
 /// A directory that the game reads files from or writes them to by relative name.
 class Directory {
  public:
-  explicit Directory(std::string root) : m_root(std::move(root)) {}
+  /// With a memo, what is found in the directory is remembered: for resources that do not
+  /// change while the program runs.
+  explicit Directory(std::string root, std::shared_ptr<ResourceMemo> memo = nullptr)
+      : m_root(std::move(root)), m_memo(std::move(memo)) {}
 
   const std::string& root() const { return m_root; }
+  /// The memo of the directory's files, or null.
+  ResourceMemo* memo() const { return m_memo.get(); }
   /// The full path of a relative name.
   std::string path(const std::string& name) const;
   bool exists(const std::string& name) const;
@@ -21,6 +29,7 @@ class Directory {
 
  private:
   std::string m_root;
+  std::shared_ptr<ResourceMemo> m_memo;
 };
 
 /// True when `path` stays inside the directory it is relative to: not absolute, no ".." segment,

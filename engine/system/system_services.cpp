@@ -121,16 +121,20 @@ std::string SystemServices::deviceModel() const {
 }
 
 std::string SystemServices::hardwareId() const {
-  std::ifstream in("/etc/machine-id");
-  std::string machine;
-  std::getline(in, machine);
-  if (machine.empty()) machine = deviceModel();
-  // FNV-1a: stable across runs and builds, unlike std::hash.
-  std::uint64_t hash = 1469598103934665603ull;
-  for (unsigned char c : machine) hash = (hash ^ c) * 1099511628211ull;
-  std::ostringstream out;
-  out << std::hex << hash;
-  return out.str();
+  // The machine does not change while the program runs; every level's images ask for it.
+  static const std::string id = [this] {
+    std::ifstream in("/etc/machine-id");
+    std::string machine;
+    std::getline(in, machine);
+    if (machine.empty()) machine = deviceModel();
+    // FNV-1a: stable across runs and builds, unlike std::hash.
+    std::uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : machine) hash = (hash ^ c) * 1099511628211ull;
+    std::ostringstream out;
+    out << std::hex << hash;
+    return out.str();
+  }();
+  return id;
 }
 
 double SystemServices::wallClockSeconds() const {

@@ -11,8 +11,6 @@ using zumbo::testing::BallLevel;
 
 namespace {
 
-constexpr int kSticky = 1, kStop = 2, kTurbo = 3, kBomb = 4;
-
 bool anchored(const Player& ball) {
   const Anchor* anchor = ball.anchor();
   return anchor && anchor->weld && !anchor->weld->isRemoved();

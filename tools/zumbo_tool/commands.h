@@ -26,6 +26,9 @@ int runLevelCheck(const Args& args);
 /// Searches shots that win a level with three stars and writes them as a replay.
 int runSolve(const Args& args);
 
+/// Plays replay files headless one after another in this one process and says how each ended.
+int runReplays(const Args& args);
+
 /// Prints a saved table file, as the game loads it, as JSON.
 int runTableLoad(const Args& args);
 

@@ -16,6 +16,7 @@ const Command kCommands[] = {
     {"level-check", "level-check [N ...] [--resources DIR]", runLevelCheck},
     {"solve", "solve LEVEL [--out REPLAY] [--threads N] [--seconds S] [--seed N] [--resources DIR]",
      runSolve},
+    {"replays", "replays REPLAY|DIR ... [--resources DIR]", runReplays},
     {"table-load", "table-load FILE", runTableLoad},
     {"contact-sheet", "contact-sheet OUT.png [--resources DIR]", contactSheet},
 };

@@ -196,7 +196,7 @@ int runSolve(const Args& args) {
     return 2;
   }
   Scratch scratch;
-  setup.scratch = scratch.path();
+  setup.stores = std::make_shared<solve::ScratchStores>(scratch.path());
   SearchReport report = solve::search(setup, request->search, [](const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
   });

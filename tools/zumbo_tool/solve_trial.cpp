@@ -2,12 +2,10 @@
 // as a replay feeds them, then one more shot, played until the ball rests or the run is decided.
 #include "solve_trial.h"
 
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <numbers>
 
 #include "app/game_run.h"
@@ -29,14 +27,6 @@ constexpr int kRestTicks = 3;
 constexpr long long kEndTicks = 90;
 // The button that closes a dialog over the level (the story of level 1).
 constexpr const char* kCloseButton = "menu_ico-top_close_1-1.png";
-
-// Engines start and stop SDL's subsystems by counting, which is not safe on several threads at
-// once: games are made and torn down one at a time. What runs in between (the level's load and
-// play) needs no turn.
-std::mutex& gameTurn() {
-  static std::mutex turn;
-  return turn;
-}
 
 bool isEvent(const std::string& line, const char* event) {
   return line.find(std::string("\"event\": \"") + event + "\"") != std::string::npos;
@@ -67,25 +57,22 @@ void addTap(std::vector<ReplayItem>& items, long long tick, double x, double y) 
 // A game of the level driven tick by tick, with what its event log said.
 class Game {
  public:
-  explicit Game(const Setup& setup) : m_documents(documentsFor(setup)) {
-    {
-      std::lock_guard lock(gameTurn());
-      m_run = std::make_unique<zumbo::GameRun>(zumbo::GameRunOptions{
-          .audio = engine::AudioOutput::None,
-          .resources = setup.resources,
-          .documents = m_documents,
-          .seed = setup.seed,
-          .level = setup.level,
-          .replaying = true,
-          .eventSink = [this](const std::string& line) { m_events.push_back(line); }});
-    }
+  explicit Game(const Setup& setup)
+      : m_documents(setup.stores ? setup.stores->make() : std::string()) {
+    m_run = std::make_unique<zumbo::GameRun>(zumbo::GameRunOptions{
+        .audio = engine::AudioOutput::None,
+        .resources = setup.resources,
+        .resourceMemo = setup.resourceMemo,
+        .documents = m_documents,
+        .scratchStore = !m_documents.empty(),
+        .seed = setup.seed,
+        .level = setup.level,
+        .replaying = true,
+        .eventSink = [this](const std::string& line) { m_events.push_back(line); }});
     m_run->session().start();
   }
   ~Game() {
-    {
-      std::lock_guard lock(gameTurn());
-      m_run.reset();
-    }
+    m_run.reset();
     std::error_code ec;
     if (!m_documents.empty()) std::filesystem::remove_all(m_documents, ec);
   }
@@ -112,15 +99,6 @@ class Game {
   }
 
  private:
-  // A fresh folder in the scratch folder; none without one (the run then makes its own).
-  static std::string documentsFor(const Setup& setup) {
-    static std::atomic<long long> made{0};
-    if (setup.scratch.empty()) return "";
-    std::string path = setup.scratch + "/" + std::to_string(made++);
-    std::error_code ec;
-    return std::filesystem::create_directory(path, ec) ? path : "";
-  }
-
   std::string m_documents;
   std::unique_ptr<zumbo::GameRun> m_run;
   std::vector<std::string> m_events;
@@ -218,9 +196,11 @@ class Settler {
 
   void measure() {
     zumbo::Game& game = m_game.game();
+    // Once the level is gone (its end, a lost game) its numbers are those of no level: what
+    // was measured while it ran stands.
+    if (!game.player || !game.ts) return;
     m_node.secondsLeft = game.run.secondsLeft;
     m_node.score = game.run.score;
-    if (!game.player || !game.ts) return;
     auto ball = game.player->ball();
     m_node.x = ball->x;
     m_node.y = ball->y;
@@ -294,6 +274,14 @@ Node play(const Setup& setup, const Node& from, std::optional<Drag> drag) {
     node.shots.back().powerUp = drag->powerUp;
   }
   return node;
+}
+
+std::vector<std::string> eventsOfRun(const Setup& setup, const std::vector<ReplayItem>& items,
+                                     long long endTick) {
+  Game game(setup);
+  std::size_t next = 0;
+  while (game.tick() < endTick) game.step(items, next);
+  return game.events();
 }
 
 zumbo::Replay replayOf(const Setup& setup, const Node& node) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/replay.h"
+#include "engine/system/resource_memo.h"
+#include "solve_store.h"
 
 namespace zumbo_tool::solve {
 
@@ -28,10 +31,12 @@ struct Setup {
   int level = 0;
   std::uint64_t seed = 1;
   std::string resources;
+  /// What the tries find among the resources, found once for all of them.
+  std::shared_ptr<engine::ResourceMemo> resourceMemo = std::make_shared<engine::ResourceMemo>();
   std::string levelSha256;  ///< of the level's file, for the replay
-  /// Where each try gets a fresh documents folder of its own (the store it saves to); best in
-  /// memory, as the store syncs every file it writes.
-  std::string scratch;
+  /// Where each try gets a fresh documents folder of its own (the store it saves to), best in
+  /// memory; none: each game makes a temporary folder.
+  std::shared_ptr<ScratchStores> stores;
   /// Any win ends the search, not only one with three stars (runs that use power-ups).
   bool anyWin = false;
   /// Ticks a shot may take to come to rest; after them the next shot goes in regardless.
@@ -72,6 +77,12 @@ struct Node {
 /// its wait (none: only the level's start), until the ball rests or the run is decided; what
 /// happens while it waits counts as well (a ball carried onto spikes is lost).
 Node play(const Setup& setup, const Node& from, std::optional<Drag> drag);
+
+/// The event log of a run's touches played to `endTick` on a game made as a try's is made:
+/// with the resources the search has looked up and a store from a new player's files.
+std::vector<std::string> eventsOfRun(const Setup& setup,
+                                     const std::vector<zumbo::ReplayItem>& items,
+                                     long long endTick);
 
 /// The run of `node` as a replay of the level.
 zumbo::Replay replayOf(const Setup& setup, const Node& node);
