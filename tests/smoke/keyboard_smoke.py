@@ -19,9 +19,8 @@ import sys
 import tempfile
 import time
 
-from window_smoke import start_xvfb
+from window_smoke import SKIP, Events as WindowEvents, shown, start_xvfb
 
-SKIP = 77
 # Level 1's stored three-star run drags straight right, 80.5 points: from the keys' start aim
 # (up and to the right, 50.5 points) that is 45 degrees clockwise and 30 points longer.
 LEVEL1_AIM = ["Right"] * 45 + ["Up"] * 30
@@ -37,30 +36,11 @@ def wait_for(what, test, seconds=40):
     sys.exit(f"keyboard smoke: gave up waiting for {what}")
 
 
-class Events:
-    def __init__(self, path):
-        self.path = path
-
-    def all(self):
-        if not self.path.exists():
-            return []
-        lines = self.path.read_text().splitlines()
-        return [json.loads(line) for line in lines if line.strip().endswith("}")]
-
-    def last(self, event):
-        found = [e for e in self.all() if e["event"] == event]
-        return found[-1] if found else None
-
+class Events(WindowEvents):
     def settled(self, scene):
         """The scene's event once it is the last scene and its slide-in has ended (logged twice;
         the story dialog, which does not slide, once)."""
-        scenes = [e for e in self.all() if e["event"] == "scene"]
-        run = 0
-        for e in reversed(scenes):
-            if e["name"] != scene:
-                break
-            run += 1
-        return scenes[-1] if run >= (1 if scene == "Intro_dialog" else 2) else None
+        return shown(self, scene, 1 if scene == "Intro_dialog" else 2)
 
 
 class Keyboard:
