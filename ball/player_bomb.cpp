@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "ball/explosions.h"
+#include "objects/explosions.h"
 #include "ball/player.h"
-#include "ball/tags.h"
+#include "objects/tags.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
 #include "game/images.h"

@@ -4,9 +4,9 @@
 #include "game/event_log.h"
 #include "game/game.h"
 #include "game/scores.h"
-#include "ball/explosions.h"
+#include "objects/explosions.h"
 #include "ball/player.h"
-#include "ball/tags.h"
+#include "objects/tags.h"
 #include "ball/teleport.h"
 
 namespace zumbo {

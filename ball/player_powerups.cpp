@@ -1,7 +1,7 @@
 #include "game/event_log.h"
 #include "game/game.h"
 #include "ball/player.h"
-#include "ball/tags.h"
+#include "objects/tags.h"
 #include "engine/input/events.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"

@@ -1,9 +1,9 @@
 #include "game/event_log.h"
 #include "game/fonts.h"
 #include "game/game.h"
-#include "ball/explosions.h"
+#include "objects/explosions.h"
 #include "ball/player.h"
-#include "ball/tags.h"
+#include "objects/tags.h"
 #include "engine/system/print_debug.h"
 
 namespace zumbo {

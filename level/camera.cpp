@@ -83,8 +83,8 @@ bool Camera::canDrag() const {
   if (m_game.run.finished) return false;
   if (const Console* console = m_game.console.get())
     if (console->canSetPause) return false;
-  // A finger aiming the ball is not dragging the view.
-  return !(player->arrow && player->arrow->isVisible);
+  // A finger aiming the ball is not dragging the view; the arrow the keys show gives way.
+  return !(player->arrow && player->arrow->isVisible && player->isAiming());
 }
 
 void Camera::beginDrag(const engine::TouchEvent& event) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "../services/recording_bridge.h"
-#include "game/event_log.h"
-#include "game/game.h"
 #include "app/shell.h"
 #include "engine/testing/test_runtime.h"
+#include "game/event_log.h"
+#include "game/game.h"
+#include "tests/services/recording_bridge.h"
 #include "ui/button.h"
 
 namespace zumbo {

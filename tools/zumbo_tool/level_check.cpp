@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "ball/tags.h"
+#include "objects/tags.h"
 #include "console/hud_layout.h"
 #include "game/fonts.h"
 #include "game/levels.h"
