@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/game.h"
 #include "level/ball_waiting.h"
 
 namespace zumbo {
@@ -48,7 +49,7 @@ ShotHand::~ShotHand() {
 void ShotHand::onFrame(double now) {
   const Player* player = m_game.player.get();
   bool waiting = ballWaitsForAShot(m_game);
-  if (player && (player->isAiming() || player->isInFlight())) m_shotOnce = true;
+  if (player && (player->isAiming() || player->isInFlight())) m_game.learnt.shot = true;
   // The keys' aim shows its own arrow: the player is aiming already.
   bool keysAim = player && player->arrow && player->arrow->isVisible;
   if (!waiting || keysAim) {
@@ -59,7 +60,7 @@ void ShotHand::onFrame(double now) {
   if (m_idleSince < 0) m_idleSince = now;
   double waited = now - m_idleSince;
   // Before the first shot at once, later only after the ball has waited a while.
-  if (m_shotOnce && waited < kIdleMs) return;
+  if (m_game.learnt.shot && waited < kIdleMs) return;
   engine::Point ball = player->screenPosition();
   m_group->isVisible = true;
   m_group->x = ball.x;

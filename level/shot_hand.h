@@ -11,10 +11,10 @@ namespace zumbo {
 class Game;
 
 /// The hand that shows a new player how to shoot: a fingertip that presses on the ball and
-/// drags away from it, over and over, while the ball waits for its first shot, and again
-/// whenever the ball has waited a few seconds. A player who last pressed a key or a
-/// controller's button sees the keys or the stick that aim and shoot instead, playing the same
-/// stroke above the ball. It takes no touch.
+/// drags away from it, over and over, while the ball waits for the player's first shot ever
+/// (`Game::learnt`), and again whenever the ball has waited a few seconds. A player who last
+/// pressed a key or a controller's button sees the keys or the stick that aim and shoot
+/// instead, playing the same stroke above the ball. It takes no touch.
 class ShotHand {
  public:
   explicit ShotHand(Game& game);
@@ -39,7 +39,6 @@ class ShotHand {
   engine::InputDevice m_shownFor = engine::InputDevice::Touch;
   engine::ListenerId m_listener = 0;
   double m_idleSince = -1;
-  bool m_shotOnce = false;
 };
 
 }  // namespace zumbo
