@@ -25,10 +25,22 @@ void mirror(SDL_Surface* surface, SDL_RendererFlip flip) {
       std::swap_ranges(row(y), row(y) + surface->w, row(surface->h - 1 - y));
 }
 
+// RGBA32 pixels into the ARGB order of a screen that SDL blends them onto fastest.
+void swapRedAndBlue(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                 y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const std::uint32_t p = row[x];
+      row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+    }
+  }
+}
+
 // `from` of `pixels`, scaled as SDL's renderer scales it (linearly) into the top left w x h
-// of a streaming texture, mirrored by `flip`.
+// of a streaming texture of `format`, mirrored by `flip`.
 bool fill(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& from, int w, int h,
-          SDL_RendererFlip flip) {
+          SDL_RendererFlip flip, std::uint32_t format) {
   void* locked = nullptr;
   int pitch = 0;
   SDL_Rect area{0, 0, w, h};
@@ -38,6 +50,7 @@ bool fill(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& from, int w
   SDL_Rect source = from;
   bool scaled = into && SDL_SoftStretchLinear(pixels, &source, into, nullptr) == 0;
   if (scaled) mirror(into, flip);
+  if (scaled && format != SDL_PIXELFORMAT_RGBA32) swapRedAndBlue(into);
   SDL_FreeSurface(into);
   SDL_UnlockTexture(texture);
   return scaled;
@@ -114,16 +127,17 @@ bool ScaledCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
 
 SDL_Texture* ScaledCopies::whole(SDL_Renderer* renderer, const PictureCopy& copy, int w, int h,
                                  SDL_RendererFlip flip) {
-  Key key{renderer, copy.bitmap, copy.from.x, copy.from.y, copy.from.w, copy.from.h, w, h, flip};
+  const std::uint32_t format = sameOrderFormat(renderer);
+  Key key{renderer, copy.bitmap, copy.from.x, copy.from.y, copy.from.w, copy.from.h, w, h, flip,
+          format};
   auto it = m_scaled.find(key);
   if (it != m_scaled.end()) {
     it->second.used = true;
     return it->second.texture;
   }
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!texture) return nullptr;
-  if (!fill(texture, copy.pixels, copy.from, w, h, flip)) {
+  if (!fill(texture, copy.pixels, copy.from, w, h, flip, format)) {
     SDL_DestroyTexture(texture);
     return nullptr;
   }
@@ -136,7 +150,8 @@ SDL_Texture* ScaledCopies::whole(SDL_Renderer* renderer, const PictureCopy& copy
 // a texture before it lets it be written again.
 SDL_Texture* ScaledCopies::cut(SDL_Renderer* renderer, const PictureCopy& copy,
                                const SDL_Rect& from, int w, int h, SDL_RendererFlip flip) {
-  Key key{renderer, copy.bitmap, from.x, from.y, from.w, from.h, w, h, flip};
+  const std::uint32_t format = sameOrderFormat(renderer);
+  Key key{renderer, copy.bitmap, from.x, from.y, from.w, from.h, w, h, flip, format};
   ++m_uses;
   for (Cut& c : m_cuts)
     if (c.texture && c.key == key) {
@@ -145,19 +160,19 @@ SDL_Texture* ScaledCopies::cut(SDL_Renderer* renderer, const PictureCopy& copy,
     }
   Cut& c = *std::min_element(std::begin(m_cuts), std::end(m_cuts),
                              [](const Cut& a, const Cut& b) { return a.lastUse < b.lastUse; });
-  if (c.texture && (std::get<0>(c.key) != renderer || w > c.w || h > c.h)) {
+  if (c.texture && (std::get<0>(c.key) != renderer || std::get<9>(c.key) != format || w > c.w ||
+                    h > c.h)) {
     SDL_DestroyTexture(c.texture);
     c = {};
   }
   if (!c.texture) {
-    c.texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    c.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!c.texture) return nullptr;
     c.w = w;
     c.h = h;
   }
   c.key = {};
-  if (!fill(c.texture, copy.pixels, from, w, h, flip)) return nullptr;
+  if (!fill(c.texture, copy.pixels, from, w, h, flip, format)) return nullptr;
   c.key = key;
   c.lastUse = m_uses;
   return c.texture;

@@ -44,7 +44,9 @@ class ScaledCopies {
   void nextFrame();
 
  private:
-  using Key = std::tuple<SDL_Renderer*, std::uint64_t, int, int, int, int, int, int, int>;
+  // The renderer, picture, part, size, mirroring and format of a scaled copy.
+  using Key =
+      std::tuple<SDL_Renderer*, std::uint64_t, int, int, int, int, int, int, int, std::uint32_t>;
   struct Scaled {
     SDL_Texture* texture = nullptr;
     bool used = true;
