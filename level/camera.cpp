@@ -102,6 +102,7 @@ void Camera::moveDrag(const engine::TouchEvent& event) {
   group.y = dragAxis(m_groupStart.y, m_touchStart.y - event.y, m_game.world_H, m_game.H);
   group.x = dragAxis(m_groupStart.x, m_touchStart.x - event.x, m_game.world_W, m_game.W);
   m_viewDragged = m_viewDragged || group.x != m_groupStart.x || group.y != m_groupStart.y;
+  if (m_viewDragged) m_game.learnt.view_drag = true;  // no drag hint from now on
   placeBackgrounds();
 }
 
