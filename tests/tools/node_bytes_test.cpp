@@ -11,7 +11,12 @@ using zumbo_tool::solve::Node;
 Node aNode() {
   Node node;
   node.items = {{.tick = 20, .action = zumbo::ReplayAction::Down, .x = 80.5, .y = 271.25},
-                {.tick = 20, .action = zumbo::ReplayAction::Up, .x = 1, .y = 2, .key = "Escape"}};
+                {.tick = 20,
+                 .action = zumbo::ReplayAction::Up,
+                 .x = 1,
+                 .y = 2,
+                 .finger = 2,
+                 .key = "Escape"}};
   node.nextTick = 470;
   node.shots = {{.power = 41, .angle = -63, .wait = 15, .powerUp = 2}};
   node.stars = 2;

@@ -59,12 +59,15 @@ class Reader {
   bool m_good = true;
 };
 
+// A field added to a replay's item must be added to its list below too.
+static_assert(sizeof(zumbo::ReplayItem) == 88, "the fields of zumbo::ReplayItem have changed");
+
 // One list of fields for both ways, so that they cannot disagree.
 // Const for writing, not for reading.
 template <typename Io, typename Item>
 void items(Io& io, Item& item) {
-  io(item.tick), io(item.action), io(item.x), io(item.y), io(item.key), io(item.button),
-      io(item.value);
+  io(item.tick), io(item.action), io(item.x), io(item.y), io(item.finger), io(item.key),
+      io(item.button), io(item.value);
 }
 
 template <typename Io, typename Report>

@@ -226,7 +226,7 @@ void TrialGame::step(const std::vector<ReplayItem>& items) {
     auto phase = item.action == ReplayAction::Down   ? engine::TouchPhase::Began
                  : item.action == ReplayAction::Move ? engine::TouchPhase::Moved
                                                      : engine::TouchPhase::Ended;
-    input.queueTouch(phase, 0, item.x, item.y);
+    input.queueTouch(phase, item.finger, item.x, item.y);
   }
   m_run->setTick(m_tick);
   m_run->engine().update();
