@@ -5,7 +5,6 @@
 
 #include <utility>
 
-#include "engine/runtime/browser_alerts.h"
 #include "engine/render/renderer_kind.h"
 #include "engine/runtime/desktop_identity.h"
 #include "engine/system/print_debug.h"
@@ -179,9 +178,8 @@ void Engine::tick() {
 }
 
 void Engine::update() {
-#ifdef __EMSCRIPTEN__
-  presentBrowserAlerts(*m_system);
-#else
+#ifndef __EMSCRIPTEN__
+  // A browser has no message box to block on: there the game always draws its alerts.
   m_system->presentNativeAlerts(m_window);
 #endif
   for (const KeyEvent& key : m_input.dispatchQueued(m_clock->ms()))

@@ -160,7 +160,7 @@ test('a level on a phone, and a tab turned away or a lost focus pauses it', asyn
     assert.ok(resume, 'the pause menu offers to resume');
     await game.settle();
     const from = game.events.length;
-    await game.tap(resume.x + resume.w / 2, resume.y + resume.h / 2, 'touch');
+    await game.tapButton(resume, 'touch');
     await game.settle(1500);
     assert.ok(!game.events.slice(from).some((e) => e.event === 'scene' && e.name === 'pause_menu'));
     // Another window taking the focus is what SDL hears as the window's blur.
@@ -172,27 +172,39 @@ test('a level on a phone, and a tab turned away or a lost focus pauses it', asyn
   }
 });
 
-test('Escape is the back key, and the game\'s alert is answered in the page', async () => {
-  const game = await Game.open(browser, server, desktop);
+test('Escape is the back key, and the game draws its alerts: answered by touch, key and mouse', async () => {
+  const game = await Game.open(browser, server, phone);
   try {
-    await game.press('main_menu', 'PLAY', 'mouse');
+    await game.press('main_menu', 'PLAY', 'touch');
     await game.waitFor('scene', { name: 'level_selector' });
     await game.page.keyboard.press('Escape');
     await game.waitFor('scene', { name: 'main_menu' }, 10000, game.events.length);
     await game.settle();
-    // Back on the main menu asks whether to leave the game: an alert the page shows.
-    await game.page.keyboard.press('Escape');
-    const alert = await game.waitFor('alert');
-    await game.page.waitForSelector('#alert:not([hidden]) button');
-    const labels = await game.page.$$eval('#alert-buttons button', (b) => b.map((x) => x.textContent));
-    assert.deepEqual(labels, alert.buttons);
-    await picture(game, 'desktop-alert');
-    // The answer that keeps playing: the last button is "No" in the game's exit question.
-    const keep = labels.length;
-    await game.page.click(`#alert-buttons button:nth-child(${keep})`);
-    await game.page.waitForSelector('#alert[hidden]', { hidden: false });
-    await game.settle(500);
-    assert.equal(await game.page.evaluate(() => window.zumboExitCode), undefined);
+    // Back on the main menu asks whether to leave the game, on a board of the game's own.
+    const ask = async () => {
+      const from = game.events.length;
+      await game.page.keyboard.press('Escape');
+      const alert = await game.waitFor('alert', { title: 'Exit ZUMBO' }, 10000, from);
+      const board = await game.waitFor('alert_board', { title: 'Exit ZUMBO' }, 10000, from);
+      assert.deepEqual(board.buttons.map((b) => b.name), alert.buttons);
+      return board;
+    };
+    const stillPlaying = async () => {
+      await game.settle(500);
+      assert.equal(await game.page.evaluate(() => window.zumboExitCode), undefined);
+    };
+    let board = await ask();
+    assert.equal(await game.page.$('dialog, [role=alertdialog]'), null, 'no dialog of the page');
+    await game.settle(300);
+    await picture(game, 'phone-alert');
+    await game.tapButton(board.buttons.find((b) => b.name === 'No'), 'touch');
+    await stillPlaying();
+    board = await ask();
+    await game.page.keyboard.press('Escape');  // on a board: its last answer, "No"
+    await stillPlaying();
+    board = await ask();
+    await game.tapButton(board.buttons.find((b) => b.name === 'Yes'), 'mouse');
+    assert.equal(await game.ended(10000), 0);
     assert.deepEqual(game.errors, []);
   } finally {
     await game.close();

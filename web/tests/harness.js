@@ -171,7 +171,12 @@ class Game {
     shown = this.latest('scene', { name: scene }) || shown;
     const button = shown.buttons.find((b) => b.name === name);
     if (!button) throw new Error(`${scene} has no button ${name}: ${shown.buttons.map((b) => b.name)}`);
-    await this.tap(button.x + button.w / 2, button.y + button.h / 2, input);
+    await this.tapButton(button, input);
+  }
+
+  /// A tap in the middle of a button's box as an event logs it.
+  tapButton(button, input) {
+    return this.tap(button.x + button.w / 2, button.y + button.h / 2, input);
   }
 
   lastScene(scene, from) {
