@@ -10,7 +10,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { openBrowser, startServer, Game, repo } = require('./harness');
+const { openBrowser, startServer, Game, repo, sleep, contentWidth } = require('./harness');
 
 const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const desktop = { width: 1280, height: 800, deviceScaleFactor: 1 };
@@ -131,6 +131,48 @@ test('a phone plays by touch alone: one shot for one drag, no mouse events made 
     await game.waitFor('scene', { name: 'level_menu' }, 15000);
     await game.settle();
     await picture(game, 'phone-result');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('two fingers at once: one aims and shoots while the other holds the pause button', async () => {
+  const game = await Game.open(browser, server, phone, '?level=1');
+  try {
+    await game.press('Intro_dialog', 'menu_ico-top_close_1-1.png', 'touch');
+    const rest = await game.waitFor('ball_rest');
+    await game.page.evaluate(() => {
+      window.zumboMostTouches = 0;
+      for (const name of ['touchstart', 'touchmove'])
+        document.getElementById('canvas').addEventListener(name, (e) => {
+          window.zumboMostTouches = Math.max(window.zumboMostTouches, e.touches.length);
+        });
+    });
+    // The console's pause button, 25 points in from the top right corner.
+    const pause = { id: 2, x: contentWidth - 25, y: 25 };
+    const { dx, dy } = levelOneShot();
+    const aim = (i) => ({ id: 1, x: rest.x + (dx * i) / 8, y: rest.y + (dy * i) / 8 });
+    await game.fingers('touchStart', [aim(0)]);
+    await sleep(60);
+    await game.fingers('touchStart', [aim(0), pause]);
+    for (let i = 1; i <= 8; ++i) {
+      await sleep(50);
+      await game.fingers('touchMove', [aim(i), pause]);
+    }
+    await sleep(200);
+    const from = game.events.length;
+    await game.fingers('touchEnd', [aim(8)]);  // the aiming finger lifts: the shot
+    const shot = await game.waitFor('shot', {}, 5000, from);
+    await sleep(100);
+    await game.fingers('touchEnd', [pause]);  // the other lifts on the pause button
+    await game.waitFor('scene', { name: 'pause_menu' }, 5000, from);
+    // The shot is the aiming finger's alone: level 1's stored run (82 %, 0 degrees), give or
+    // take the page's rounding of the points.
+    assert.ok(Math.abs(shot.power - 82) <= 2 && Math.abs(shot.angle) <= 2, JSON.stringify(shot));
+    assert.equal(game.events.filter((e) => e.event === 'shot').length, 1);
+    assert.equal(await game.page.evaluate(() => window.zumboMostTouches), 2);
+    assert.equal(await game.page.evaluate(() => window.zumboMouseEvents), 0);
     assert.deepEqual(game.errors, []);
   } finally {
     await game.close();

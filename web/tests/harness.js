@@ -143,7 +143,11 @@ class Game {
   }
 
   async ended(ms) {
-    await this.page.waitForFunction(() => window.zumboExitCode !== undefined, { timeout: ms });
+    try {
+      await this.page.waitForFunction(() => window.zumboExitCode !== undefined, { timeout: ms });
+    } catch (error) {
+      throw new Error(`the game did not end; last: ${this.eventLines.slice(-3).join(' | ')}`);
+    }
     return this.page.evaluate(() => window.zumboExitCode);
   }
 
@@ -210,6 +214,15 @@ class Game {
     }
   }
 
+  /// Fingers on the page through the DevTools protocol's touch events, several at once
+  /// ({id, x, y} in content points): 'touchStart' and 'touchMove' give every finger down,
+  /// 'touchEnd' the fingers that lift (Chromium lets go of those alone), or none for all.
+  async fingers(type, points) {
+    if (!this.cdp) this.cdp = await this.page.createCDPSession();
+    const touchPoints = points.map((p) => ({ id: p.id, ...this.toPage(p.x, p.y) }));
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
   /// A drag of (dx, dy) content points from (x, y), in steps a player's finger would make.
   async drag(x, y, dx, dy, input, steps = 12) {
     const start = this.toPage(x, y);
@@ -231,4 +244,4 @@ class Game {
   }
 }
 
-module.exports = { openBrowser, startServer, Game, repo, sleep };
+module.exports = { openBrowser, startServer, Game, repo, sleep, contentWidth };
