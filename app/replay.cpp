@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/system/number_text.h"
 
@@ -222,7 +223,8 @@ class ReplayReader {
   }
 
   bool unknownVerb(std::string_view verb) {
-    return fail(quoted(verb) + " is no replay event (down, move, up, key, alert, focus, end)");
+    return fail(quoted(verb) +
+                " is no replay event (down, move, up, key, pad, axis, alert, focus, end)");
   }
 
   bool readEnd(const std::vector<std::string_view>& parts, long long tick) {
@@ -236,20 +238,31 @@ class ReplayReader {
 
   bool readTouch(const std::vector<std::string_view>& parts, ReplayItem& item) {
     std::string_view verb = parts[1];
-    if (parts.size() != 4) return fail(quoted(verb) + " takes X and Y");
+    bool named = parts.size() == 6 && parts[4] == "finger";
+    if (parts.size() != 4 && !named) return fail(quoted(verb) + " takes X and Y (and 'finger N')");
     auto x = coordinate(parts[2]), y = coordinate(parts[3]);
     if (!x || !y) return fail("X and Y must be numbers of content points");
+    if (named) {
+      auto finger = wholeNumber<int>(parts[5]);
+      if (!finger || *finger < 1) return fail("the finger must be a whole number from 1");
+      item.finger = *finger;
+    }
     item.x = *x;
     item.y = *y;
     item.action = verb == "down"   ? ReplayAction::Down
                   : verb == "move" ? ReplayAction::Move
                                    : ReplayAction::Up;
-    // One finger: it goes down, moves, comes up; anything else was not recorded from a player.
-    if (item.action == ReplayAction::Down && m_fingerDown)
-      return fail("'down' while the finger is already down");
-    if (item.action != ReplayAction::Down && !m_fingerDown)
-      return fail(quoted(verb) + " without the finger down");
-    m_fingerDown = item.action != ReplayAction::Up;
+    // Each touch goes down, moves, comes up; anything else was not recorded from a player.
+    bool down = m_fingersDown.contains(item.finger);
+    std::string which = item.finger ? "finger " + std::to_string(item.finger) : "the finger";
+    if (item.action == ReplayAction::Down && down)
+      return fail("'down' while " + which + " is already down");
+    if (item.action != ReplayAction::Down && !down)
+      return fail(quoted(verb) + " without " + which + " down");
+    if (item.action == ReplayAction::Up)
+      m_fingersDown.erase(item.finger);
+    else
+      m_fingersDown.insert(item.finger);
     return true;
   }
 
@@ -308,7 +321,7 @@ class ReplayReader {
   bool m_notAReplay = false;
   bool m_checkedFields = false;
   bool m_ended = false;
-  bool m_fingerDown = false;
+  std::set<int> m_fingersDown;
 };
 
 }  // namespace
@@ -373,7 +386,9 @@ std::string writeReplayItem(const ReplayItem& item) {
     case ReplayAction::Axis:
       return out + "axis " + item.key + " " + number(item.value) + "\n";
   }
-  return out + number(item.x) + " " + number(item.y) + "\n";
+  out += number(item.x) + " " + number(item.y);
+  if (item.finger != 0) out += " finger " + std::to_string(item.finger);
+  return out + "\n";
 }
 
 std::string writeReplay(const Replay& replay) {

@@ -10,9 +10,9 @@ namespace zumbo {
 
 /// What a replay line does at its tick.
 enum class ReplayAction {
-  Down,       ///< the finger touches at (x, y)
-  Move,       ///< the finger moves to (x, y)
-  Up,         ///< the finger lifts at (x, y)
+  Down,       ///< touch `finger` lands at (x, y)
+  Move,       ///< touch `finger` moves to (x, y)
+  Up,         ///< touch `finger` lifts at (x, y)
   KeyDown,    ///< key `key` goes down
   KeyUp,      ///< key `key` comes up
   Alert,      ///< the oldest pending native alert is answered with `button` (1-based)
@@ -28,18 +28,21 @@ struct ReplayItem {
   ReplayAction action = ReplayAction::Down;
   double x = 0;  ///< content points (touches)
   double y = 0;
-  std::string key;  ///< the engine's key name (keys), the button or axis name (controllers)
-  int button = 0;   ///< alerts
+  int finger = 0;    ///< the game's number of the touch: the mouse 0, fingers 1 and up
+  std::string key;   ///< the engine's key name (keys), the button or axis name (controllers)
+  int button = 0;    ///< alerts
   double value = 0;  ///< axes, -1 to 1
 
   bool operator==(const ReplayItem&) const = default;
 };
 
-/// The lines, after the tick: `down|move|up X Y`, `key NAME down|up`, `pad NAME down|up` (a game
+/// The lines, after the tick: `down|move|up X Y` (touch 0) or `down|move|up X Y finger N` (touch
+/// N, several at once), `key NAME down|up`, `pad NAME down|up` (a game
 /// controller's button), `axis NAME VALUE` (a stick or trigger, -1 to 1), `alert BUTTON`,
 /// `focus lost`, and last `end`.
 /// A recorded run: the game's version and seed, optionally a level started directly (with the
-/// SHA-256 of its file) and whether the game drew its alerts, the items in tick order and the tick at which the run ends.
+/// SHA-256 of its file) and whether the game drew its alerts, the items in tick order and the tick
+/// at which the run ends.
 struct Replay {
   static constexpr int kFormat = 1;
 

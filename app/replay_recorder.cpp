@@ -36,20 +36,17 @@ void ReplayRecorder::finish() {
 }
 
 void ReplayRecorder::onTouch(engine::TouchPhase phase, int id, double x, double y) {
-  if (phase == engine::TouchPhase::Began && !m_finger) m_finger = id;
-  if (m_finger != id) {
-    // The replay has one finger; the game still saw this one, so the replay may differ.
-    if (!m_toldOfSecondFinger)
-      comment("tick " + std::to_string(m_ticksBegun) + ": a second finger was not recorded");
-    m_toldOfSecondFinger = true;
+  if (id < 0) {
+    // Not a touch the window makes; the game would not see it again from the replay.
+    comment("tick " + std::to_string(m_ticksBegun) + ": a touch numbered " + std::to_string(id) +
+            " was not recorded");
     return;
   }
   ReplayAction action = phase == engine::TouchPhase::Began   ? ReplayAction::Down
                         : phase == engine::TouchPhase::Moved ? ReplayAction::Move
                                                              : ReplayAction::Up;
-  if (action == ReplayAction::Up) m_finger.reset();
   // Queued input is dispatched by the next tick to begin.
-  write({.tick = m_ticksBegun, .action = action, .x = x, .y = y});
+  write({.tick = m_ticksBegun, .action = action, .x = x, .y = y, .finger = id});
 }
 
 void ReplayRecorder::onKey(const std::string& name, engine::KeyPhase phase) {
@@ -65,7 +62,8 @@ void ReplayRecorder::onKey(const std::string& name, engine::KeyPhase phase) {
            .key = name.substr(pad.size())});
     return;
   }
-  write({.tick = m_ticksBegun, .action = down ? ReplayAction::KeyDown : ReplayAction::KeyUp,
+  write({.tick = m_ticksBegun,
+         .action = down ? ReplayAction::KeyDown : ReplayAction::KeyUp,
          .key = name});
 }
 

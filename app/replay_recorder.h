@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "app/replay.h"
@@ -10,9 +9,9 @@
 namespace zumbo {
 
 /// Writes what a player does to a replay file while it happens: the header at once, then each
-/// touch of one finger, each key, each alert answer and each loss of the window's focus with
-/// the tick it belongs to, and the end line when the run stops. Every line is flushed, so a run
-/// that crashes keeps what led there.
+/// touch of every finger (by the game's number of the touch), each key, each alert answer and
+/// each loss of the window's focus with the tick it belongs to, and the end line when the run
+/// stops. Every line is flushed, so a run that crashes keeps what led there.
 class ReplayRecorder {
  public:
   /// Starts recording into `path` with the header of `header` (its items are not written).
@@ -44,8 +43,6 @@ class ReplayRecorder {
   std::ofstream m_out;
   long long m_ticksBegun = 0;
   long long m_tick = 0;
-  std::optional<int> m_finger;  ///< the touch being recorded while it is down
-  bool m_toldOfSecondFinger = false;
   bool m_finished = false;
 };
 

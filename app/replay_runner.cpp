@@ -4,13 +4,6 @@
 
 namespace zumbo {
 
-namespace {
-
-// The replay's one finger; the window's mouse is touch 0 as well.
-constexpr int kFinger = 0;
-
-}  // namespace
-
 ReplayRunner::ReplayRunner(engine::Engine& engine, Replay replay)
     : m_engine(engine), m_replay(std::move(replay)) {}
 
@@ -33,11 +26,11 @@ void ReplayRunner::feed(const ReplayItem& item) {
   auto& input = m_engine.input();
   switch (item.action) {
     case ReplayAction::Down:
-      return input.queueTouch(engine::TouchPhase::Began, kFinger, item.x, item.y);
+      return input.queueTouch(engine::TouchPhase::Began, item.finger, item.x, item.y);
     case ReplayAction::Move:
-      return input.queueTouch(engine::TouchPhase::Moved, kFinger, item.x, item.y);
+      return input.queueTouch(engine::TouchPhase::Moved, item.finger, item.x, item.y);
     case ReplayAction::Up:
-      return input.queueTouch(engine::TouchPhase::Ended, kFinger, item.x, item.y);
+      return input.queueTouch(engine::TouchPhase::Ended, item.finger, item.x, item.y);
     case ReplayAction::KeyDown:
       return input.queueKey(item.key, engine::KeyPhase::Down);
     case ReplayAction::KeyUp:

@@ -10,7 +10,7 @@
 namespace zumbo {
 
 /// Plays a replay into an engine tick by tick: just before tick t runs, the alerts answered at
-/// t are answered and the touches (one finger, touch 0) and keys of t are queued, so the tick
+/// t are answered and the touches (each with its finger's number) and keys of t are queued, so the tick
 /// dispatches them as it did the player's.
 class ReplayRunner {
  public:

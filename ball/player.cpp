@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "ball/aim_controls.h"
-#include "ball/explosions.h"
+#include "objects/explosions.h"
 #include "ball/sheet_data.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"

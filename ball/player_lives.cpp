@@ -42,7 +42,7 @@ void Player::gameOverTest() {
   if (check_player_timer) check_player_timer->cancel();
   m_game.sounds.play("pleyer_lose");
   m_game.run.stopInput();
-  m_game.store.setLevelInfoFailed({.id = m_game.curr_level});
+  m_game.store.setLevelInfoFailed({.id = m_game.curr_level, .learnt = m_game.learnt});
   if (m_game.events)
     m_game.events->write(
         "level_end", {{"won", false},

@@ -116,6 +116,7 @@ void Teleport::finish(LevelResult worked) {
   worked.lives_left = run.ballsLeft;
   worked.seconds_left = run.secondsLeft;
   worked.score_bonus = run.score;
+  worked.learnt = m_game.learnt;
   m_game.store.setLevelInfo(worked);
   m_game.run.finished = true;
   if (m_game.events)

@@ -95,10 +95,9 @@ class Game {
   double soundVolume = 0;
   double musicVolume = 0;
   int menuSize = 0;
-  /// The level lost last and how many times in a row; after three the result board offers to
-  /// skip it.
-  int lostLevel = 0;
-  int lossesInARow = 0;
+  /// The hints the player no longer needs: the stored ones, read at each level's start, and
+  /// what this run of the game has shown since; stored with each level's result.
+  LearntHints learnt;
 
   /// The running level's numbers and rules.
   LevelRun run;

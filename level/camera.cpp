@@ -83,8 +83,8 @@ bool Camera::canDrag() const {
   if (m_game.run.finished) return false;
   if (const Console* console = m_game.console.get())
     if (console->canSetPause) return false;
-  // A finger aiming the ball is not dragging the view.
-  return !(player->arrow && player->arrow->isVisible);
+  // A finger aiming the ball is not dragging the view; the arrow the keys show gives way.
+  return !(player->arrow && player->arrow->isVisible && player->isAiming());
 }
 
 void Camera::beginDrag(const engine::TouchEvent& event) {
@@ -102,6 +102,7 @@ void Camera::moveDrag(const engine::TouchEvent& event) {
   group.y = dragAxis(m_groupStart.y, m_touchStart.y - event.y, m_game.world_H, m_game.H);
   group.x = dragAxis(m_groupStart.x, m_touchStart.x - event.x, m_game.world_W, m_game.W);
   m_viewDragged = m_viewDragged || group.x != m_groupStart.x || group.y != m_groupStart.y;
+  if (m_viewDragged) m_game.learnt.view_drag = true;  // no drag hint from now on
   placeBackgrounds();
 }
 

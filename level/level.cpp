@@ -16,7 +16,10 @@
 #include "level/companions.h"
 #include "level/drawing_order.h"
 #include "level/parallax_strips.h"
-#include "level/tagged_objects.h"
+#include "objects/crate.h"
+#include "objects/ice_block.h"
+#include "objects/spring.h"
+#include "objects/star.h"
 
 namespace zumbo {
 
@@ -86,7 +89,7 @@ bool Level::load_level(int n) {
   prepareStars(m_game);
   prepareSprings(m_game);
   setLoadingText(3);
-  prepareIce(m_game);
+  prepareIceBlocks(m_game);
   prepareCrates(m_game);
   readWorldSize();
   m_layers.build(m_game, record.bg_images, m_game.world_W, m_game.world_H);
@@ -296,7 +299,9 @@ void Level::unload_level() {
   m_guides.reset();
   destroyBall();
   destroyWeather(m_game);
-  detachTaggedHandlers(m_game);
+  detachSprings(m_game);
+  detachIceBlocks(m_game);
+  detachCrates(m_game);
   removeWorld();
   m_game.teleport.reset();
   m_teleport.reset();

@@ -17,7 +17,10 @@ constexpr const char* kHintText = "Drag the sky to look around the level";
 }  // namespace
 
 LevelGuides::LevelGuides(Game& game, const Camera& camera)
-    : m_game(game), m_camera(camera), m_arrows(game), m_trail(game), m_glow(game) {}
+    : m_game(game), m_camera(camera), m_arrows(game), m_trail(game), m_glow(game) {
+  // What earlier runs of the game stored, with what this one has learnt since.
+  m_game.learnt = m_game.learnt | m_game.store.playMemory().learnt;
+}
 
 LevelGuides::~LevelGuides() {
   removeDragHint();
@@ -27,7 +30,8 @@ void LevelGuides::showGoals(const LevelRecord& row, int level, double titleY) {
   m_card = std::make_unique<GoalsCard>(m_game, row, titleY);
   if (level == kFirstLevel && !m_hand) m_hand = std::make_unique<ShotHand>(m_game);
   bool largerThanTheScreen = m_game.world_W > m_game.W || m_game.world_H > m_game.H;
-  if (largerThanTheScreen && !m_camera.hasDraggedView() && !m_dragHint) makeDragHint();
+  bool learnt = m_game.learnt.view_drag || m_camera.hasDraggedView();
+  if (largerThanTheScreen && !learnt && !m_dragHint) makeDragHint();
 }
 
 void LevelGuides::makeDragHint() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/game.h"
 #include "level/ball_waiting.h"
 
 namespace zumbo {
@@ -42,7 +43,7 @@ ShotHand::~ShotHand() {
 void ShotHand::onFrame(double now) {
   const Player* player = m_game.player.get();
   bool waiting = ballWaitsForAShot(m_game);
-  if (player && (player->isAiming() || player->isInFlight())) m_shotOnce = true;
+  if (player && (player->isAiming() || player->isInFlight())) m_game.learnt.shot = true;
   if (!waiting) {
     m_idleSince = -1;
     m_group->isVisible = false;
@@ -51,7 +52,7 @@ void ShotHand::onFrame(double now) {
   if (m_idleSince < 0) m_idleSince = now;
   double waited = now - m_idleSince;
   // Before the first shot at once, later only after the ball has waited a while.
-  if (m_shotOnce && waited < kIdleMs) return;
+  if (m_game.learnt.shot && waited < kIdleMs) return;
   double t = std::fmod(waited, kPressMs + kDragMs + kRestMs);
   double k = t < kPressMs ? 0 : std::min(1.0, (t - kPressMs) / kDragMs);
   engine::Point ball = player->screenPosition();

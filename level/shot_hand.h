@@ -7,8 +7,8 @@ namespace zumbo {
 class Game;
 
 /// The hand that shows a new player how to shoot: a fingertip that presses on the ball and
-/// drags away from it, over and over, while the ball waits for its first shot, and again
-/// whenever the ball has waited a few seconds. It takes no touch.
+/// drags away from it, over and over, while the ball waits for the player's first shot ever
+/// (`Game::learnt`), and again whenever the ball has waited a few seconds. It takes no touch.
 class ShotHand {
  public:
   explicit ShotHand(Game& game);
@@ -27,7 +27,6 @@ class ShotHand {
   engine::GroupPtr m_finger;
   engine::ListenerId m_listener = 0;
   double m_idleSince = -1;
-  bool m_shotOnce = false;
 };
 
 }  // namespace zumbo

@@ -85,6 +85,7 @@ Database::LevelsFile Database::readLevels() const {
     auto it = file.table.find(static_cast<double>(n));
     file.records.push_back(readProgress(it == file.table.end() ? nullptr : &it->second, n));
   }
+  file.memory = readPlayMemory(file.table);
   return file;
 }
 
@@ -95,6 +96,7 @@ bool Database::writeLevels(LevelsFile& file) const {
     if (!std::holds_alternative<SubTable>(slot)) slot = SubTable{};
     writeProgress(file.records[static_cast<std::size_t>(n - 1)], std::get<SubTable>(slot));
   }
+  writePlayMemory(file.memory, file.table);
   return saved(kLevelsFile, load_save::Save(file.table, levelsPath(), m_durability));
 }
 
@@ -155,6 +157,8 @@ bool Database::setLevelInfo(const LevelResult& result) {
     LevelProgress& next = file.records[static_cast<std::size_t>(result.id)];
     if (next.level_unlocked == 1 || result.level_unlocked == 1) next.level_unlocked = 1;
   }
+  file.memory.learnt = file.memory.learnt | result.learnt;
+  if (result.level_unlocked == 1) file.memory.lost_level = file.memory.losses_in_a_row = 0;
   return writeLevels(file);
 }
 
@@ -167,7 +171,15 @@ bool Database::setLevelInfoFailed(const LevelResult& result) {
   LevelProgress& record = file.records[static_cast<std::size_t>(result.id - 1)];
   record.lives_left = record.time_used = record.time_bonus = 0;
   record.lives_bonus = record.score_bonus = record.total_score = 0;
+  PlayMemory& memory = file.memory;
+  memory.learnt = memory.learnt | result.learnt;
+  memory.losses_in_a_row = memory.lost_level == result.id ? memory.losses_in_a_row + 1 : 1;
+  memory.lost_level = result.id;
   return writeLevels(file);
+}
+
+PlayMemory Database::playMemory() const {
+  return readLevels().memory;
 }
 
 bool Database::clearAllLevels() {

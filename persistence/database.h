@@ -9,6 +9,7 @@
 #include "engine/system/directories.h"
 #include "persistence/atomic_file.h"
 #include "persistence/level_progress.h"
+#include "persistence/play_memory.h"
 #include "persistence/stored_options.h"
 
 namespace zumbo {
@@ -26,6 +27,9 @@ struct LevelResult {
   int star1 = 0;
   int star2 = 0;
   int star3 = 0;
+  /// The hints the player showed by the run's end that they no longer need; the stored ones
+  /// only turn on.
+  LearntHints learnt;
 };
 
 /// The player's last answer to the rate dialog.
@@ -68,11 +72,16 @@ class Database {
   /// locked) when there is no level n.
   LevelProgress levelProgress(int n) const;
   /// Stores a completed run: stars count only with those before them, old stars and the high
-  /// score only rise, the next level unlocks. False for an unknown level.
+  /// score only rise, the next level unlocks; one that unlocks it (a win, a skip) ends the
+  /// losses in a row. False for an unknown level.
   bool setLevelInfo(const LevelResult& result);
-  /// Zeroes the last run's scores of level `result.id`; the stars stay.
+  /// Zeroes the last run's scores of level `result.id`; the stars stay. Counts a loss in a row
+  /// when the level lost last is this one, else starts the count at one.
   bool setLevelInfoFailed(const LevelResult& result);
-  /// Writes the default levels file over the old one: only level 1 stays unlocked.
+  /// The hints learnt and the losses in a row, as the runs stored so far left them.
+  PlayMemory playMemory() const;
+  /// Writes the default levels file over the old one: only level 1 stays unlocked, and the
+  /// play memory starts afresh as in a new game.
   bool clearAllLevels();
 
   double getMusic() const;
@@ -113,6 +122,7 @@ class Database {
     Table table;
     std::vector<LevelProgress> records;  // level n at n - 1
     bool unreadable = false;
+    PlayMemory memory;
   };
   struct OptionsFile {
     Table table;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/system/while_alive.h"
 #include "game/device_keys.h"
 #include "game/game.h"
 #include "game/display_text.h"
@@ -67,10 +68,15 @@ AlertLayout layOutAlert(double contentWidth, double contentHeight, double titleW
   return layout;
 }
 
-AlertBoards::AlertBoards(Game& game) : m_game(game), m_focus(game) {
+std::shared_ptr<AlertBoards> AlertBoards::create(Game& game) {
+  auto boards = std::make_shared<AlertBoards>(Token{}, game);
+  boards->m_frameListener =
+      game.engine.frameListeners().add(engine::whileAlive(*boards, &AlertBoards::onFrame));
+  return boards;
+}
+
+AlertBoards::AlertBoards(Token, Game& game) : m_game(game), m_focus(FocusRing::create(game)) {
   game.engine.system().drawAlertsInGame(true);
-  m_frameListener =
-      game.engine.frameListeners().add([this](const engine::FrameEvent&) { onFrame(); });
 }
 
 AlertBoards::~AlertBoards() {
@@ -98,7 +104,7 @@ bool AlertBoards::onKey(const engine::KeyEvent& event) {
     answer(static_cast<int>(m_buttons.size()));
     return true;
   }
-  m_focus.onKey(event, *m_board);
+  m_focus->onKey(event, *m_board);
   return true;
 }
 
@@ -171,10 +177,10 @@ void AlertBoards::addButtons(const engine::PendingAlert& alert, const AlertLayou
     options.x = layout.buttons[i].x;
     options.y = layout.buttons[i].y;
     int index = static_cast<int>(i) + 1;
-    options.onRelease = [this, index](const engine::TouchEvent&) {
-      answer(index);
+    options.onRelease = engine::whileAlive(*this, [index](AlertBoards& boards) {
+      boards.answer(index);
       return true;
-    };
+    });
     m_buttons.push_back(newButton(m_game, m_board.get(), std::move(options)));
   }
 }

@@ -35,14 +35,20 @@ AlertLayout layOutAlert(double contentWidth, double contentHeight, double titleW
 /// takes every touch and key while it stands: its buttons by finger or mouse, the arrows, Tab,
 /// the D-pad and Return, Space or A as on a screen; Escape or B give the last button (No,
 /// OK, Later). An alert answered some other way (a replay) simply goes.
-class AlertBoards {
+class AlertBoards : public std::enable_shared_from_this<AlertBoards> {
+  struct Token {};
+
  public:
   static constexpr double kMessageWidth = 300;
   static constexpr double kTitleSize = 20;
   static constexpr double kMessageSize = 14;
   static constexpr double kCaptionSize = 15;
 
-  explicit AlertBoards(Game& game);
+  /// The game's alert boards from now on; their frame listener and buttons reach them through
+  /// their weak handle.
+  static std::shared_ptr<AlertBoards> create(Game& game);
+  /// Use `create`.
+  AlertBoards(Token, Game& game);
   ~AlertBoards();
   AlertBoards(const AlertBoards&) = delete;
   AlertBoards& operator=(const AlertBoards&) = delete;
@@ -64,7 +70,7 @@ class AlertBoards {
   void addButtons(const engine::PendingAlert& alert, const AlertLayout& layout);
 
   Game& m_game;
-  FocusRing m_focus;
+  std::shared_ptr<FocusRing> m_focus;
   engine::GroupPtr m_board;
   std::vector<ButtonPtr> m_buttons;
   int m_shownId = 0;

@@ -49,7 +49,6 @@ LevelMenu::LevelMenu(Game& game, ScreenCallback callback, bool levelFinished)
 
 void LevelMenu::build() {
   if (!m_levelFinished) storeLostRun();
-  countLosses();
   buildBoard();
   m_figures = level_menu_figures::runFigures(m_game.store.levelProgress(m_game.curr_level));
   addScoreTable();
@@ -66,14 +65,6 @@ void LevelMenu::storeLostRun() {
   // A lost run clears the last run's figures and stars; the best score, the stars ever won and
   // the next level's open state stay.
   m_game.store.setLevelInfo({.id = m_game.curr_level});
-}
-
-void LevelMenu::countLosses() {
-  // Only a board straight from the level counts: one shown again from the selector does not.
-  if (m_game.previous_scene != "game") return;
-  bool again = !m_levelFinished && m_game.lostLevel == m_game.curr_level;
-  m_game.lossesInARow = m_levelFinished ? 0 : again ? m_game.lossesInARow + 1 : 1;
-  m_game.lostLevel = m_levelFinished ? 0 : m_game.curr_level;
 }
 
 void LevelMenu::addScoreTable() {
@@ -146,16 +137,20 @@ ButtonPtr LevelMenu::addButton(ButtonOptions options, double x, double y, int co
   options.x = x;
   options.y = y;
   if (code != 0)
-    options.onRelease = whileShown([this, code] {
-      if (m_callback) m_callback(code);
+    options.onRelease = whileShown(*this, [code](LevelMenu& menu) {
+      if (menu.m_callback) menu.m_callback(code);
     });
   return newButton(m_game, m_group.get(), std::move(options));
 }
 
 bool LevelMenu::isSkipOffered() const {
   int next = m_game.curr_level + 1;
-  return !m_levelFinished && m_game.lossesInARow >= kLossesBeforeSkip &&
-         m_game.lostLevel == m_game.curr_level && next <= levels::count() &&
+  // The store counts the losses as the level ends (a game over counts one, a win ends them),
+  // so a board shown again from the selector counts none, and losses before a restart of
+  // the game count too.
+  PlayMemory memory = m_game.store.playMemory();
+  return !m_levelFinished && memory.losses_in_a_row >= kLossesBeforeSkip &&
+         memory.lost_level == m_game.curr_level && next <= levels::count() &&
          hasLevelFile(m_game, next) &&
          !level_menu_figures::isNextLevelAvailable(m_game.curr_level, levels::count(),
                                                    m_game.store.levelProgress(next));
@@ -171,7 +166,7 @@ void LevelMenu::addNextLevelButtons() {
   auto quick = goesOn ? imageButton("menu_ico-top_quickplay_1-1.png",
                                     "menu_ico-top_quickplay_1-2.png", kIconSize, kIconSize)
                       : disabledButton("menu_ico-top_quickplay_1-4.png", kIconSize);
-  if (goesOn) quick.onRelease = whileShown([this] { goToNextLevel(); });
+  if (goesOn) quick.onRelease = whileShown(*this, &LevelMenu::goToNextLevel);
   quickNextButton = board::addTopRightButton(m_game, *m_group, std::move(quick));
 }
 
@@ -195,7 +190,7 @@ void LevelMenu::addBottomRow() {
   bool goesOn = m_nextAvailable || m_skipOffered;
   auto next = goesOn ? imageButton("menu_next-level_1-1.png", "menu_next-level_1-2.png", 60, 60)
                      : disabledButton("menu_next-level_1-4.png", 60);
-  if (goesOn) next.onRelease = whileShown([this] { goToNextLevel(); });
+  if (goesOn) next.onRelease = whileShown(*this, &LevelMenu::goToNextLevel);
   next.isMain = goesOn;
   nextButton = addButton(std::move(next), 370, kBottomRowY - 4, 0);
 }

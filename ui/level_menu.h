@@ -42,7 +42,6 @@ class LevelMenu : public BoardScreen {
 
  private:
   void storeLostRun();
-  void countLosses();
   void goToNextLevel();
   void addScoreTable();
   void addScoreLine(const char* caption, int value, double y, double size);

@@ -135,7 +135,7 @@ bool Canvas::drawSimilar(const CachedTexture& cached, SDL_Surface* pixels, std::
   // mask for it, dearer than the blend.
   bool copied = cached.opaque && c.a == 255 && blend == BlendMode::Normal && angle == 0;
   m_frame->copy(cached.texture, pixels, bitmap, copied ? SDL_BLENDMODE_NONE : toSdl(blend), c, from, target,
-                angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, cached.opaque);
   return true;
 }
 

@@ -38,7 +38,7 @@ void DrawList::clear(SDL_Color color) {
 
 void DrawList::copy(SDL_Texture* texture, SDL_Surface* pixels, std::uint64_t bitmap,
                     SDL_BlendMode blend, SDL_Color modulation, const SDL_Rect& from,
-                    const SDL_FRect& target, double angle, SDL_RendererFlip flip) {
+                    const SDL_FRect& target, double angle, SDL_RendererFlip flip, bool opaque) {
   m_frame.calls.push_back({.kind = Kind::Copy,
                            .texture = texture,
                            .pixels = pixels,
@@ -48,7 +48,8 @@ void DrawList::copy(SDL_Texture* texture, SDL_Surface* pixels, std::uint64_t bit
                            .from = from,
                            .target = target,
                            .angle = angle,
-                           .flip = flip});
+                           .flip = flip,
+                           .opaque = opaque});
 }
 
 void DrawList::beginSoftLayer(bool additive) {
@@ -142,7 +143,8 @@ void DrawList::copyPicture(SDL_Renderer* renderer, const Call& call) {
                             .from = call.from,
                             .target = call.target,
                             .angle = call.angle,
-                            .flip = call.flip};
+                            .flip = call.flip,
+                            .opaque = call.opaque};
   if (m_scaledCopies.draw(renderer, picture) || m_turnedCopies.draw(renderer, picture)) return;
   if (call.angle == 0) {
     SDL_RenderCopyExF(renderer, call.texture, &call.from, &call.target, 0, nullptr, call.flip);

@@ -19,10 +19,11 @@ namespace engine {
 class DrawList {
  public:
   void clear(SDL_Color color);
-  /// `pixels`: the texture's picture, which must last until the frame is played.
+  /// `pixels`: the texture's picture, which must last until the frame is played; `opaque`
+  /// when none of its pixels lets anything through.
   void copy(SDL_Texture* texture, SDL_Surface* pixels, std::uint64_t bitmap, SDL_BlendMode blend,
             SDL_Color modulation, const SDL_Rect& from, const SDL_FRect& target, double angle,
-            SDL_RendererFlip flip);
+            SDL_RendererFlip flip, bool opaque = false);
   /// Triangles, textured when `texture` is given; `indices` count from the first vertex given.
   void geometry(SDL_Texture* texture, std::uint64_t bitmap, SDL_BlendMode blend,
                 std::span<const SDL_Vertex> vertices, std::span<const int> indices);
@@ -52,6 +53,7 @@ class DrawList {
     SDL_FRect target{};
     double angle = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool opaque = false;  // not compared: the bitmap tells it
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
   };
 

@@ -73,13 +73,8 @@ bool copyUnscaled(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Texture* loo
 
 ScaledCopies::~ScaledCopies() {
   for (auto& [key, scaled] : m_scaled) SDL_DestroyTexture(scaled.texture);
-  releaseScratch();
-}
-
-void ScaledCopies::releaseScratch() {
-  if (m_scratch) SDL_DestroyTexture(m_scratch);
-  m_scratch = nullptr;
-  m_scratchW = m_scratchH = 0;
+  for (Cut& c : m_cuts)
+    if (c.texture) SDL_DestroyTexture(c.texture);
 }
 
 bool ScaledCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
@@ -113,7 +108,7 @@ bool ScaledCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   if (!part) return true;  // nothing of it can be seen
   int pw = static_cast<int>(part->target.w * sx), ph = static_cast<int>(part->target.h * sy);
   if (pw <= 0 || ph <= 0) return true;
-  SDL_Texture* texture = scratch(renderer, copy, part->from, pw, ph, flip);
+  SDL_Texture* texture = cut(renderer, copy, part->from, pw, ph, flip);
   return texture && copyUnscaled(renderer, texture, copy.texture, pw, ph, part->target);
 }
 
@@ -136,21 +131,36 @@ SDL_Texture* ScaledCopies::whole(SDL_Renderer* renderer, const PictureCopy& copy
   return texture;
 }
 
-// One texture, grown as needed, serves every cut copy: SDL draws what is queued with it before
-// it lets it be written again.
-SDL_Texture* ScaledCopies::scratch(SDL_Renderer* renderer, const PictureCopy& copy,
-                                   const SDL_Rect& from, int w, int h, SDL_RendererFlip flip) {
-  if (m_scratch && (renderer != m_scratchRenderer || w > m_scratchW || h > m_scratchH))
-    releaseScratch();
-  if (!m_scratch) {
-    m_scratch =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!m_scratch) return nullptr;
-    m_scratchRenderer = renderer;
-    m_scratchW = w;
-    m_scratchH = h;
+// A cut drawn again just as before (the menus' band) comes from the texture that holds it;
+// another takes the texture used longest ago, grown as needed: SDL draws what is queued with
+// a texture before it lets it be written again.
+SDL_Texture* ScaledCopies::cut(SDL_Renderer* renderer, const PictureCopy& copy,
+                               const SDL_Rect& from, int w, int h, SDL_RendererFlip flip) {
+  Key key{renderer, copy.bitmap, from.x, from.y, from.w, from.h, w, h, flip};
+  ++m_uses;
+  for (Cut& c : m_cuts)
+    if (c.texture && c.key == key) {
+      c.lastUse = m_uses;
+      return c.texture;
+    }
+  Cut& c = *std::min_element(std::begin(m_cuts), std::end(m_cuts),
+                             [](const Cut& a, const Cut& b) { return a.lastUse < b.lastUse; });
+  if (c.texture && (std::get<0>(c.key) != renderer || w > c.w || h > c.h)) {
+    SDL_DestroyTexture(c.texture);
+    c = {};
   }
-  return fill(m_scratch, copy.pixels, from, w, h, flip) ? m_scratch : nullptr;
+  if (!c.texture) {
+    c.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!c.texture) return nullptr;
+    c.w = w;
+    c.h = h;
+  }
+  c.key = {};
+  if (!fill(c.texture, copy.pixels, from, w, h, flip)) return nullptr;
+  c.key = key;
+  c.lastUse = m_uses;
+  return c.texture;
 }
 
 void ScaledCopies::nextFrame() {

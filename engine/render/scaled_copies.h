@@ -17,6 +17,7 @@ struct PictureCopy {
   SDL_FRect target{};
   double angle = 0;
   SDL_RendererFlip flip = SDL_FLIP_NONE;
+  bool opaque = false;  ///< no pixel of the picture lets anything through
 };
 
 /// SDL's software renderer scales a copy into a temporary picture the size of its whole target
@@ -26,7 +27,9 @@ struct PictureCopy {
 /// show. Here a straight copy (or one turned half round) is scaled and mirrored once to the
 /// size it lands at and kept while it is drawn, so the renderer copies it pixel for pixel; one
 /// too big to keep that crosses the screen's edge is cut to what can reach the screen first,
-/// then scaled. Other renderers, turned copies and unscaled ones are left to the renderer.
+/// then scaled, and the last few such cuts are kept while they are drawn again just so (the
+/// menus' band across the screen; a backdrop that scrolls is cut again). Other renderers,
+/// turned copies and unscaled ones are left to the renderer.
 class ScaledCopies {
  public:
   ScaledCopies() = default;
@@ -49,14 +52,19 @@ class ScaledCopies {
 
   SDL_Texture* whole(SDL_Renderer* renderer, const PictureCopy& copy, int w, int h,
                      SDL_RendererFlip flip);
-  SDL_Texture* scratch(SDL_Renderer* renderer, const PictureCopy& copy, const SDL_Rect& from,
-                       int w, int h, SDL_RendererFlip flip);
-  void releaseScratch();
+  struct Cut {
+    Key key{};
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;  // the texture's room
+    std::uint64_t lastUse = 0;
+  };
+
+  SDL_Texture* cut(SDL_Renderer* renderer, const PictureCopy& copy, const SDL_Rect& from, int w,
+                   int h, SDL_RendererFlip flip);
 
   std::map<Key, Scaled> m_scaled;
-  SDL_Texture* m_scratch = nullptr;  // for cut copies, redrawn each time
-  SDL_Renderer* m_scratchRenderer = nullptr;
-  int m_scratchW = 0, m_scratchH = 0;
+  Cut m_cuts[4];  // textures for cut copies, each holding the last cut drawn into it
+  std::uint64_t m_uses = 0;
 };
 
 }  // namespace engine

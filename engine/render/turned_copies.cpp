@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/renderer_kind.h"
 
 namespace engine {
@@ -11,6 +15,7 @@ namespace {
 
 constexpr int kFraction = 8;  // bits of a sample's position between pixels
 constexpr std::int32_t kOne = 1 << 16;
+constexpr int kStrip = 64;  // screen pixels across a strip drawn top to bottom
 
 // Where the screen pixels of a row fall in the picture, in 16.16 fixed point: the first pixel's
 // place and the step from one pixel to the next.
@@ -78,6 +83,30 @@ void drawEdge(const Source& source, RowWalk walk, std::uint32_t* out, int count)
   }
 }
 
+// The four pixels above and below a sample mixed as blend4 mixes them, two pixels' channels
+// side by side in sixteen bits each, with the same rounding: the same picture, in a third of
+// the time of the scalar mix.
+#if defined(__SSE2__)
+std::uint32_t blend4Wide(const std::uint32_t* above, const std::uint32_t* below, std::uint32_t fx,
+                         std::uint32_t fy) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto gx = static_cast<short>(256 - fx), fxs = static_cast<short>(fx);
+  const auto gy = static_cast<short>(256 - fy), fys = static_cast<short>(fy);
+  const __m128i byX = _mm_set_epi16(fxs, fxs, fxs, fxs, gx, gx, gx, gx);
+  const __m128i byY = _mm_set_epi16(fys, fys, fys, fys, gy, gy, gy, gy);
+  // Each half of a register is one pixel's four channels: the left pixel low, the right high.
+  auto across = [&](const std::uint32_t* pair) {
+    __m128i both = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair)), zero);
+    __m128i weighed = _mm_mullo_epi16(both, byX);
+    return _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+  };
+  __m128i rows = _mm_unpacklo_epi64(across(above), across(below));
+  __m128i weighed = _mm_mullo_epi16(rows, byY);
+  __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+}
+#endif
+
 // Samples whose four neighbours all lie inside the picture.
 void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
   for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
@@ -86,7 +115,11 @@ void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int coun
                     (walk.x >> 16);
     const auto* q = reinterpret_cast<const std::uint32_t*>(
                         reinterpret_cast<const std::uint8_t*>(p) + source.pitch);
+#if defined(__SSE2__)
+    out[i] = blend4Wide(p, q, fractionOf(walk.x), fractionOf(walk.y));
+#else
     out[i] = blend4(p[0], p[1], q[0], q[1], fractionOf(walk.x), fractionOf(walk.y));
+#endif
   }
 }
 
@@ -95,8 +128,8 @@ RowWalk advanced(RowWalk walk, int steps) {
 }
 
 // One row of the turned copy: clear where no sample touches the picture, sampled with care
-// along its edge, and quickly inside it.
-void drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+// along its edge, and quickly inside it. True when every sample of the row lay inside.
+bool drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
   const SDL_Rect& f = source.from;
   auto at = [](int pixel) { return static_cast<std::int64_t>(pixel) << 16; };
   int first = 0, last = count;
@@ -111,6 +144,7 @@ void drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) 
   drawInside(source, advanced(walk, innerFirst), out + innerFirst, innerLast - innerFirst);
   drawEdge(source, advanced(walk, innerLast), out + innerLast, last - innerLast);
   std::fill(out + last, out + count, 0u);
+  return innerFirst == 0 && innerLast == count;
 }
 
 std::int32_t fixed(double v) {
@@ -191,11 +225,18 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   if (SDL_LockTexture(texture, &area, &locked, &pitch) != 0) return false;
   const Source source{static_cast<const std::uint8_t*>(copy.pixels->pixels), copy.pixels->pitch,
                       copy.from};
-  for (int row = 0; row < h; ++row) {
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + row * pitch);
-    RowWalk walk{fixed(x00 + row * (x01 - x00)), fixed(y00 + row * (y01 - y00)),
-                 fixed(x10 - x00), fixed(y10 - y00)};
-    drawRow(source, walk, out, w);
+  // Strip by strip down the box: a row across the screen turned through a large picture reads
+  // from hundreds of its rows, more than the caches hold until the next row comes back to them.
+  bool allInside = true;
+  for (int left = 0; left < w; left += kStrip) {
+    const int width = std::min(kStrip, w - left);
+    for (int row = 0; row < h; ++row) {
+      auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                   row * pitch) + left;
+      RowWalk walk{fixed(x00 + row * (x01 - x00)), fixed(y00 + row * (y01 - y00)),
+                   fixed(x10 - x00), fixed(y10 - y00)};
+      allInside &= drawRow(source, advanced(walk, left), out, width);
+    }
   }
   SDL_UnlockTexture(texture);
 
@@ -204,7 +245,14 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   SDL_GetTextureBlendMode(copy.texture, &blend);
   SDL_GetTextureColorMod(copy.texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(copy.texture, &a);
-  SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
+  // An opaque picture that covers all the box (the menu's, turning behind the whole screen)
+  // is copied: blending it would change nothing, at several times the cost.
+  const bool covers = copy.opaque && allInside && a == 255 &&
+                      (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE);
+  if (covers)
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  else
+    SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
   // A little over the pixel's edge, as SDL cuts the place and size down to whole pixels.

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../shell/shell_fixture.h"
 #include "persistence/load_save.h"
+#include "tests/shell/shell_fixture.h"
 #include "ui/notice.h"
 
 using namespace zumbo;

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "engine/display/text.h"
 #include "engine/physics/physics_world.h"
+#include "objects/ice_block.h"
 
 using namespace zumbo;
 using zumbo::testing::BallLevel;
@@ -102,16 +103,16 @@ TEST(Ice, ABreaker1BlockTakesThreeHitsFor700PointsAndBreaks) {
 TEST(Ice, ASecondHitWithin200MsOnlyCompletesTheStep) {
   BallLevel level({.file = "hazards"});
   auto ice = level.sprite("ice_a");
-  level.ball().hitIce(ice);
-  level.ball().hitIce(ice);
+  hitIceBlock(level.game(), ice, level.ball());
+  hitIceBlock(level.game(), ice, level.ball());
   level.run(400);
   EXPECT_EQ(loader::TSSprite::of(ice)->activeFrame(), 3);
   EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{100, 0}));
   EXPECT_EQ(level.game().run.score, 100);
   // The breaking points are given once, though two hits land before the block goes.
   loader::TSSprite::of(ice)->setFrame(5);
-  level.ball().hitIce(ice);
-  level.ball().hitIce(ice);
+  hitIceBlock(level.game(), ice, level.ball());
+  hitIceBlock(level.game(), ice, level.ball());
   level.rt().ticks(1);
   EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{100, 0, 400, 0}));
   EXPECT_TRUE(ice->isRemoved());

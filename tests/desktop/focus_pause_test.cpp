@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../shell/shell_fixture.h"
 #include "app/replay.h"
 #include "app/replay_recorder.h"
 #include "engine/testing/temp_dir.h"
+#include "tests/shell/shell_fixture.h"
 
 using namespace zumbo;
 

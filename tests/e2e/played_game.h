@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../shell/shell_fixture.h"
 #include "engine/testing/temp_dir.h"
 #include "scene_buttons.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace zumbo {
 

@@ -54,3 +54,41 @@ TEST(RecordedRun, FromTheLaunchThroughTheMenusAndAWinPlaysBackToTheSameEvents) {
 }
 
 }  // namespace
+
+// Two fingers at once: one rests on OPTIONS while the other taps PLAY. The replay keeps both,
+// each with its own number, so it opens the level selector as the run did.
+TEST(RecordedRun, TwoFingersAtOncePlayBackAsTheyWereTouched) {
+  engine::TempDir dir;
+  std::string file = dir.file("run.replay");
+  std::vector<std::string> played;
+  {
+    PlayedGame game;
+    ReplayRecorder recorder(game.m_rt.engine(), file,
+                            {.version = std::string(kAppVersion), .seed = 1});
+    game.beforeTick = [&recorder] { recorder.beforeTick(); };
+    game.launchToTheMainMenu();
+    SceneShown menu = game.shown();
+    ASSERT_TRUE(menu.find("OPTIONS") && menu.find("PLAY"));
+    engine::Point options = menu.find("OPTIONS")->centre(), play = menu.find("PLAY")->centre();
+    auto touch = [&](engine::TouchPhase phase, engine::Point at, int finger) {
+      game.m_rt.touch(phase, at.x, at.y, finger);
+      game.tick();
+    };
+    touch(engine::TouchPhase::Began, options, 1);
+    touch(engine::TouchPhase::Began, play, 2);
+    touch(engine::TouchPhase::Ended, play, 2);
+    game.advanceMs(1000);
+    touch(engine::TouchPhase::Ended, {0, 0}, 1);
+    game.advanceMs(1000);
+    recorder.finish();
+    played = game.m_game.events->lines();
+    EXPECT_EQ(game.shown().name, "level_selector");
+  }
+  std::string text = read(file);
+  EXPECT_NE(text.find(" finger 2\n"), std::string::npos) << text;
+  auto parsed = parseReplay(text);
+  ASSERT_TRUE(parsed.replay) << text;
+  auto replayed = playReplayHeadless(*parsed.replay, engine::TestRuntime::repositoryAssets());
+  EXPECT_TRUE(replayed.mismatches.empty());
+  EXPECT_EQ(replayed.events, played);
+}

@@ -135,6 +135,53 @@ TEST(ScaledCopies, CutAHugeCopyToTheScreen) {
   }
 }
 
+// A cut kept from one frame to the next is drawn again only where it is the same cut of the
+// same picture: a backdrop that moves, another picture in its place and one mirrored are each
+// drawn as a fresh cut draws them.
+TEST(ScaledCopies, KeepACutOnlyForTheSameCopy) {
+  SurfacePtr picture = testPicture(64, 48), other = testPicture(48, 64);
+  const SDL_Rect whole{0, 0, 64, 48};
+  struct Frame {
+    const SDL_Surface* picture;
+    std::uint64_t bitmap;
+    Copy copy;
+  };
+  const Frame frames[] = {
+      {picture.get(), 1, {whole, {-300, -200, 1100, 800}, 0, SDL_FLIP_NONE}},
+      {picture.get(), 1, {whole, {-300, -200, 1100, 800}, 0, SDL_FLIP_NONE}},  // kept
+      {picture.get(), 1, {whole, {-290, -200, 1100, 800}, 0, SDL_FLIP_NONE}},  // moved
+      {other.get(), 2, {{0, 0, 48, 64}, {-290, -200, 1100, 800}, 0, SDL_FLIP_NONE}},
+      {picture.get(), 1, {whole, {-300, -200, 1100, 800}, 0, SDL_FLIP_NONE}},  // back again
+      {picture.get(), 1, {whole, {-300, -200, 1100, 800}, 0, SDL_FLIP_HORIZONTAL}},
+  };
+  // One screen and renderer for the frames in a row, as a window has them.
+  SurfacePtr screen(SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32),
+                    SDL_FreeSurface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
+  SDL_RenderSetScale(renderer, 2, 2);
+  auto textureOf = [&](SDL_Renderer* r, const SDL_Surface* p) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, const_cast<SDL_Surface*>(p));
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+  };
+  SDL_Texture* textures[] = {textureOf(renderer, picture.get()), textureOf(renderer, other.get())};
+  engine::ScaledCopies kept;
+  for (const Frame& f : frames) {
+    auto* pixels = const_cast<SDL_Surface*>(f.picture);
+    SDL_SetRenderDrawColor(renderer, 90, 90, 90, 255);
+    SDL_RenderClear(renderer);
+    EXPECT_TRUE(kept.draw(renderer, {textures[f.bitmap - 1], pixels, f.bitmap, f.copy.from,
+                                     f.copy.target, f.copy.angle, f.copy.flip}));
+    SDL_RenderPresent(renderer);
+    kept.nextFrame();
+    Difference d = compare(draw(f.picture, f.copy, 2, true).get(), screen.get());
+    EXPECT_EQ(d.largest, 0) << "at " << f.copy.target.x << " picture " << f.bitmap << " flip "
+                            << f.copy.flip;
+  }
+  for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(renderer);
+}
+
 // Turned copies, unscaled ones and a renderer that is not SDL's software one are left alone.
 TEST(ScaledCopies, LeaveOtherCopiesToTheRenderer) {
   SurfacePtr picture = testPicture(200, 150);

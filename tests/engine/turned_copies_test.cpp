@@ -36,7 +36,8 @@ struct Copy {
 
 // The copy drawn by SDL's software renderer itself or in one pass, onto a grey screen of the
 // view's size at `scale` pixels per point, scaled smoothly as a window scales.
-SurfacePtr draw(SDL_Surface* picture, const Copy& c, float scale, bool onePass) {
+SurfacePtr draw(SDL_Surface* picture, const Copy& c, float scale, bool onePass,
+               bool opaque = false) {
   int w = static_cast<int>(kView.w * scale), h = static_cast<int>(kView.h * scale);
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32),
                  SDL_FreeSurface);
@@ -49,7 +50,8 @@ SurfacePtr draw(SDL_Surface* picture, const Copy& c, float scale, bool onePass) 
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   {
     engine::TurnedCopies copies;
-    if (!onePass || !copies.draw(renderer, {texture, picture, 1, c.from, c.target, c.angle, c.flip}))
+    if (!onePass || !copies.draw(renderer, {texture, picture, 1, c.from, c.target, c.angle,
+                                            c.flip, opaque}))
       SDL_RenderCopyExF(renderer, texture, &c.from, &c.target, c.angle, nullptr, c.flip);
     SDL_RenderPresent(renderer);
   }
@@ -95,6 +97,23 @@ TEST(TurnedCopies, LookAsTheRendererTurnsThem) {
                              draw(picture.get(), c, scale, true).get());
       EXPECT_LT(d.mean, 2.0) << "angle " << c.angle << " scale " << scale;
       EXPECT_LE(d.percentile99, 24) << "angle " << c.angle << " scale " << scale;
+    }
+}
+
+// An opaque picture is copied where it covers all it reaches (the menu's, behind the whole
+// screen) and blended where it does not: either way it looks as the blended one does.
+TEST(TurnedCopies, CopyAnOpaquePictureAsTheBlendedOne) {
+  SurfacePtr picture = testPicture(400);
+  const Copy cases[] = {
+      {{0, 0, 400, 400}, {-160, -125, 800, 800}, 33, SDL_FLIP_NONE},  // covers the screen
+      {{0, 0, 400, 400}, {300, 150, 400, 400}, -71, SDL_FLIP_NONE},   // its corners show
+  };
+  for (float scale : {2.0f, 3.375f})
+    for (const Copy& c : cases) {
+      Difference d = compare(draw(picture.get(), c, scale, true, false).get(),
+                             draw(picture.get(), c, scale, true, true).get());
+      EXPECT_EQ(d.percentile99, 0) << "angle " << c.angle << " scale " << scale;
+      EXPECT_LT(d.mean, 0.01) << "angle " << c.angle << " scale " << scale;
     }
 }
 

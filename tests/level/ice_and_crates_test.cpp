@@ -1,4 +1,4 @@
-#include "level/ice_and_crates.h"
+#include "objects/level_object.h"
 
 #include <gtest/gtest.h>
 

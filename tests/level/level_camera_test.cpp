@@ -103,6 +103,34 @@ TEST_F(LevelCamera, ATouchOnTheBallAimsAndNoDragStartsWhileTheArrowShows) {
   EXPECT_EQ(view().x, -360);
 }
 
+// The arrow the keys show is no finger's: the mouse drags the view from under it, and the keys'
+// aim comes back as it was at their next press.
+TEST_F(LevelCamera, TheMouseDragsTheViewWhileTheKeysAimArrowShows) {
+  loadStill();
+  auto press = [this](const std::string& key) {
+    runtime.key(key, engine::KeyPhase::Down);
+    runtime.key(key, engine::KeyPhase::Up);
+    runtime.ticks(1);
+  };
+  press("right");
+  ASSERT_TRUE(game.player->arrow->isVisible);
+  double keyArrow = game.player->arrow->rotation;
+  touch(engine::TouchPhase::Began, 100, 100, 0);
+  EXPECT_EQ(level.camera().dragTouchId(), 0);
+  touch(engine::TouchPhase::Moved, 90, 110, 0);
+  EXPECT_NEAR(view().x, -390, 1e-3);
+  EXPECT_NEAR(view().y, -210, 1e-3);
+  EXPECT_FALSE(game.player->arrow->isVisible) << "the keys' arrow gives way to the drag";
+  press("right");
+  EXPECT_FALSE(game.player->arrow->isVisible) << "nor do the keys aim while the view is dragged";
+  touch(engine::TouchPhase::Ended, 90, 110, 0);
+  EXPECT_FALSE(game.player->movingAroundLevel);
+  press("left");
+  EXPECT_TRUE(game.player->arrow->isVisible);
+  EXPECT_EQ(game.player->arrow->rotation, keyArrow) << "the keys' aim is where they left it";
+  EXPECT_EQ(game.run.ballsLeft, 3) << "no shot came of it";
+}
+
 TEST_F(LevelCamera, AWorldTheSizeOfTheScreenNeverScrollsNorDrags) {
   ASSERT_TRUE(level.load_level(kScreenWorld));
   runtime.ticks(30);

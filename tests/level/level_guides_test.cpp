@@ -131,6 +131,36 @@ TEST_F(Guides, TheBallGlowsWhenItCanBeShotAndTheHandShowsHowOnTheFirstLevel) {
   EXPECT_GE(waited * 1000.0 / engine::Engine::kTicksPerSecond, 4000) << "a few idle seconds";
 }
 
+// What a player learnt in an earlier run of the game, as its level results stored it.
+TEST_F(Guides, HintsLearntInAnEarlierRunStayAway) {
+  ASSERT_TRUE(game.store.create());
+  game.store.setLevelInfoFailed({.id = 1, .learnt = {.shot = true, .view_drag = true}});
+  zumbo::Game later(runtime.engine());  // the next run of the game, on the same store
+  zumbo::Level laterLevel(later, {}, kTable);
+  ASSERT_TRUE(laterLevel.load_level(kNoStrips));
+  EXPECT_FALSE(laterLevel.guides()->dragHint()) << "the view was dragged before";
+  ASSERT_TRUE(laterLevel.load_level(kStoryLevel));
+  for (int i = 0; i < 300 && later.player->player_is_moving; ++i) runtime.ticks(1);
+  runtime.ticks(2);
+  ASSERT_TRUE(laterLevel.guides()->shotHand());
+  EXPECT_FALSE(laterLevel.guides()->shotHand()->isShown()) << "only once the ball waits";
+}
+
+// A shot and a drag of the view in a level are stored with the level's end.
+TEST_F(Guides, HintsLearntInALevelAreStoredWithItsEnd) {
+  ASSERT_TRUE(game.store.create());
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  runtime.ticks(40);
+  stroke({300, 200}, -60, -30);
+  shoot(-60, 20);
+  EXPECT_FALSE(game.store.playMemory().learnt.view_drag) << "nothing stored before the end";
+  game.player->gameOver = true;
+  runtime.advanceMs(2000);
+  zumbo::LearntHints stored = game.store.playMemory().learnt;
+  EXPECT_TRUE(stored.view_drag);
+  EXPECT_FALSE(stored.shot) << "only the hand of the first level learns the shot";
+}
+
 TEST_F(Guides, OtherLevelsHaveNoHand) {
   ASSERT_TRUE(level.load_level(kNoStrips));
   EXPECT_FALSE(level.guides()->shotHand());

@@ -2,7 +2,7 @@
 
 #include "game/sound_table.h"
 #include "effects/effects.h"
-#include "level/springs.h"
+#include "objects/spring.h"
 #include "level_fixture.h"
 
 using namespace zumbo;

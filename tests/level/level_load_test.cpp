@@ -6,7 +6,7 @@
 #include "game/sound_table.h"
 #include "engine/display/shapes.h"
 #include "level/drawing_order.h"
-#include "level/springs.h"
+#include "objects/spring.h"
 #include "level_fixture.h"
 
 using namespace zumbo;

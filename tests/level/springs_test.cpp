@@ -1,4 +1,4 @@
-#include "level/springs.h"
+#include "objects/spring.h"
 
 #include <gtest/gtest.h>
 

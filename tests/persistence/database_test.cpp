@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/testing/temp_dir.h"
 #include "persistence/load_save.h"
@@ -315,7 +316,8 @@ TEST_F(DatabaseTest, BytesThatFormNoEntryGoAtTheNextSaveAndUnknownEntriesStay) {
   EXPECT_EQ(m_db.getLevelInfo(2)[1], 1);
   for (const auto& [key, value] : table) {
     if (const auto* name = std::get_if<std::string>(&key)) {
-      EXPECT_EQ(*name, "cloud_sync") << "a stray key was kept";
+      EXPECT_TRUE(*name == "cloud_sync" || *name == kPlayMemoryKey)
+          << "a stray key was kept: " << *name;
     }
   }
 }
@@ -348,4 +350,75 @@ TEST_F(DatabaseTest, AVolumeOutsideZeroToOneReadsAsItsDefault) {
   writeFile(m_db.optionsPath(), "music=1~sound=0~");
   EXPECT_EQ(m_db.getMusic(), 1);
   EXPECT_EQ(m_db.getSound(), 0);
+}
+
+// The skip offer's count and the first-time hints outlast a run of the game: they ride with
+// the level results the game stores anyway, in the progress file.
+TEST_F(DatabaseTest, LossesInARowAndHintsLearntOutlastTheGame) {
+  ASSERT_TRUE(m_db.create());
+  struct Step {
+    std::function<bool(Database&)> store;
+    int lostLevel, losses;
+  };
+  const Step steps[] = {
+      {[](Database& db) { return db.setLevelInfoFailed({.id = 4}); }, 4, 1},
+      {[](Database& db) { return db.setLevelInfoFailed({.id = 4}); }, 4, 2},
+      // The board's store of a lost run unlocks nothing and counts nothing.
+      {[](Database& db) { return db.setLevelInfo({.id = 4}); }, 4, 2},
+      {[](Database& db) { return db.setLevelInfoFailed({.id = 3}); }, 3, 1},
+      {[](Database& db) { return db.setLevelInfoFailed({.id = 4}); }, 4, 1},
+      {[](Database& db) { return db.setLevelInfoFailed({.id = 4}); }, 4, 2},
+      {[](Database& db) { return db.setLevelInfoFailed({.id = 4}); }, 4, 3},
+      {[](Database& db) { return db.setLevelInfo(run(2, 9000, 1, 0, 0)); }, 0, 0},  // a win
+      {[](Database& db) { return db.setLevelInfoFailed({.id = 5}); }, 5, 1},
+      {[](Database& db) { return db.setLevelInfo({.id = 5, .level_unlocked = 1}); }, 0, 0},  // skip
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    Database game = open();  // a new run of the game before each step
+    ASSERT_TRUE(steps[i].store(game)) << i;
+    PlayMemory memory = open().playMemory();
+    EXPECT_EQ(memory.lost_level, steps[i].lostLevel) << i;
+    EXPECT_EQ(memory.losses_in_a_row, steps[i].losses) << i;
+  }
+
+  // A hint learnt stays learnt, whatever later results say.
+  ASSERT_TRUE(m_db.setLevelInfoFailed({.id = 1, .learnt = {.shot = true}}));
+  ASSERT_TRUE(m_db.setLevelInfo(run(1, 9000, 1, 1, 1)));
+  EXPECT_TRUE(open().playMemory().learnt.shot);
+  EXPECT_FALSE(open().playMemory().learnt.view_drag);
+  LevelResult dragged = run(1, 9000, 1, 1, 1);
+  dragged.learnt.view_drag = true;
+  ASSERT_TRUE(m_db.setLevelInfo(dragged));
+  EXPECT_TRUE(open().playMemory().learnt.shot);
+  EXPECT_TRUE(open().playMemory().learnt.view_drag);
+  EXPECT_EQ(m_db.levelProgress(1).old_star3, 1) << "the progress beside it";
+}
+
+// A progress file of an edition that kept no play memory loads whole and is written with its
+// records as they were; a damaged memory is nothing remembered, never lost progress.
+TEST_F(DatabaseTest, AFileWithoutOrWithADamagedPlayMemoryKeepsItsProgress) {
+  const std::string old = "1:level_unlocked=1~1:high_score=700~1:old_star1=1~2:level_unlocked=1~";
+  writeFile(m_db.levelsPath(), old);
+  ASSERT_TRUE(m_db.create());
+  PlayMemory memory = m_db.playMemory();
+  EXPECT_FALSE(memory.learnt.shot || memory.learnt.view_drag);
+  EXPECT_EQ(memory.losses_in_a_row, 0);
+  ASSERT_TRUE(m_db.setLevelInfo({.id = 3}));
+  EXPECT_EQ(levelsTable().count(TableKey(std::string(kPlayMemoryKey))), 0u)
+      << "nothing to remember writes no entry";
+  EXPECT_EQ(m_db.levelProgress(1).high_score, 700);
+  EXPECT_EQ(m_db.levelProgress(2).level_unlocked, 1);
+
+  writeFile(m_db.levelsPath(), old + "play:shot_learnt=7~play:view_drag_learnt=1~"
+                                     "play:lost_level=x~play:losses_in_a_row=2~play:later=5~");
+  memory = m_db.playMemory();
+  EXPECT_FALSE(memory.learnt.shot) << "7 is no flag";
+  EXPECT_TRUE(memory.learnt.view_drag);
+  EXPECT_EQ(memory.losses_in_a_row, 0) << "a count without its level";
+  EXPECT_EQ(m_db.levelProgress(1).high_score, 700);
+  ASSERT_TRUE(m_db.setLevelInfoFailed({.id = 2}));
+  auto play = std::get<SubTable>(levelsTable().at(std::string(kPlayMemoryKey)));
+  EXPECT_EQ(play.at(std::string("later")), TableScalar(5.0)) << "another edition's field stays";
+  EXPECT_EQ(play.at(std::string("lost_level")), TableScalar(2.0));
+  EXPECT_EQ(m_db.levelProgress(1).old_star1, 1);
 }

@@ -16,8 +16,10 @@ const char* kGood =
     "alerts drawn\n"
     "\n"
     "0 down 10 20.5   # the finger lands on the ball\r\n"
+    "2 down 50 60 finger 2   # and a second one beside it\n"
     "4 move -3.25 1e2\n"
     "4 up 7 8\n"
+    "5 up 51 61 finger 2\n"
     "9 key left shift down\n"
     "9 key back up\n"
     "12 alert 2\n"
@@ -54,8 +56,10 @@ TEST(ReplayText, ReadsEveryKindOfLineAndWritesItBackEqual) {
   EXPECT_TRUE(r.alertsDrawn);
   std::vector<ReplayItem> expected = {
       {.tick = 0, .action = ReplayAction::Down, .x = 10, .y = 20.5},
+      {.tick = 2, .action = ReplayAction::Down, .x = 50, .y = 60, .finger = 2},
       {.tick = 4, .action = ReplayAction::Move, .x = -3.25, .y = 100},
       {.tick = 4, .action = ReplayAction::Up, .x = 7, .y = 8},
+      {.tick = 5, .action = ReplayAction::Up, .x = 51, .y = 61, .finger = 2},
       {.tick = 9, .action = ReplayAction::KeyDown, .key = "left shift"},
       {.tick = 9, .action = ReplayAction::KeyUp, .key = "back"},
       {.tick = 12, .action = ReplayAction::Alert, .button = 2},
@@ -95,6 +99,13 @@ TEST(ReplayText, BadLinesAreReportedWithTheirNumbersAndNoReplayResults) {
       {"5 down 1 1e9\n9 end\n", 4, "numbers"},
       {"5 move 1 2\n9 end\n", 4, "without the finger down"},
       {"5 down 1 2\n6 down 1 2\n9 end\n", 5, "already down"},
+      {"5 down 1 2 finger 3\n6 down 1 2 finger 3\n9 end\n", 5, "finger 3 is already down"},
+      {"5 down 1 2\n6 up 1 2 finger 1\n9 end\n", 5, "without finger 1 down"},
+      {"5 down 1 2 finger 1\n6 up 1 2\n9 end\n", 5, "without the finger down"},
+      {"5 down 1 2 finger 0\n9 end\n", 4, "from 1"},
+      {"5 down 1 2 finger -2\n9 end\n", 4, "from 1"},
+      {"5 down 1 2 finger\n9 end\n", 4, "'finger N'"},
+      {"5 down 1 2 thumb 2\n9 end\n", 4, "'finger N'"},
       {"5 down 1 2\n4 up 1 2\n9 end\n", 5, "go back"},
       {"-1 down 1 2\n9 end\n", 4, "from 0"},
       {"5 key down\n9 end\n", 4, "NAME"},

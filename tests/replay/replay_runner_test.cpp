@@ -20,8 +20,8 @@ std::string format(double v) {
   return out.str();
 }
 
-// A stand-in player's view of the engine: logs each touch, key and alert answer with the tick
-// that dispatched it; the key "a" opens an alert with two buttons.
+// A stand-in player's view of the engine: logs each touch (with its number unless 0), key and alert
+// answer with the tick that dispatched it; the key "a" opens an alert with two buttons.
 class InputLog {
  public:
   explicit InputLog(engine::Engine& engine) : m_engine(engine) {
@@ -29,7 +29,8 @@ class InputLog {
     engine.frameListeners().add([this](const engine::FrameEvent&) { ++m_ticksRun; });
     engine.input().addTouchListener([this](const engine::TouchEvent& e) {
       const char* phase[] = {"down", "move", "up", "cancel"};
-      add(std::string(phase[static_cast<int>(e.phase)]) + " " + format(e.x) + " " + format(e.y));
+      add(std::string(phase[static_cast<int>(e.phase)]) + " " + format(e.x) + " " + format(e.y) +
+          (e.id ? " #" + std::to_string(e.id) : ""));
       return true;
     });
     engine.input().addKeyListener([this](const engine::KeyEvent& e) {
@@ -134,10 +135,10 @@ TEST(ReplayRecorder, WhatAPlayerDidReplaysTheSameInAFreshEngine) {
       if (tick == 14) input.queueKey("pad_start", engine::KeyPhase::Up);
       // What the window queues between two ticks belongs to the next one.
       if (tick == 2) input.queueTouch(engine::TouchPhase::Began, 1, 40, 50);
-      if (tick == 3) input.queueTouch(engine::TouchPhase::Began, 2, 99, 99);  // a second finger
+      if (tick == 3) input.queueTouch(engine::TouchPhase::Began, 2, 99, 98);  // a second finger
       if (tick == 4) input.queueTouch(engine::TouchPhase::Moved, 1, 41.25, 52);
       if (tick == 6) input.queueTouch(engine::TouchPhase::Ended, 1, 42, 53);
-      if (tick == 6) input.queueTouch(engine::TouchPhase::Ended, 2, 99, 99);
+      if (tick == 6) input.queueTouch(engine::TouchPhase::Ended, 2, 99, 97);
       if (tick == 8) input.queueKey("a", engine::KeyPhase::Down);
       if (tick == 11) input.queueKey("#", engine::KeyPhase::Down);
       if (tick == 12) rt.engine().focusLost();  // the window runner's report
@@ -152,7 +153,6 @@ TEST(ReplayRecorder, WhatAPlayerDidReplaysTheSameInAFreshEngine) {
     played = log.lines;
   }
   std::string text = readFile(file);
-  EXPECT_NE(text.find("# tick 3: a second finger was not recorded"), std::string::npos) << text;
   EXPECT_NE(text.find("# tick 11: a key whose name a replay cannot carry"), std::string::npos);
   Replay replay = parsed(text);
   EXPECT_EQ(replay.seed, 42u);
@@ -163,18 +163,17 @@ TEST(ReplayRecorder, WhatAPlayerDidReplaysTheSameInAFreshEngine) {
   InputLog log(rt.engine());
   ReplayRunner runner(rt.engine(), replay);
   runner.runHeadless();
-  // The game saw the second finger and the unnamed key; the replay has neither.
-  std::erase_if(played, [](const std::string& l) {
-    return l.find("99 99") != std::string::npos || l.find("key #") != std::string::npos;
-  });
+  // The game saw the unnamed key; the replay has not.
+  std::erase_if(played, [](const std::string& l) { return l.find("key #") != std::string::npos; });
   EXPECT_EQ(log.lines, played);
   EXPECT_EQ(log.lines,
-            (std::vector<std::string>{"2 down 40 50", "4 move 41.25 52", "6 up 42 53",
-                                      "8 key a down", "10 answered 2", "12 focus lost",
-                                      "13 key pad_start down", "13 axis lefty -0.55",
-                                      "14 key pad_start up"}));
+            (std::vector<std::string>{"2 down 40 50 #1", "3 down 99 98 #2", "4 move 41.25 52 #1",
+                                      "6 up 42 53 #1", "6 up 99 97 #2", "8 key a down",
+                                      "10 answered 2", "12 focus lost", "13 key pad_start down",
+                                      "13 axis lefty -0.55", "14 key pad_start up"}));
   EXPECT_TRUE(runner.mismatches().empty());
-  // A controller's button is a line of its own, apart from the keyboard's keys.
+  // Each finger keeps its number; a controller's button is a line of its own.
+  EXPECT_NE(text.find("3 down 99 98 finger 2\n"), std::string::npos) << text;
   EXPECT_NE(text.find("13 pad start down\n13 axis lefty -0.55\n14 pad start up\n"),
             std::string::npos)
       << text;

@@ -40,6 +40,8 @@ class LevelMenuTest : public ::testing::Test, public ScreenFixture {
                              .star2 = s2,
                              .star3 = s3});
   }
+  // What the ball stores at a game over of level n.
+  void lose(int n) { game.store.setLevelInfoFailed({.id = n}); }
   // The board comes straight from the level, as the scene flow shows it.
   std::shared_ptr<LevelMenu> fromLevel(int n, bool levelFinished) {
     game.curr_level = n;
@@ -171,17 +173,24 @@ TEST_F(LevelMenuTest, NextLevelDisabledWhileItIsLocked) {
 
 // Lost three times in a row, a level may be skipped: the next one opens, this one stays unwon.
 TEST_F(LevelMenuTest, ThreeLossesInARowOfferToSkipToTheNextLevel) {
+  auto lost = [this](int n) {
+    lose(n);
+    return fromLevel(n, false);
+  };
   for (int loss = 1; loss <= 2; ++loss) {
-    auto board = fromLevel(4, false);
+    auto board = lost(4);
     EXPECT_FALSE(board->isSkipOffered()) << "loss " << loss;
     board->destroy();
   }
-  fromLevel(3, false)->destroy();  // another level lost between: the count starts again
-  fromLevel(4, false)->destroy();
-  fromLevel(4, false)->destroy();
-  EXPECT_FALSE(fromLevel(4, true)->isSkipOffered()) << "a win ends the streak";
-  for (int loss = 1; loss <= 2; ++loss) fromLevel(4, false)->destroy();
-  auto board = fromLevel(4, false);
+  lost(3)->destroy();  // another level lost between: the count starts again
+  lost(4)->destroy();
+  lost(4)->destroy();
+  win(2, 100, 2, 3, 0, 0, 0);
+  EXPECT_EQ(game.store.playMemory().losses_in_a_row, 0) << "a win ends the streak";
+  for (int loss = 1; loss <= 2; ++loss) lost(4)->destroy();
+  game.current_scene = "level_selector";
+  EXPECT_FALSE(open(false)->isSkipOffered()) << "a board shown again counts no loss";
+  auto board = lost(4);
   ASSERT_TRUE(board->isSkipOffered());
   EXPECT_TRUE(shows(*board, "Stuck? Skip to"));
   EXPECT_EQ(game.store.levelProgress(5).level_unlocked, 0) << "nothing opens before the player asks";

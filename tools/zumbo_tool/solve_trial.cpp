@@ -91,7 +91,7 @@ class Game {
       auto phase = item.action == ReplayAction::Down   ? engine::TouchPhase::Began
                    : item.action == ReplayAction::Move ? engine::TouchPhase::Moved
                                                        : engine::TouchPhase::Ended;
-      input.queueTouch(phase, 0, item.x, item.y);
+      input.queueTouch(phase, item.finger, item.x, item.y);
     }
     m_run->setTick(m_tick);
     m_run->engine().update();

@@ -1,10 +1,10 @@
-#include "level/springs.h"
+#include "objects/spring.h"
 
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
-#include "level/attached_handler.h"
-#include "loader/ts_sprite.h"
 #include "game/images.h"
+#include "loader/ts_sprite.h"
+#include "objects/level_object.h"
 
 namespace zumbo {
 
@@ -84,6 +84,18 @@ void launch(Game& game, const engine::DisplayObjectPtr& spring, SpringState& sta
   rearmLater(game, spring);
 }
 
+void prepareSpring(Game& game, const engine::DisplayObjectPtr& spring) {
+  if (!spring) return;
+  SpringState& state = spring->data<SpringState>();
+  state.isSpringCollisionActive = true;
+  state.virtualSpring = buildPlate(game, *spring);
+  if (!attachHandler<SpringState>(game, spring, on_spring_collision)) {
+    const auto* ts = loader::ts_objectOf(spring.get());
+    engine::print_debug::print_d("level: spring '" + (ts ? ts->tsUniqueName : "") +
+                                 "' has no body to launch from");
+  }
+}
+
 }  // namespace
 
 engine::Point springPlateOffset(double rotation) {
@@ -112,20 +124,12 @@ std::optional<engine::Point> springPlatePush(double rotation) {
   return std::nullopt;
 }
 
-void prepareSpring(Game& game, const engine::DisplayObjectPtr& spring) {
-  if (!spring) return;
-  SpringState& state = spring->data<SpringState>();
-  state.isSpringCollisionActive = true;
-  state.virtualSpring = buildPlate(game, *spring);
-  if (!attachHandler<SpringState>(game, spring, on_spring_collision)) {
-    const auto* ts = loader::ts_objectOf(spring.get());
-    engine::print_debug::print_d("level: spring '" + (ts ? ts->tsUniqueName : "") +
-                                 "' has no body to launch from");
-  }
+void prepareSprings(Game& game) {
+  for (const auto& spring : taggedSprites(game, loader::SPRING)) prepareSpring(game, spring);
 }
 
-void detachSpring(const engine::DisplayObjectPtr& spring) {
-  detachHandler<SpringState>(spring);
+void detachSprings(Game& game) {
+  for (const auto& spring : taggedSprites(game, loader::SPRING)) detachHandler<SpringState>(spring);
 }
 
 void on_spring_collision(Game& game, const engine::CollisionEvent& event) {

@@ -7,6 +7,9 @@
 
 namespace zumbo {
 
+// A spring: armed, it launches a moving body that touches it, pushes its plate out and back,
+// and re-arms a moment later; every touch sounds.
+
 /// What a spring sprite carries while its level runs.
 struct SpringState {
   /// The spring is armed: the next touch of a moving body launches it.
@@ -17,11 +20,11 @@ struct SpringState {
   engine::ListenerId listener = 0;
 };
 
-/// Arms a spring, builds its plate (appended to the level group) and attaches
-/// `on_spring_collision` to its body.
-void prepareSpring(Game& game, const engine::DisplayObjectPtr& spring);
-/// Takes `on_spring_collision` off the spring's body again.
-void detachSpring(const engine::DisplayObjectPtr& spring);
+/// Arms every spring of the level, builds its plate (appended to the level group) and
+/// attaches `on_spring_collision` to its body.
+void prepareSprings(Game& game);
+/// Takes `on_spring_collision` off every spring's body again.
+void detachSprings(Game& game);
 
 /// A moving body touched the spring (contact begun or ended): the sound, and while armed the
 /// launch: animation, new velocity, plate push, and the re-arm 250 ms later.

@@ -1,4 +1,4 @@
-#include "ball/explosions.h"
+#include "objects/explosions.h"
 
 namespace zumbo::explosions {
 
