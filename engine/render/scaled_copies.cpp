@@ -14,6 +14,8 @@ namespace {
 // it is cut to the screen each time rather than kept (a backdrop over the whole world would
 // take tens of megabytes at a large window's scale).
 constexpr double kLargestKeptShare = 0.25;
+// A cut reaches this share of the screen's size beyond each of its edges.
+constexpr float kCutMargin = 0.125f;
 
 void mirror(SDL_Surface* surface, SDL_RendererFlip flip) {
   auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
@@ -68,6 +70,25 @@ void sameLook(SDL_Texture* from, SDL_Texture* to) {
   SDL_SetTextureAlphaMod(to, a);
 }
 
+// Where `part` of the copy's source lands within its target, mirrored as the copy is.
+SDL_FRect landing(const SDL_Rect& from, const SDL_FRect& target, SDL_RendererFlip flip,
+                  const SDL_Rect& part) {
+  auto side = [](int start, int length, int partStart, int partLength, bool mirrored) {
+    double low = static_cast<double>(partStart - start) / length;
+    double size = static_cast<double>(partLength) / length;
+    return std::pair{mirrored ? 1 - low - size : low, size};
+  };
+  auto [x, w] = side(from.x, from.w, part.x, part.w, flip & SDL_FLIP_HORIZONTAL);
+  auto [y, h] = side(from.y, from.h, part.y, part.h, flip & SDL_FLIP_VERTICAL);
+  return {static_cast<float>(target.x + x * target.w), static_cast<float>(target.y + y * target.h),
+          static_cast<float>(w * target.w), static_cast<float>(h * target.h)};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool crosses(const SDL_FRect& target, const SDL_FRect& view) {
   return target.x < view.x || target.y < view.y || target.x + target.w > view.x + view.w ||
          target.y + target.h > view.y + view.h;
@@ -117,12 +138,27 @@ bool ScaledCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
     SDL_Texture* texture = whole(renderer, copy, w, h, flip);
     return texture && copyUnscaled(renderer, texture, copy.texture, w, h, copy.target);
   }
-  auto part = visiblePart(copy.from, copy.target, 0, flip, view);
-  if (!part) return true;  // nothing of it can be seen
-  int pw = static_cast<int>(part->target.w * sx), ph = static_cast<int>(part->target.h * sy);
-  if (pw <= 0 || ph <= 0) return true;
-  SDL_Texture* texture = cut(renderer, copy, part->from, pw, ph, flip);
-  return texture && copyUnscaled(renderer, texture, copy.texture, pw, ph, part->target);
+  auto needed = visiblePart(copy.from, copy.target, 0, flip, view);
+  if (!needed) return true;  // nothing of it can be seen
+  const Key key{renderer, copy.bitmap, copy.from.x, copy.from.y, copy.from.w, copy.from.h,
+                w, h, flip, sameOrderFormat(renderer)};
+  const Cut* kept = keptCut(key, needed->from);
+  if (!kept) {
+    // Cut with a margin round the screen, so that a backdrop the view scrolls over is cut
+    // again only once the view has moved that far.
+    const SDL_FRect around{view.x - kCutMargin * view.w, view.y - kCutMargin * view.h,
+                           view.w * (1 + 2 * kCutMargin), view.h * (1 + 2 * kCutMargin)};
+    auto part = visiblePart(copy.from, copy.target, 0, flip, around);
+    if (!part) return true;
+    int pw = static_cast<int>(part->target.w * sx), ph = static_cast<int>(part->target.h * sy);
+    if (pw <= 0 || ph <= 0) return true;
+    kept = cut(key, copy, part->from, pw, ph);
+    if (!kept) return false;
+  }
+  // Where the kept part lands now, a hair over its size as SDL rounds the size down.
+  SDL_FRect at = landing(copy.from, copy.target, flip, kept->part);
+  at.w = (kept->pw + 0.25f) / sx, at.h = (kept->ph + 0.25f) / sy;
+  return copyUnscaled(renderer, kept->texture, copy.texture, kept->pw, kept->ph, at);
 }
 
 SDL_Texture* ScaledCopies::whole(SDL_Renderer* renderer, const PictureCopy& copy, int w, int h,
@@ -145,37 +181,44 @@ SDL_Texture* ScaledCopies::whole(SDL_Renderer* renderer, const PictureCopy& copy
   return texture;
 }
 
-// A cut drawn again just as before (the menus' band) comes from the texture that holds it;
-// another takes the texture used longest ago, grown as needed: SDL draws what is queued with
-// a texture before it lets it be written again.
-SDL_Texture* ScaledCopies::cut(SDL_Renderer* renderer, const PictureCopy& copy,
-                               const SDL_Rect& from, int w, int h, SDL_RendererFlip flip) {
-  const std::uint32_t format = sameOrderFormat(renderer);
-  Key key{renderer, copy.bitmap, from.x, from.y, from.w, from.h, w, h, flip, format};
+// A cut of the copy (the same picture, part, size and mirroring) that holds `needed`.
+const ScaledCopies::Cut* ScaledCopies::keptCut(const Key& key, const SDL_Rect& needed) {
   ++m_uses;
   for (Cut& c : m_cuts)
-    if (c.texture && c.key == key) {
+    if (c.texture && c.key == key && contains(c.part, needed)) {
       c.lastUse = m_uses;
-      return c.texture;
+      return &c;
     }
+  return nullptr;
+}
+
+// `part` of the copy scaled to pw x ph, into the texture used longest ago, grown as needed: SDL
+// draws what is queued with a texture before it lets it be written again.
+const ScaledCopies::Cut* ScaledCopies::cut(const Key& key, const PictureCopy& copy,
+                                           const SDL_Rect& part, int pw, int ph) {
+  SDL_Renderer* renderer = std::get<0>(key);
+  const std::uint32_t format = std::get<9>(key);
   Cut& c = *std::min_element(std::begin(m_cuts), std::end(m_cuts),
                              [](const Cut& a, const Cut& b) { return a.lastUse < b.lastUse; });
-  if (c.texture && (std::get<0>(c.key) != renderer || std::get<9>(c.key) != format || w > c.w ||
-                    h > c.h)) {
+  if (c.texture && (c.renderer != renderer || c.format != format || pw > c.w || ph > c.h)) {
     SDL_DestroyTexture(c.texture);
     c = {};
   }
   if (!c.texture) {
-    c.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    c.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, pw, ph);
     if (!c.texture) return nullptr;
-    c.w = w;
-    c.h = h;
+    c = {.key = {}, .texture = c.texture, .renderer = renderer, .format = format, .w = pw, .h = ph};
   }
   c.key = {};
-  if (!fill(c.texture, copy.pixels, from, w, h, flip, format)) return nullptr;
+  if (!fill(c.texture, copy.pixels, part, pw, ph, static_cast<SDL_RendererFlip>(std::get<8>(key)),
+            format))
+    return nullptr;
   c.key = key;
+  c.part = part;
+  c.pw = pw;
+  c.ph = ph;
   c.lastUse = m_uses;
-  return c.texture;
+  return &c;
 }
 
 void ScaledCopies::nextFrame() {
