@@ -27,8 +27,8 @@ bool GameSession::levelFileHoldsALevel() const {
 }
 
 void GameSession::start() {
-  m_shell = std::make_unique<Shell>(
-      m_game, ShellOptions{.deviceLog = &m_deviceLog, .drawAlerts = m_drawAlerts});
+  m_shell =
+      Shell::create(m_game, ShellOptions{.deviceLog = &m_deviceLog, .drawAlerts = m_drawAlerts});
   if (m_level) m_shell->startAtLevel(*m_level);
 }
 

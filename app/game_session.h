@@ -37,7 +37,7 @@ class GameSession {
   std::optional<int> m_level;
   std::ostream& m_deviceLog;
   bool m_drawAlerts;
-  std::unique_ptr<Shell> m_shell;
+  std::shared_ptr<Shell> m_shell;
 };
 
 }  // namespace zumbo

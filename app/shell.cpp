@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "engine/runtime/window_runner.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/while_alive.h"
 #include "engine/system/warnings.h"
 #include "game/event_log.h"
 #include "services/adverts.h"
@@ -38,46 +39,59 @@ void dimRunningLevel(Game& game, bool dimmed) {
 
 }  // namespace
 
-Shell::Shell(Game& game, ShellOptions options)
-    : m_game(game),
-      m_options(options),
-      m_notice(game),
-      m_level(game, {.on_level_ended = [this] { on_level_ended(); },
-                     .show_pause_menu = [this] { show_pause_menu(); },
-                     .openStoryDialog =
-                         [this](std::function<void()> onClosed) {
-                           m_storyDialog = IntroDialog::open(
-                               m_game, std::move(onClosed),
-                               [&game = m_game](bool dimmed) { dimRunningLevel(game, dimmed); });
-                         },
-                     .setLoadingText =
-                         [this](int stage) {
-                           if (m_menuBackground) m_menuBackground->setLoadingText(stage);
-                         }}) {
+std::shared_ptr<Shell> Shell::create(Game& game, ShellOptions options) {
+  auto shell = std::make_shared<Shell>(Token{}, game, options);
+  shell->start();
+  return shell;
+}
+
+Shell::Shell(Token, Game& game, ShellOptions options)
+    : m_game(game), m_options(options), m_notice(Notice::create(game)) {}
+
+void Shell::start() {
+  using engine::whileAlive;
+  Game& game = m_game;
+  m_level = std::make_unique<Level>(
+      game, LevelHooks{.on_level_ended = whileAlive(*this, &Shell::on_level_ended),
+                       .show_pause_menu = whileAlive(*this, &Shell::show_pause_menu),
+                       .openStoryDialog = whileAlive(
+                           *this,
+                           [](Shell& shell, std::function<void()> onClosed) {
+                             shell.m_storyDialog = IntroDialog::open(
+                                 shell.m_game, std::move(onClosed),
+                                 [&game = shell.m_game](bool dimmed) {
+                                   dimRunningLevel(game, dimmed);
+                                 });
+                           }),
+                       .setLoadingText = whileAlive(*this, [](Shell& shell, int stage) {
+                         if (shell.m_menuBackground) shell.m_menuBackground->setLoadingText(stage);
+                       })});
+  m_focusRing = FocusRing::create(game);
   registerGameFonts(game.engine.display().fonts(), game.engine.system().resources());
-  if (m_options.drawAlerts) m_alertBoards = std::make_unique<AlertBoards>(game);
+  if (m_options.drawAlerts) m_alertBoards = AlertBoards::create(game);
   if (m_options.deviceLog) writeStartupLog(game, *m_options.deviceLog);
   m_splash = showSplash(game, nullptr);
   // The splash's pictures are the menu background's: kept, the first level's end finds them.
   for (const auto& image : m_splash)
     if (image) m_keptPictures.keep(*image);
-  game.store.onSaveFailed([this](const std::string& file) { onSaveFailed(file); });
+  game.store.onSaveFailed(whileAlive(*this, &Shell::onSaveFailed));
   if (!game.store.create()) engine::print_debug::print_d("shell: the store could not be created");
   m_menuMusic = game.engine.audio().loadStream(kMenuMusicFile);
-  m_keyListener = game.engine.input().addKeyListener(
-      [this](const engine::KeyEvent& event) { return on_key(event); });
-  // A player who turns to another window mid-level finds the level paused on return: by the
-  // back key, through the input queue, so that a recorded run keeps the pause where it came.
-  game.engine.onFocusLost([this] {
-    if (m_game.current_scene != "game") return;
-    m_game.engine.input().queueKey("back", engine::KeyPhase::Down);
-    m_game.engine.input().queueKey("back", engine::KeyPhase::Up);
-  });
+  m_keyListener = game.engine.input().addKeyListener(whileAlive(*this, &Shell::on_key));
+  game.engine.onFocusLost(whileAlive(*this, &Shell::pauseOnFocusLoss));
   auto& timers = game.engine.timers();
   m_timers.store("first_menu", timers.performWithDelay(
-                                   kFirstMenuMs, [this](const auto&) { onFirstMenuTimer(); }));
+                                   kFirstMenuMs, whileAlive(*this, &Shell::onFirstMenuTimer)));
   m_timers.store("splash",
-                 timers.performWithDelay(kSplashEndMs, [this](const auto&) { removeSplash(); }));
+                 timers.performWithDelay(kSplashEndMs, whileAlive(*this, &Shell::removeSplash)));
+}
+
+// A player who turns to another window mid-level finds the level paused on return: by the
+// back key, through the input queue, so that a recorded run keeps the pause where it came.
+void Shell::pauseOnFocusLoss() {
+  if (m_game.current_scene != "game") return;
+  m_game.engine.input().queueKey("back", engine::KeyPhase::Down);
+  m_game.engine.input().queueKey("back", engine::KeyPhase::Up);
 }
 
 Shell::~Shell() {
@@ -87,7 +101,7 @@ Shell::~Shell() {
   m_timers.cancelAll();
   if (m_exitAlert) m_game.engine.system().cancelAlert(m_exitAlert);
   if (auto dialog = m_storyDialog.lock()) dialog->dismiss();
-  m_level.unload_level();
+  m_level->unload_level();
   for (auto& weak : m_screens)
     if (auto screen = weak.lock()) screen->destroy();
   m_menuBackground.reset();
@@ -117,7 +131,7 @@ void Shell::startAtLevel(int n) {
   m_timers.cancelAll();
   removeSplash();
   startSounds();
-  if (m_level.load_level(n)) return;
+  if (m_level->load_level(n)) return;
   engine::print_debug::print_d("shell: level " + std::to_string(n) +
                                " did not load; the main menu instead");
   show_main_menu();
@@ -126,7 +140,7 @@ void Shell::startAtLevel(int n) {
 // The player hears of it once, in the game, and plays on; the trace names the file and why.
 void Shell::onSaveFailed(const std::string& file) {
   if (m_game.events) m_game.events->write("save_failed", {{"file", file}});
-  m_notice.show("PROGRESS NOT SAVED", "The save folder cannot be written; play goes on.");
+  m_notice->show("PROGRESS NOT SAVED", "The save folder cannot be written; play goes on.");
 }
 
 // A level file that is missing or damaged: said on the screen and in the log, and the player
@@ -134,7 +148,7 @@ void Shell::onSaveFailed(const std::string& file) {
 void Shell::onLevelNotLoaded(int n) {
   engine::warnings::warn("level " + std::to_string(n) + " could not be loaded");
   if (m_game.events) m_game.events->write("level_not_loaded", {{"level", n}});
-  m_notice.show("LEVEL " + std::to_string(n) + " CANNOT BE PLAYED",
+  m_notice->show("LEVEL " + std::to_string(n) + " CANNOT BE PLAYED",
                 "Its file is missing or damaged.");
   if (m_menuBackground) m_menuBackground->hideLoading();
   // A level left from its pause menu is gone: the selector's close leads to the main menu.
@@ -169,7 +183,7 @@ void Shell::show_main_menu() {
   ensureMenuBackground();
   if (!m_game.current_scene.empty()) requestMenuMusic(m_game, m_menuMusic);
   leaveCurrentScreen();
-  showScreen(MainMenu::create(m_game, [this](int code) { callback_main_menu(code); }));
+  showScreen(MainMenu::create(m_game, engine::whileAlive(*this, &Shell::callback_main_menu)));
 }
 
 void Shell::callback_main_menu(int code) {
@@ -180,7 +194,7 @@ void Shell::callback_main_menu(int code) {
       return;
     case MainMenu::kCredits:
       leaveCurrentScreen();
-      showScreen(Credit::create(m_game, [this](int) { show_main_menu(); }));
+      showScreen(Credit::create(m_game, engine::whileAlive(*this, &Shell::show_main_menu)));
       return;
     case MainMenu::kOptions:
       leaveCurrentScreen();
@@ -196,30 +210,31 @@ void Shell::callback_main_menu(int code) {
 
 void Shell::askToExit() {
   if (m_exitAlert) return;  // one question at a time, however often the key is pressed
-  m_exitAlert = showNativeAlert(m_game, "Exit ZUMBO", "Are you sure you want to exit?",
-                                {"Yes", "No"}, [this](const engine::AlertEvent& answer) {
-                                  m_exitAlert = 0;
-                                  if (answer.action == "clicked" && answer.index == 1)
-                                    m_game.engine.system().requestExit();
-                                });
+  m_exitAlert = showNativeAlert(
+      m_game, "Exit ZUMBO", "Are you sure you want to exit?", {"Yes", "No"},
+      engine::whileAlive(*this, [](Shell& shell, const engine::AlertEvent& answer) {
+        shell.m_exitAlert = 0;
+        if (answer.action == "clicked" && answer.index == 1)
+          shell.m_game.engine.system().requestExit();
+      }));
 }
 
 void Shell::showLevelSelector(SlideDirection direction) {
-  auto callback = [this](const LevelSelectorCode& code) { callback_level_selector(code); };
+  auto callback = engine::whileAlive(*this, &Shell::callback_level_selector);
   int firstLevel = kPageSize * m_game.curr_levels_page + 1;
   showScreen(Screen::make<LevelSelector>(m_game, callback, firstLevel), direction);
 }
 
 void Shell::showLevelMenu() {
-  auto callback = [this](int code) { callback_level_menu(code); };
+  auto callback = engine::whileAlive(*this, &Shell::callback_level_menu);
   showScreen(Screen::make<LevelMenu>(m_game, callback, m_lastLevelFinished));
   m_keptPictures.keep(*m_currentScreen->group());
 }
 
 void Shell::showOptions(bool fromPauseMenu) {
-  auto callback = [this, fromPauseMenu](int) {
-    fromPauseMenu ? show_pause_menu() : show_main_menu();
-  };
+  auto callback = engine::whileAlive(*this, [fromPauseMenu](Shell& shell) {
+    fromPauseMenu ? shell.show_pause_menu() : shell.show_main_menu();
+  });
   showScreen(Screen::make<Options>(m_game, callback));
 }
 
@@ -281,7 +296,7 @@ void Shell::dimLevel(bool dimmed) {
 }
 
 void Shell::show_pause_menu() {
-  if (!m_level.isRunning()) {
+  if (!m_level->isRunning()) {
     engine::print_debug::print_d("shell: no level to pause");
     return;
   }
@@ -291,21 +306,22 @@ void Shell::show_pause_menu() {
   // at its sides, undimmed.
   m_game.message.removeMessage();
   m_game.message.removeMessageExt();
-  m_level.pauseLevel();
-  showScreen(Screen::make<PauseMenu>(m_game, [this](int code) { callback_pause_menu(code); }));
+  m_level->pauseLevel();
+  showScreen(
+      Screen::make<PauseMenu>(m_game, engine::whileAlive(*this, &Shell::callback_pause_menu)));
 }
 
 void Shell::resumeLevel() {
   dimLevel(false);
   leaveCurrentScreen();
-  m_level.resumeLevel();
+  m_level->resumeLevel();
   m_game.previous_scene = "pause_menu";
   m_game.current_scene = "game";
 }
 
 void Shell::leaveLevel() {
   m_game.game_paused = false;
-  m_level.unload_level();
+  m_level->unload_level();
 }
 
 void Shell::callback_pause_menu(int code) {
@@ -343,18 +359,19 @@ void Shell::switch_level(int n) {
   m_levelSwitchPending = true;
   m_timers.store(
       "switch_level",
-      m_game.engine.timers().performWithDelay(kLevelSwitchMs, [this, n](const engine::TimerEvent&) {
-        m_levelSwitchPending = false;
-        if (!m_level.load_level(n)) {
-          onLevelNotLoaded(n);
-          return;
-        }
-        m_menuBackground.reset();
-      }));
+      m_game.engine.timers().performWithDelay(kLevelSwitchMs,
+                                              engine::whileAlive(*this, [n](Shell& shell) {
+                                                shell.m_levelSwitchPending = false;
+                                                if (!shell.m_level->load_level(n)) {
+                                                  shell.onLevelNotLoaded(n);
+                                                  return;
+                                                }
+                                                shell.m_menuBackground.reset();
+                                              })));
 }
 
 void Shell::on_level_ended() {
-  if (!m_level.isRunning()) {
+  if (!m_level->isRunning()) {
     engine::print_debug::print_d("shell: a level ended that is not running");
     return;
   }
@@ -363,7 +380,7 @@ void Shell::on_level_ended() {
   // that menu goes, the result board comes.
   leaveCurrentScreen();
   m_game.game_paused = false;
-  m_level.unload_level();
+  m_level->unload_level();
   ensureMenuBackground();
   showLevelMenu();
 }
@@ -378,7 +395,7 @@ engine::Group* Shell::focusLayer() const {
 
 bool Shell::on_key(const engine::KeyEvent& event) {
   if (m_alertBoards && m_alertBoards->onKey(event)) return true;
-  if (engine::Group* layer = focusLayer(); layer && m_focusRing.onKey(event, *layer)) return true;
+  if (engine::Group* layer = focusLayer(); layer && m_focusRing->onKey(event, *layer)) return true;
   if (event.phase != engine::KeyPhase::Down) return false;
   if (m_game.current_scene == "game" && !isBackKey(event.keyName)) return onPlayKey(event);
   if (!isBackKey(event.keyName)) return false;
@@ -405,7 +422,7 @@ bool Shell::on_key(const engine::KeyEvent& event) {
 bool Shell::onPlayKey(const engine::KeyEvent& event) {
   PlayKey key = playKey(event.keyName);
   if (key != PlayKey::Pause && key != PlayKey::Restart) return false;
-  if (m_levelSwitchPending || !m_level.isRunning()) return true;
+  if (m_levelSwitchPending || !m_level->isRunning()) return true;
   // As the console's pause button: not while the level is won and the ball goes home.
   if (m_game.run.finished) return true;
   if (key == PlayKey::Pause) {
@@ -418,8 +435,8 @@ bool Shell::onPlayKey(const engine::KeyEvent& event) {
 }
 
 int runGame(Game& game, std::optional<int> startLevel) {
-  Shell shell(game);
-  if (startLevel) shell.startAtLevel(*startLevel);
+  auto shell = Shell::create(game);
+  if (startLevel) shell->startAtLevel(*startLevel);
   return engine::runWindow(game.engine);
 }
 

@@ -36,12 +36,17 @@ struct ShellOptions {
 
 /// The application shell: start-up, the screen state machine and the back key. It owns the
 /// screen on display, the menu background and the running level, and answers every screen's
-/// codes; a screen never opens another one.
-class Shell {
+/// codes; a screen never opens another one. Every callback it hands out (to the engine, the
+/// store, the level, the screens) reaches it through its weak handle.
+class Shell : public std::enable_shared_from_this<Shell> {
+  struct Token {};
+
  public:
   /// Runs the start sequence: device log, splash, store, menu theme stream, back key, and the
   /// timers that bring the main menu at 750 ms and take the splash away at 3000 ms.
-  explicit Shell(Game& game, ShellOptions options = {});
+  static std::shared_ptr<Shell> create(Game& game, ShellOptions options = {});
+  /// Use `create`.
+  Shell(Token, Game& game, ShellOptions options);
   /// Takes down the level, the screens and the background, and stops listening.
   ~Shell();
   Shell(const Shell&) = delete;
@@ -75,13 +80,15 @@ class Shell {
   const AlertBoards* alertBoards() const { return m_alertBoards.get(); }
   MenuBackground* menuBackground() const { return m_menuBackground.get(); }
   bool lastLevelFinished() const { return m_lastLevelFinished; }
-  Level& level() { return m_level; }
+  Level& level() { return *m_level; }
   /// The splash images, until the 3000 ms timer takes them away.
   const std::vector<std::shared_ptr<engine::Image>>& splash() const { return m_splash; }
   /// The notice at the top of the screen (a save that failed, a level that did not load).
-  const Notice& notice() const { return m_notice; }
+  const Notice& notice() const { return *m_notice; }
 
  private:
+  /// The start sequence, once the shell is owned.
+  void start();
   void onFirstMenuTimer();
   void removeSplash();
   void startSounds();
@@ -100,12 +107,13 @@ class Shell {
   void leaveLevel();
   void dimLevel(bool dimmed);
   void onSaveFailed(const std::string& file);
+  void pauseOnFocusLoss();
   void onLevelNotLoaded(int n);
 
   Game& m_game;
   ShellOptions m_options;
-  Notice m_notice;
-  Level m_level;
+  std::shared_ptr<Notice> m_notice;
+  std::unique_ptr<Level> m_level;  // made once the shell is owned: its hooks reach it weakly
   ScreenPtr m_currentScreen;
   std::unique_ptr<MenuBackground> m_menuBackground;
   // The menu background's and the result board's pictures: every level's end shows them again.
@@ -119,8 +127,8 @@ class Shell {
   engine::ListenerId m_keyListener = 0;
   bool m_levelSwitchPending = false;
   int m_exitAlert = 0;  // the exit question on display, by id
-  FocusRing m_focusRing{m_game};
-  std::unique_ptr<AlertBoards> m_alertBoards;
+  std::shared_ptr<FocusRing> m_focusRing;
+  std::shared_ptr<AlertBoards> m_alertBoards;
 };
 
 /// Runs the game in a window until the player leaves it: a shell on `game`, straight into

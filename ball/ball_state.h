@@ -1,14 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/display/display_object.h"
 #include "engine/physics/joints.h"
-
-namespace loader {
-class TSSprite;
-}
 
 namespace zumbo {
 
@@ -32,16 +27,6 @@ struct Anchor {
 /// What the pin remembers: the body the ball was anchored to when it was made.
 struct PinState {
   std::weak_ptr<engine::DisplayObject> other;
-};
-
-/// The ball's bookkeeping on an ice block.
-struct IceHits {
-  /// The sprite whose frame is read and advanced.
-  std::weak_ptr<loader::TSSprite> animation;
-  /// The final points of the block have been given.
-  bool stopScoring = false;
-  /// The id of the last blast that hit the block.
-  std::optional<long long> colliderId;
 };
 
 }  // namespace zumbo

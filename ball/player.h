@@ -17,6 +17,7 @@
 #include "engine/sprite/frame_set.h"
 #include "engine/sprite/sprite.h"
 #include "engine/time/stash.h"
+#include "objects/ball_effects.h"
 
 namespace engine {
 struct TouchEvent;
@@ -37,9 +38,10 @@ struct PlayerParts {
 };
 
 /// The player's ball: its body and face, the aiming gesture and the shot, the movement check,
-/// what its collisions do (stars, ice, deadly bodies, sounds, scores, lives), the power-ups,
-/// the face animations and the smoke trail. One per level; `Game::player` holds it.
-class Player : public std::enable_shared_from_this<Player> {
+/// its collisions (each reported to the level's objects, `objects/ball_touch.h`, whose
+/// reactions use the ball's `BallEffects`), its knocks' sounds, lives, the power-ups, the face
+/// animations and the smoke trail. One per level; `Game::player` holds it.
+class Player : public std::enable_shared_from_this<Player>, public BallEffects {
   struct Token {};
 
  public:
@@ -139,9 +141,7 @@ class Player : public std::enable_shared_from_this<Player> {
   /// One smoke puff at the ball.
   void spawnSmokePuff();
   /// Shows `points` (already on the level run's score) at the world point (x, y).
-  void showScorePopup(int points, double x, double y);
-  /// One hit on an ice block, by the ball, its anchor or a blast.
-  void hitIce(const engine::DisplayObjectPtr& ice);
+  void showScorePopup(int points, double x, double y) override;
 
   /// Face animation sprites playing: 0 or 1.
   int faceAnimationCount() const { return m_faceAnimationCount; }
@@ -201,20 +201,24 @@ class Player : public std::enable_shared_from_this<Player> {
 
   // Collisions, scoring and lives.
   void onBallCollision(const engine::CollisionEvent& event);
-  void takeStar(const engine::DisplayObjectPtr& star);
-  void playHitSound(int tag);
+  void playHitSound(const BallTouch& touch, int tag);
   double hitSpeed() const;
   void stuckBallTest();
-  void breakIce(const engine::DisplayObjectPtr& ice);
   void loseBall(const std::string& cause);
   void gameOverTest();
   /// The group explosions, popups, the bomb and the pin go into.
   engine::Group& levelLayer() const;
-  /// Takes a sprite out of the level, through the loader that holds it.
-  void removeFromLevel(const engine::DisplayObjectPtr& sprite);
-  void explode(const std::string& emitterName, const std::string& type, double x, double y);
   /// Starts an explosion in the level layer, beneath the points on show.
   void startExplosion(const std::string& emitterName, const std::string& type, double x, double y);
+
+  // What the level's objects ask of the ball.
+  engine::Point position() const override;
+  void explode(const std::string& emitterName, const std::string& type, double x,
+               double y) override;
+  void later(double ms, std::function<void(BallEffects&)> then) override;
+  bool takeHoldOf(const engine::DisplayObjectPtr& object) override;
+  void letGoOf(const engine::DisplayObjectPtr& object) override;
+  void openExit() override;
 
   // Power-ups.
   bool canStickTo(const engine::DisplayObjectPtr& other, int tag) const;
@@ -228,7 +232,6 @@ class Player : public std::enable_shared_from_this<Player> {
   void throwBomb();
   void onBombCollision(const engine::DisplayObjectPtr& exploded,
                        const engine::CollisionEvent& event);
-  void destroyByBomb(const engine::DisplayObjectPtr& other);
   void explodeAt(double x, double y);
   void onBlastCollision(long long id, double x, double y, const engine::CollisionEvent& event);
 

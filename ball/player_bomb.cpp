@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "objects/explosions.h"
 #include "ball/player.h"
-#include "objects/tags.h"
+#include "objects/ball_touch.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
 #include "game/images.h"
@@ -65,19 +65,9 @@ void Player::onBombCollision(const engine::DisplayObjectPtr& exploded,
   m_game.sounds.play("powerup_bomb");
   after(0, [x, y](Player& p) { p.explodeAt(x, y); });
   exploded->removeSelf();
-  if (event.other) destroyByBomb(event.other);
+  if (event.other) hitByBomb(m_game, event.other, *this);
   followObject = "dontfollowanything";
   after(kHoldViewMs, [](Player& p) { p.followObject = "player"; });
-}
-
-void Player::destroyByBomb(const engine::DisplayObjectPtr& other) {
-  int tag = tags::tagOf(other);
-  if (tag != loader::CAN_KILL_ENEMY && tag != loader::CAN_DESTROY_OBJECT) return;
-  const loader::TSObject* ts = loader::ts_objectOf(other.get());
-  bool patrolling = ts && ts->tsPathNode;
-  if (patrolling && m_game.ts) m_game.ts->cancelPathMovementForSprite(other);
-  showScorePopup(m_game.run.blasted(patrolling), other->x, other->y);
-  removeFromLevel(other);
 }
 
 void Player::explodeAt(double x, double y) {
@@ -105,14 +95,7 @@ void Player::onBlastCollision(long long id, double x, double y,
                               const engine::CollisionEvent& event) {
   const engine::DisplayObjectPtr& other = event.other;
   if (event.phase != engine::CollisionPhase::Began || !other || other->isRemoved()) return;
-  if (tags::isIce(tags::tagOf(other))) {
-    IceHits& hits = other->data<IceHits>();
-    if (hits.colliderId != id) {
-      hits.colliderId = id;
-      hitIce(other);
-      return;
-    }
-  }
+  if (reachedByBlast(m_game, other, id, *this)) return;
   auto* pushed = other->attachment<engine::Body>();
   if (!pushed) return;
   double ox = other->x - x;

@@ -1,20 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/event_log.h"
-#include "game/game.h"
-#include "game/scores.h"
-#include "objects/explosions.h"
 #include "ball/player.h"
+#include "game/game.h"
+#include "objects/ball_touch.h"
 #include "objects/tags.h"
-#include "ball/teleport.h"
 
 namespace zumbo {
 
 namespace {
 
 constexpr double kFullVolumeSpeed = 100;
-constexpr double kWaterSplashAbove = 20;
 
 }  // namespace
 
@@ -31,48 +27,15 @@ void Player::onBallCollision(const engine::CollisionEvent& event) {
   if (event.phase != engine::CollisionPhase::Began || other->name == "teleport") return;
   if (run.finished) return;
 
-  bool hitSound = true;
   playFaceAnimation("look_collision");
   int tag = tags::tagOf(other);
-  if (tag == loader::STAR) {
-    hitSound = false;
-    takeStar(other);
-  }
-  if (m_game.run.powerUp == PowerUpKind::Sticky && canStickTo(other, tag))
-    stickTo(other);
-  else if (tags::isIce(tag))
-    hitIce(other);
-  if (other->name == "water") {
-    hitSound = false;
-    explode("player_water_emitter", explosions::kWater, m_ball->x, other->y - kWaterSplashAbove);
-    m_game.sounds.play("player_water_collision");
-  }
-  if (tags::isDeadly(tag)) {
-    hitSound = false;
-    explode("player_emitter", explosions::kPlayer, m_ball->x, m_ball->y);
-    m_game.sounds.play("player_killed");
-  }
-  if (tags::isDeadly(tag) || tag == loader::WATER) {
+  BallTouch touch = touchedByBall(m_game, other, *this);
+  if (!touch.lostTo.empty()) {
     m_ball->isVisible = false;
-    std::string cause = tag == loader::WATER ? "water" : "deadly";
-    after(0, [cause](Player& p) { p.loseBall(cause); });
+    after(0, [cause = touch.lostTo](Player& p) { p.loseBall(cause); });
   }
-  if (hitSound && m_ball->isVisible) playHitSound(tag);
+  if (!touch.sounded && m_ball->isVisible) playHitSound(touch, tag);
   if (m_game.run.ballsLeft <= 0) stuckBallTest();
-}
-
-void Player::takeStar(const engine::DisplayObjectPtr& star) {
-  int points = m_game.run.starTaken();
-  std::string uniqueName = tags::uniqueNameOf(star);
-  double x = star->x;
-  double y = star->y;
-  removeFromLevel(star);
-  explode("star_emitter" + uniqueName, explosions::kStar, x, y);
-  showScorePopup(points, x, y);
-  if (m_game.events) m_game.events->write("star", {{"points", static_cast<long long>(points)}});
-  m_game.sounds.play("player_star_collision");
-  if (m_game.run.allStarsTaken() && m_game.teleport)
-    m_game.teleport->enableTeleport();
 }
 
 double Player::hitSpeed() const {
@@ -80,15 +43,15 @@ double Player::hitSpeed() const {
   return std::min(kFullVolumeSpeed, std::max(std::abs(v.x), std::abs(v.y)));
 }
 
-void Player::playHitSound(int tag) {
+void Player::playHitSound(const BallTouch& touch, int tag) {
   double speedScaled = m_game.soundVolume / 100 * hitSpeed();
-  if (tag == loader::CRATE)
-    m_game.sounds.play("player_crate_collision", speedScaled);
+  if (touch.knockSound)
+    m_game.sounds.play(touch.knockSound, speedScaled);
   else if (tag == loader::TELEPORT_PIPE)
     m_game.sounds.play("player_static_teleport_collision", speedScaled);
   else if (m_game.run.powerUp == PowerUpKind::Sticky)
     m_game.sounds.play("powerup_sticky");
-  else if (!tags::isIce(tag))
+  else if (!touch.quietKnock)
     m_game.sounds.play("player_static_default_collision", speedScaled);
 }
 
@@ -104,32 +67,6 @@ void Player::stuckBallTest() {
   } else {
     ++last_collision_counter;
   }
-}
-
-void Player::removeFromLevel(const engine::DisplayObjectPtr& sprite) {
-  if (m_game.ts)
-    m_game.ts->removeSpriteWithUniqueName(tags::uniqueNameOf(sprite));
-  else
-    sprite->removeSelf();
-}
-
-engine::Group& Player::levelLayer() const {
-  if (m_game.levelGroup) return *m_game.levelGroup;
-  if (m_ball && m_ball->parent()) return *m_ball->parent();
-  return m_game.engine.stage();
-}
-
-void Player::explode(const std::string& emitterName, const std::string& type, double x, double y) {
-  after(0, [emitterName, type, x, y](Player& p) { p.startExplosion(emitterName, type, x, y); });
-}
-
-void Player::startExplosion(const std::string& emitterName, const std::string& type, double x,
-                            double y) {
-  explosions::start(m_game.engine.particles(), levelLayer(), emitterName, type, x, y);
-  // The glow would hide the points of the star or block it comes from.
-  std::erase_if(m_scorePopups, [](const auto& weak) { return weak.expired(); });
-  for (const auto& weak : m_scorePopups)
-    if (auto popup = weak.lock()) popup->toFront();
 }
 
 }  // namespace zumbo

@@ -1,7 +1,8 @@
 #include "game/event_log.h"
 #include "game/game.h"
 #include "ball/player.h"
-#include "objects/tags.h"
+#include "objects/ball_touch.h"
+#include "objects/deadly_body.h"
 #include "engine/input/events.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/print_debug.h"
@@ -30,7 +31,7 @@ void Player::usePowerUp(const char* powerUp, PowerUpKind kind) {
 
 bool Player::canStickTo(const engine::DisplayObjectPtr& other, int tag) const {
   if (other->isRemoved() || !isStatic(other)) return false;
-  if (tags::isDeadly(tag) || tag == loader::SPRING || tag == loader::WATER) return false;
+  if (isDeadly(tag) || tag == loader::SPRING || tag == loader::WATER) return false;
   return other->name != "virtualSpring" && other->name != "water";
 }
 
@@ -66,7 +67,7 @@ void Player::createWeld(const engine::DisplayObjectPtr& other) {
   pin->data<PinState>().other = other;
   anchor.weld = weld;
   anchor.pinpoint = pin;
-  if (other && tags::isIce(tags::tagOf(other))) hitIce(other);
+  if (other) heldByBall(m_game, other, *this);
 }
 
 void Player::releaseWeld() {

@@ -34,8 +34,9 @@ struct LevelRunStart {
   std::array<int, kPowerUpKinds> powerUps{};  ///< uses of sticky, stop, turbo and bomb
 };
 
-/// The running level's numbers and rules, apart from any ball, button or body: the ball and
-/// the teleport report what happened, the console shows it. One per game; a level starts it.
+/// The running level's numbers and rules, apart from any ball, button or body: the level's
+/// objects, the ball and the teleport report what happened, the console shows it. One per
+/// game; a level starts it.
 class LevelRun {
  public:
   LevelRun() = default;

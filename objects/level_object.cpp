@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "loader/ts_sprite.h"
+#include "objects/tags.h"
 
 namespace zumbo {
 
@@ -18,6 +19,13 @@ std::vector<engine::DisplayObjectPtr> taggedSprites(Game& game, int tag) {
 
 void setFrame(const engine::DisplayObjectPtr& object, int frame) {
   if (auto sprite = loader::TSSprite::of(object)) sprite->setFrame(frame);
+}
+
+void removeFromLevel(Game& game, const engine::DisplayObjectPtr& sprite) {
+  if (game.ts)
+    game.ts->removeSpriteWithUniqueName(tags::uniqueNameOf(sprite));
+  else
+    sprite->removeSelf();
 }
 
 bool isMovingAudibly(engine::Point v) {

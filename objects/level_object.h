@@ -15,6 +15,8 @@ namespace zumbo {
 std::vector<engine::DisplayObjectPtr> taggedSprites(Game& game, int tag);
 /// Shows `frame` on a sprite the loader built; nothing for other objects.
 void setFrame(const engine::DisplayObjectPtr& object, int frame);
+/// Takes a sprite out of the level, through the loader that holds it.
+void removeFromLevel(Game& game, const engine::DisplayObjectPtr& sprite);
 
 /// Faster than 30 points per second along either axis, strictly: a block that sounds.
 bool isMovingAudibly(engine::Point velocity);

@@ -19,14 +19,4 @@ inline std::string uniqueNameOf(const engine::DisplayObjectPtr& object) {
   return ts ? ts->tsUniqueName : std::string();
 }
 
-inline bool isIce(int tag) {
-  return tag == loader::BREAKER1 || tag == loader::BREAKER3 || tag == loader::BREAKER5;
-}
-
-/// Bodies that cost the ball with an explosion.
-inline bool isDeadly(int tag) {
-  return tag == loader::CANT_TOUCH || tag == loader::CAN_KILL_ENEMY ||
-         tag == loader::CAN_NOT_KILL_ENEMY;
-}
-
 }  // namespace zumbo::tags

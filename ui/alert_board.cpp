@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/system/while_alive.h"
 #include "game/device_keys.h"
+#include "game/event_log.h"
 #include "game/game.h"
 #include "game/display_text.h"
 #include "game/fonts.h"
 #include "game/images.h"
+#include "ui/scene_event.h"
 
 namespace zumbo {
 
@@ -67,10 +70,15 @@ AlertLayout layOutAlert(double contentWidth, double contentHeight, double titleW
   return layout;
 }
 
-AlertBoards::AlertBoards(Game& game) : m_game(game), m_focus(game) {
+std::shared_ptr<AlertBoards> AlertBoards::create(Game& game) {
+  auto boards = std::make_shared<AlertBoards>(Token{}, game);
+  boards->m_frameListener =
+      game.engine.frameListeners().add(engine::whileAlive(*boards, &AlertBoards::onFrame));
+  return boards;
+}
+
+AlertBoards::AlertBoards(Token, Game& game) : m_game(game), m_focus(FocusRing::create(game)) {
   game.engine.system().drawAlertsInGame(true);
-  m_frameListener =
-      game.engine.frameListeners().add([this](const engine::FrameEvent&) { onFrame(); });
 }
 
 AlertBoards::~AlertBoards() {
@@ -98,7 +106,7 @@ bool AlertBoards::onKey(const engine::KeyEvent& event) {
     answer(static_cast<int>(m_buttons.size()));
     return true;
   }
-  m_focus.onKey(event, *m_board);
+  m_focus->onKey(event, *m_board);
   return true;
 }
 
@@ -145,6 +153,15 @@ void AlertBoards::show(const engine::PendingAlert& alert) {
   }
   addText(alert, layout, title, message);
   addButtons(alert, layout);
+  logBoard(alert);
+}
+
+// Where the board put its buttons, for whoever plays from the log (tests tap them there). Not
+// a `scene`: the screen beneath stays the one shown.
+void AlertBoards::logBoard(const engine::PendingAlert& alert) {
+  if (!m_game.events) return;
+  m_game.events->write("alert_board", {{"title", alert.title},
+                                       {"buttons", EventLog::Raw{buttonsJson(*m_board)}}});
 }
 
 void AlertBoards::addText(const engine::PendingAlert& alert, const AlertLayout& layout,
@@ -171,10 +188,10 @@ void AlertBoards::addButtons(const engine::PendingAlert& alert, const AlertLayou
     options.x = layout.buttons[i].x;
     options.y = layout.buttons[i].y;
     int index = static_cast<int>(i) + 1;
-    options.onRelease = [this, index](const engine::TouchEvent&) {
-      answer(index);
+    options.onRelease = engine::whileAlive(*this, [index](AlertBoards& boards) {
+      boards.answer(index);
       return true;
-    };
+    });
     m_buttons.push_back(newButton(m_game, m_board.get(), std::move(options)));
   }
 }

@@ -34,15 +34,22 @@ AlertLayout layOutAlert(double contentWidth, double contentHeight, double titleW
 /// over a dimmed screen, with its title, message and buttons, one at a time, oldest first. It
 /// takes every touch and key while it stands: its buttons by finger or mouse, the arrows, Tab,
 /// the D-pad and Return, Space or A as on a screen; Escape or B give the last button (No,
-/// OK, Later). An alert answered some other way (a replay) simply goes.
-class AlertBoards {
+/// OK, Later). An alert answered some other way (a replay) simply goes. Each board shown is
+/// logged as an `alert_board` event with its title and its buttons' boxes.
+class AlertBoards : public std::enable_shared_from_this<AlertBoards> {
+  struct Token {};
+
  public:
   static constexpr double kMessageWidth = 300;
   static constexpr double kTitleSize = 20;
   static constexpr double kMessageSize = 14;
   static constexpr double kCaptionSize = 15;
 
-  explicit AlertBoards(Game& game);
+  /// The game's alert boards from now on; their frame listener and buttons reach them through
+  /// their weak handle.
+  static std::shared_ptr<AlertBoards> create(Game& game);
+  /// Use `create`.
+  AlertBoards(Token, Game& game);
   ~AlertBoards();
   AlertBoards(const AlertBoards&) = delete;
   AlertBoards& operator=(const AlertBoards&) = delete;
@@ -62,9 +69,10 @@ class AlertBoards {
   void addText(const engine::PendingAlert& alert, const AlertLayout& layout,
                engine::GroupPtr title, engine::GroupPtr message);
   void addButtons(const engine::PendingAlert& alert, const AlertLayout& layout);
+  void logBoard(const engine::PendingAlert& alert);
 
   Game& m_game;
-  FocusRing m_focus;
+  std::shared_ptr<FocusRing> m_focus;
   engine::GroupPtr m_board;
   std::vector<ButtonPtr> m_buttons;
   int m_shownId = 0;

@@ -77,8 +77,8 @@ void BoardScreen::buildBoard() {
   logo = board::addLogo(m_game);
 }
 
-void BoardScreen::addCloseButton(std::function<void()> action) {
-  buttonClose = board::addCloseButton(m_game, *m_group, whileShown(std::move(action)));
+void BoardScreen::addCloseButton(TouchHandler onRelease) {
+  buttonClose = board::addCloseButton(m_game, *m_group, std::move(onRelease));
 }
 
 void BoardScreen::addTitle(const std::string& text) {

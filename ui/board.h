@@ -53,8 +53,8 @@ class BoardScreen : public Screen {
 
   /// The ad-free button (advertising edition only), the board and the logo.
   void buildBoard();
-  /// The close button: `action` runs on a release while the screen is shown.
-  void addCloseButton(std::function<void()> action);
+  /// The close button, answering a release by `onRelease` (the screen's `whileShown`).
+  void addCloseButton(TouchHandler onRelease);
   /// The screen's title line.
   void addTitle(const std::string& text);
   void onDestroy() override;

@@ -21,7 +21,7 @@ Credit::Credit(Game& game, ScreenCallback callback)
 
 void Credit::build() {
   buildBoard();
-  addCloseButton([this] { m_callback(kClose); });
+  addCloseButton(whileShown(*this, [](Credit& credit) { credit.m_callback(kClose); }));
   addTitle("CREDITS");
   copyright = addLine("\xC2\xA9 2012 Zumbo Games", 102, 16);
   licences = {addLine("Code: MIT licence", 128, kLicenceSize),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/system/while_alive.h"
 #include "game/device_keys.h"
 #include "game/game.h"
 
@@ -49,10 +50,14 @@ bool isAdFreeButton(const Button& button) {
 
 }  // namespace
 
-FocusRing::FocusRing(Game& game) : m_game(game) {
-  m_frameListener =
-      game.engine.frameListeners().add([this](const engine::FrameEvent&) { followButton(); });
+std::shared_ptr<FocusRing> FocusRing::create(Game& game) {
+  auto ring = std::make_shared<FocusRing>(Token{}, game);
+  ring->m_frameListener =
+      game.engine.frameListeners().add(engine::whileAlive(*ring, &FocusRing::followButton));
+  return ring;
 }
+
+FocusRing::FocusRing(Token, Game& game) : m_game(game) {}
 
 FocusRing::~FocusRing() {
   m_game.engine.frameListeners().remove(m_frameListener);

@@ -19,9 +19,14 @@ class Game;
 /// marked so, else its largest) takes the focus first; pressed before any focus is shown, it is pressed at once,
 /// so Return starts the game from the main menu and closes the story. The focus shows as a
 /// golden frame around the button.
-class FocusRing {
+class FocusRing : public std::enable_shared_from_this<FocusRing> {
+  struct Token {};
+
  public:
-  explicit FocusRing(Game& game);
+  /// A ring whose frame follows its button each frame, reaching the ring through its weak handle.
+  static std::shared_ptr<FocusRing> create(Game& game);
+  /// Use `create`.
+  FocusRing(Token, Game& game);
   ~FocusRing();
   FocusRing(const FocusRing&) = delete;
   FocusRing& operator=(const FocusRing&) = delete;

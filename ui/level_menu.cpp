@@ -137,8 +137,8 @@ ButtonPtr LevelMenu::addButton(ButtonOptions options, double x, double y, int co
   options.x = x;
   options.y = y;
   if (code != 0)
-    options.onRelease = whileShown([this, code] {
-      if (m_callback) m_callback(code);
+    options.onRelease = whileShown(*this, [code](LevelMenu& menu) {
+      if (menu.m_callback) menu.m_callback(code);
     });
   return newButton(m_game, m_group.get(), std::move(options));
 }
@@ -166,7 +166,7 @@ void LevelMenu::addNextLevelButtons() {
   auto quick = goesOn ? imageButton("menu_ico-top_quickplay_1-1.png",
                                     "menu_ico-top_quickplay_1-2.png", kIconSize, kIconSize)
                       : disabledButton("menu_ico-top_quickplay_1-4.png", kIconSize);
-  if (goesOn) quick.onRelease = whileShown([this] { goToNextLevel(); });
+  if (goesOn) quick.onRelease = whileShown(*this, &LevelMenu::goToNextLevel);
   quickNextButton = board::addTopRightButton(m_game, *m_group, std::move(quick));
 }
 
@@ -190,7 +190,7 @@ void LevelMenu::addBottomRow() {
   bool goesOn = m_nextAvailable || m_skipOffered;
   auto next = goesOn ? imageButton("menu_next-level_1-1.png", "menu_next-level_1-2.png", 60, 60)
                      : disabledButton("menu_next-level_1-4.png", 60);
-  if (goesOn) next.onRelease = whileShown([this] { goToNextLevel(); });
+  if (goesOn) next.onRelease = whileShown(*this, &LevelMenu::goToNextLevel);
   next.isMain = goesOn;
   nextButton = addButton(std::move(next), 370, kBottomRowY - 4, 0);
 }

@@ -27,7 +27,7 @@ LevelSelector::LevelSelector(Game& game, LevelSelectorCallback callback, int fir
 
 void LevelSelector::build() {
   buildBoard();
-  addCloseButton([this] { send(kClose); });
+  addCloseButton(whileShown(*this, [](LevelSelector& selector) { selector.send(kClose); }));
   addTitle(std::string(level_selector_page::groupName(m_page)));
   addPageArrows();
   auto stored = m_game.store.levelsProgress(m_page.first, m_page.last);
@@ -46,7 +46,7 @@ void LevelSelector::addPageArrows() {
         imageButton("menu_ico-prev_1-1.png", "menu_ico-prev_1-2.png", kArrowWidth, kArrowHeight);
     options.x = kArrowWidth / 2;
     options.y = midY;
-    options.onRelease = whileShown([this] { send(kPrev); });
+    options.onRelease = whileShown(*this, [](LevelSelector& selector) { selector.send(kPrev); });
     previous_button = newButton(m_game, m_group.get(), std::move(options));
   }
   if (level_selector_page::hasNext(m_page, levels::count())) {
@@ -54,7 +54,7 @@ void LevelSelector::addPageArrows() {
         imageButton("menu_ico-next_1-1.png", "menu_ico-next_1-2.png", kArrowWidth, kArrowHeight);
     options.x = m_game.W - kArrowWidth / 2;
     options.y = midY;
-    options.onRelease = whileShown([this] { send(kNext); });
+    options.onRelease = whileShown(*this, [](LevelSelector& selector) { selector.send(kNext); });
     next_button = newButton(m_game, m_group.get(), std::move(options));
   }
 }
@@ -73,7 +73,7 @@ void LevelSelector::addLevel(int level, const LevelProgress& progress) {
   options.font = kDisplayFont;
   options.size = kCaptionSize;
   options.offset = kCaptionOffset;
-  if (open) options.onRelease = whileShown([this, level] { send(level); });
+  if (open) options.onRelease = whileShown(*this, [level](LevelSelector& selector) { selector.send(level); });
   level_buttons[level] = newButton(m_game, m_group.get(), std::move(options));
   // Only a level won once shows its row of stars, empty ones too: one never won shows none.
   if (level_selector_page::wasWon(progress))

@@ -35,8 +35,8 @@ ButtonPtr MainMenu::addLink(const char* image, const char* page, double y) {
   auto o = imageButton(image, image, kLinkSize, kLinkSize);
   o.x = kLinkX;
   o.y = y;
-  Game& game = m_game;
-  o.onRelease = whileShown([&game, page] { game.engine.system().openURL(page); });
+  o.onRelease =
+      whileShown(*this, [page](MainMenu& menu) { menu.m_game.engine.system().openURL(page); });
   return newButton(m_game, m_group.get(), std::move(o));
 }
 
@@ -47,7 +47,7 @@ ButtonPtr MainMenu::addWideButton(const char* caption, int code, double y) {
   o.size = 20;
   o.x = m_game.W / 2;
   o.y = y;
-  o.onRelease = whileShown([this, code] { m_callback(code); });
+  o.onRelease = whileShown(*this, [code](MainMenu& menu) { menu.m_callback(code); });
   return newButton(m_game, m_group.get(), std::move(o));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/notice.h"
 
 #include "engine/display/shapes.h"
+#include "engine/system/while_alive.h"
 #include "engine/text/anchored_text.h"
 #include "game/display_text.h"
 #include "game/game.h"
@@ -14,7 +15,11 @@ constexpr double kWidth = 330, kHeight = 36, kTop = 3;
 
 }  // namespace
 
-Notice::Notice(Game& game) : m_game(game) {}
+std::shared_ptr<Notice> Notice::create(Game& game) {
+  return std::make_shared<Notice>(Token{}, game);
+}
+
+Notice::Notice(Token, Game& game) : m_game(game) {}
 
 Notice::~Notice() {
   remove();
@@ -39,12 +44,12 @@ void Notice::show(const std::string& title, const std::string& detail) {
                                     .color = {1, 0.93, 0.8, 1},
                                     .parent = m_group.get()});
   // Screens that come later are put on top of the stage; the notice stays above them.
-  m_keepOnTop = m_game.engine.frameListeners().add([this, &stage](const engine::FrameEvent&) {
-    if (m_group && !stage.children().empty() && stage.children().back() != m_group)
-      m_group->toFront();
-  });
+  m_keepOnTop = m_game.engine.frameListeners().add(engine::whileAlive(*this, [&stage](Notice& notice) {
+    const engine::GroupPtr& group = notice.m_group;
+    if (group && !stage.children().empty() && stage.children().back() != group) group->toFront();
+  }));
   m_timers.store("remove", m_game.engine.timers().performWithDelay(
-                               kShownMs, [this](const engine::TimerEvent&) { remove(); }));
+                               kShownMs, engine::whileAlive(*this, &Notice::remove)));
 }
 
 void Notice::remove() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/display/group.h"
@@ -13,11 +14,16 @@ class Game;
 /// A small board at the top of the screen, above every screen and the level, for a few seconds:
 /// what the player must know went wrong (progress not saved, a level that would not load) while
 /// play goes on. It takes no touches; a new notice replaces the one shown.
-class Notice {
+class Notice : public std::enable_shared_from_this<Notice> {
+  struct Token {};
+
  public:
   static constexpr double kShownMs = 5000;
 
-  explicit Notice(Game& game);
+  /// Its timer and frame listener reach it through its weak handle.
+  static std::shared_ptr<Notice> create(Game& game);
+  /// Use `create`.
+  Notice(Token, Game& game);
   ~Notice();
   Notice(const Notice&) = delete;
   Notice& operator=(const Notice&) = delete;

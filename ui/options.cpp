@@ -24,9 +24,9 @@ Options::Options(Game& game, ScreenCallback callback)
 
 void Options::build() {
   buildBoard();
-  addCloseButton([this] {
-    if (m_callback) m_callback(kClose);
-  });
+  addCloseButton(whileShown(*this, [](Options& options) {
+    if (options.m_callback) options.m_callback(kClose);
+  }));
   addTitle("OPTIONS");
   sound.level = options_volume::levelOf(m_game.store.getSound());
   m_game.soundVolume = sound.level.volume;
@@ -67,7 +67,8 @@ ButtonPtr Options::addStepButton(const char* image, const char* pressed, double 
   options.x = x;
   options.y = y;
   options.multiClick = true;
-  options.onRelease = whileShown([this, channel, d] { stepVolume(channel, d); });
+  options.onRelease = whileShown(
+      *this, [channel, d](Options& screen) { screen.stepVolume(channel, d); });
   return newButton(m_game, m_group.get(), std::move(options));
 }
 
@@ -105,7 +106,7 @@ void Options::addClearButton() {
   options.multiClick = true;
   options.x = m_game.W / 2;
   options.y = kClearY;
-  options.onRelease = whileShown([this] { confirmClear(); });
+  options.onRelease = whileShown(*this, &Options::confirmClear);
   clearButton = newButton(m_game, m_group.get(), std::move(options));
 }
 

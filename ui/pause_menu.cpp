@@ -27,10 +27,10 @@ PauseMenu::PauseMenu(Game& game, ScreenCallback callback)
 void PauseMenu::build() {
   buildBoard();
   // The close button takes the logo away at once; the scene flow then resumes the level.
-  addCloseButton([this] {
-    if (logo) logo->isVisible = false;
-    send(kResume);
-  });
+  addCloseButton(whileShown(*this, [](PauseMenu& menu) {
+    if (menu.logo) menu.logo->isVisible = false;
+    menu.send(kResume);
+  }));
   const LevelRecord* record = levels::record(m_game.curr_level);
   addTitle((record ? std::string(record->title) : "") + " PAUSED");
   addBottomRow();
@@ -46,7 +46,7 @@ ButtonPtr PauseMenu::addIcon(const char* image, const char* pressed, double x, i
   auto options = imageButton(image, pressed, kIconSize, kIconSize);
   options.x = x;
   options.y = kBottomRowY;
-  options.onRelease = whileShown([this, code] { send(code); });
+  options.onRelease = whileShown(*this, [code](PauseMenu& menu) { menu.send(code); });
   return newButton(m_game, m_group.get(), std::move(options));
 }
 
@@ -66,7 +66,7 @@ void PauseMenu::addResumeButton() {
   options.size = 20;
   options.x = m_game.W / 2;
   options.y = m_game.H / 2 - 10;
-  options.onRelease = whileShown([this] { send(kResume); });
+  options.onRelease = whileShown(*this, [](PauseMenu& menu) { menu.send(kResume); });
   resumeButton = newButton(m_game, m_group.get(), std::move(options));
 }
 

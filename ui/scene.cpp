@@ -68,13 +68,4 @@ void Screen::destroy() {
   m_group->removeSelf();
 }
 
-TouchHandler Screen::whileShown(std::function<void()> action) {
-  std::weak_ptr<Screen> weak = weak_from_this();
-  return [weak, action = std::move(action)](const engine::TouchEvent&) {
-    auto self = weak.lock();
-    if (self && !self->m_leaving) action();
-    return true;
-  };
-}
-
 }  // namespace zumbo

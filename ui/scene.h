@@ -61,9 +61,18 @@ class Screen : public std::enable_shared_from_this<Screen> {
   /// Removes what the screen made outside its group (a logo on the stage, listeners).
   virtual void onDestroy() {}
 
-  /// A release handler that runs `action` while the screen is shown: once it is leaving, a
-  /// late tap does nothing.
-  TouchHandler whileShown(std::function<void()> action);
+  /// A release handler that runs `action` on `screen` (this screen, as its own type: a member
+  /// function or a callable taking it) while it is shown, through its weak handle: once it is
+  /// leaving or gone, a late tap does nothing.
+  template <class S, class Action>
+  static TouchHandler whileShown(S& screen, Action action) {
+    std::weak_ptr<S> weak = std::static_pointer_cast<S>(screen.shared_from_this());
+    return [weak, action = std::move(action)](const engine::TouchEvent&) mutable {
+      auto self = weak.lock();
+      if (self && !self->isLeaving()) std::invoke(action, *self);
+      return true;
+    };
+  }
 
   Game& m_game;
   engine::GroupPtr m_group;

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "engine/display/text.h"
 #include "engine/physics/physics_world.h"
+#include "objects/ice_block.h"
 
 using namespace zumbo;
 using zumbo::testing::BallLevel;
@@ -102,19 +103,40 @@ TEST(Ice, ABreaker1BlockTakesThreeHitsFor700PointsAndBreaks) {
 TEST(Ice, ASecondHitWithin200MsOnlyCompletesTheStep) {
   BallLevel level({.file = "hazards"});
   auto ice = level.sprite("ice_a");
-  level.ball().hitIce(ice);
-  level.ball().hitIce(ice);
+  hitIceBlock(level.game(), ice, level.ball());
+  hitIceBlock(level.game(), ice, level.ball());
   level.run(400);
   EXPECT_EQ(loader::TSSprite::of(ice)->activeFrame(), 3);
   EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{100, 0}));
   EXPECT_EQ(level.game().run.score, 100);
   // The breaking points are given once, though two hits land before the block goes.
   loader::TSSprite::of(ice)->setFrame(5);
-  level.ball().hitIce(ice);
-  level.ball().hitIce(ice);
+  hitIceBlock(level.game(), ice, level.ball());
+  hitIceBlock(level.game(), ice, level.ball());
   level.rt().ticks(1);
   EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{100, 0, 400, 0}));
   EXPECT_TRUE(ice->isRemoved());
+}
+
+// The sticky ball holds a block instead of knocking it: the hold is the hit, and a block that
+// breaks under the ball lets it go.
+TEST(Ice, AStickyBallsHoldIsItsHitAndTheBlockThatBreaksLetsTheBallGo) {
+  BallLevel level({.file = "hazards", .sticky_cnt = 1});
+  auto ice = level.sprite("ice_a");
+  loader::TSSprite::of(ice)->setFrame(5);
+  level.placeBall(140, 272);
+  level.run(200);
+  level.game().run.choose(PowerUpKind::Sticky);
+  level.drag(40, 0);
+  ASSERT_TRUE(runUntil(level, [&] { return !level.events("ice").empty(); }));
+  EXPECT_EQ(level.events("powerup").size(), 1u) << "the ball took hold";
+  EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{400}));
+  level.rt().ticks(2);
+  EXPECT_TRUE(ice->isRemoved());
+  const Anchor* anchor = level.ball().anchor();
+  ASSERT_TRUE(anchor);
+  EXPECT_FALSE(anchor->weld);
+  EXPECT_FALSE(anchor->hasOther());
 }
 
 TEST(Deadly, SpikesCostABallWithAnExplosionAndTheBallComesBackAfterASecond) {

@@ -2,6 +2,7 @@
 
 #include "ball_level.h"
 #include "console/console.h"
+#include "objects/ice_block.h"
 
 using namespace zumbo;
 using zumbo::testing::BallLevel;
@@ -63,8 +64,8 @@ const Moment kMoments[] = {
      [](BallLevel& l) {
        auto ice = l.sprite("ice_a");
        loader::TSSprite::of(ice)->setFrame(5);
-       l.ball().hitIce(ice);
-       l.ball().hitIce(l.sprite("ice_a"));
+       hitIceBlock(l.game(), ice, l.ball());
+       hitIceBlock(l.game(), l.sprite("ice_a"), l.ball());
      },
      [](BallLevel& l) { return l.sprite("ice_a") != nullptr; }},
 };

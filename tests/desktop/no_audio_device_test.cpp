@@ -51,8 +51,8 @@ TEST(NoAudioDevice, TheGameRunsSilentWhateverTheSoundOutput) {
       EXPECT_EQ(rt.engine().audio().isAvailable(), c.heard);
       Game game(rt.engine());
       std::ostringstream log;
-      Shell shell(game, {.deviceLog = &log});
-      playAWhile(rt, shell, game);
+      auto shell = Shell::create(game, {.deviceLog = &log});
+      playAWhile(rt, *shell, game);
     }
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -27,8 +27,7 @@ class ShellFixture {
   }
 
   void launch() {
-    m_shell = std::make_unique<Shell>(m_game,
-                                      ShellOptions{.bridge = &m_bridge, .deviceLog = &m_deviceLog});
+    m_shell = Shell::create(m_game, ShellOptions{.bridge = &m_bridge, .deviceLog = &m_deviceLog});
   }
   /// Launched and past the first menu's slide.
   void launchToMainMenu() {
@@ -89,7 +88,7 @@ class ShellFixture {
   Game m_game;
   RecordingBridge m_bridge;
   std::ostringstream m_deviceLog;
-  std::unique_ptr<Shell> m_shell;
+  std::shared_ptr<Shell> m_shell;
   long long m_ticks = 0;
 };
 

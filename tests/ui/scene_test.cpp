@@ -22,12 +22,12 @@ class TestScreen : public BoardScreen {
  private:
   void build() override {
     buildBoard();
-    addCloseButton([this] { m_callback(5); });
+    addCloseButton(whileShown(*this, [](TestScreen& screen) { screen.m_callback(5); }));
     auto go = imageButton("menu_button_1-1.png", "menu_button_1-2.png", 294, 35);
     go.text = "GO";
     go.x = 240;
     go.y = 160;
-    go.onRelease = whileShown([this] { m_callback(1); });
+    go.onRelease = whileShown(*this, [](TestScreen& screen) { screen.m_callback(1); });
     newButton(m_game, m_group.get(), go);
     addTitle("TEST");
   }

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "objects/tags.h"
+#include "objects/deadly_body.h"
 #include "console/hud_layout.h"
 #include "game/fonts.h"
 #include "game/levels.h"
@@ -305,7 +305,7 @@ class BuiltLevel {
     auto near = touching(x, y, kBallRadius + kDeadlyMargin, true,
                          [](const engine::DisplayObjectPtr& other) {
                            auto* object = loader::ts_objectOf(other.get());
-                           return object && zumbo::tags::isDeadly(object->tsTag);
+                           return object && zumbo::isDeadly(object->tsTag);
                          });
     for (const auto& name : std::set<std::string>(near.begin(), near.end()))
       faults.push_back("the start point " + pointText(x, y) + " lies within " +
