@@ -41,10 +41,28 @@ void fillWithSky(SDL_Surface* into, SDL_Surface* sky) {
   }
 }
 
+// Lays `from` (of the same size as `area`) over the opaque `into` at `area`, `alpha` (0 to
+// 256) times as opaque as it is: straight alpha, in RGBA byte order, clipped to `into`.
+void blend(SDL_Surface* into, const SDL_Surface* from, SDL_Rect area, unsigned alpha) {
+  int x0 = std::max(0, -area.x), y0 = std::max(0, -area.y);
+  int x1 = std::min(area.w, into->w - area.x), y1 = std::min(area.h, into->h - area.y);
+  for (int y = y0; y < y1; ++y) {
+    const auto* src = static_cast<const std::uint8_t*>(from->pixels) + y * from->pitch;
+    auto* dst = static_cast<std::uint8_t*>(into->pixels) + (area.y + y) * into->pitch;
+    for (int x = x0; x < x1; ++x) {
+      const std::uint8_t* s = src + 4 * x;
+      std::uint8_t* d = dst + 4 * (area.x + x);
+      unsigned a = s[3] * alpha >> 8;
+      if (a == 0) continue;
+      for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((s[c] * a + d[c] * (255 - a)) / 255);
+    }
+  }
+}
+
 // Blends `picture` over `into` at `target` (pixels), scaled there linearly when its size
 // differs, `alpha` times as opaque as it is.
 void stamp(SDL_Surface* into, SDL_Surface* picture, SDL_Rect target, double alpha) {
-  if (target.w <= 0 || target.h <= 0) return;
+  if (target.w <= 0 || target.h <= 0 || picture->format->format != SDL_PIXELFORMAT_RGBA32) return;
   SDL_Surface* sized = picture;
   if (picture->w != target.w || picture->h != target.h) {
     sized = SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -53,17 +71,17 @@ void stamp(SDL_Surface* into, SDL_Surface* picture, SDL_Rect target, double alph
       return;
     }
   }
-  Uint8 oldAlpha = 255;
-  SDL_BlendMode oldBlend = SDL_BLENDMODE_BLEND;
-  SDL_GetSurfaceAlphaMod(sized, &oldAlpha);
-  SDL_GetSurfaceBlendMode(sized, &oldBlend);
-  SDL_SetSurfaceBlendMode(sized, SDL_BLENDMODE_BLEND);
-  SDL_SetSurfaceAlphaMod(sized, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-  SDL_BlitSurface(sized, nullptr, into, &target);
-  // The picture is the one its other images draw from: it is left as it was.
-  SDL_SetSurfaceAlphaMod(sized, oldAlpha);
-  SDL_SetSurfaceBlendMode(sized, oldBlend);
+  blend(into, sized, target, static_cast<unsigned>(std::lround(std::clamp(alpha, 0.0, 1.0) * 256)));
   if (sized != picture) SDL_FreeSurface(sized);
+}
+
+// The picture of `name`, read once: the standard and the dense one are kept apart, since the
+// screen's density may change between two levels.
+SDL_Surface* pictureOf(engine::Display& display, DecorationArt& art, std::string_view name) {
+  std::string key = std::string(name) + (display.assets().isHighDensity() ? " (dense)" : "");
+  auto it = art.find(key);
+  if (it == art.end()) it = art.emplace(key, display.loadBitmap(std::string(name))).first;
+  return it->second ? it->second->surface() : nullptr;
 }
 
 SDL_Rect pixelsOf(const decoration::Stamp& s, double density) {
@@ -75,11 +93,10 @@ SDL_Rect pixelsOf(const decoration::Stamp& s, double density) {
 
 }  // namespace
 
-engine::BitmapPtr paintBackdrop(engine::Display& display, const std::string& sky, double width,
-                                double height, double density,
-                                std::span<const decoration::Stamp> stamps) {
-  engine::BitmapPtr skyBitmap = display.loadBitmap(sky);
-  SDL_Surface* skyPixels = skyBitmap ? skyBitmap->surface() : nullptr;
+engine::BitmapPtr paintBackdrop(engine::Display& display, DecorationArt& art,
+                                const std::string& sky, double width, double height,
+                                double density, std::span<const decoration::Stamp> stamps) {
+  SDL_Surface* skyPixels = pictureOf(display, art, sky);
   if (!skyPixels || skyPixels->format->format != SDL_PIXELFORMAT_RGBA32 || skyPixels->h < 1) {
     engine::print_debug::print_d("backdrop: the sky " + sky + " cannot be read; none is painted");
     return nullptr;
@@ -94,8 +111,7 @@ engine::BitmapPtr paintBackdrop(engine::Display& display, const std::string& sky
   }
   fillWithSky(into, skyPixels);
   for (const decoration::Stamp& s : stamps) {
-    engine::BitmapPtr picture = display.loadBitmap(std::string(s.image));
-    if (SDL_Surface* pixels = picture ? picture->surface() : nullptr)
+    if (SDL_Surface* pixels = pictureOf(display, art, s.image))
       stamp(into, pixels, pixelsOf(s, density), s.alpha);
   }
   return std::make_shared<engine::Bitmap>(into, "backdrop of " + sky);

@@ -255,17 +255,13 @@ void placeFlora(const Level& level, Room& room, std::vector<Stamp>& out) {
 // The layer the backdrop fills: the world and the margin the sky is stretched by.
 constexpr double kLayerMarginX = 80, kLayerMarginY = 60;
 
-// A strip repeated across the layer with its top at `top`, and again below it down to the
-// layer's foot, so no sky shows under it where the world's floor has gaps.
+// A strip repeated across the layer with its top at `top`; its foot lies behind the world's
+// floor or water.
 void strip(const Level& level, std::string_view image, double top, double alpha,
            std::vector<Stamp>& out) {
   ImageSize size = sizeOf(image);
-  double right = level.worldWidth + kLayerMarginX, bottom = level.worldHeight + kLayerMarginY;
-  for (double y = top; y < bottom; y += size.height * 0.5)
-    for (double x = 0; x < right; x += size.width) {
-      out.push_back({image, x, y, size.width, size.height, alpha});
-      if (y > top) break;  // below the first row only the strip's foot is seen
-    }
+  for (double x = 0; x < level.worldWidth + kLayerMarginX; x += size.width)
+    out.push_back({image, x, top, size.width, size.height, alpha});
 }
 
 void clouds(const Level& level, int count, std::vector<Stamp>& out) {

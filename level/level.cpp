@@ -94,7 +94,7 @@ bool Level::load_level(int n) {
   prepareCrates(m_game);
   readWorldSize();
   m_layers.build(m_game, record.bg_images, m_game.world_W, m_game.world_H);
-  decorateLevel(m_game, record, n, m_layers);
+  decorateLevel(m_game, record, n, m_layers, m_decorationArt);
   setLoadingText(4);
   buildParallaxStrips(m_game, record.parallax);
   if (!m_game.parallax.empty()) startParallaxScroll();

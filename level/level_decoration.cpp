@@ -77,14 +77,15 @@ decoration::Theme decorationTheme(const LevelRecord& record, int n) {
   return Theme::Meadow;
 }
 
-void decorateLevel(Game& game, const LevelRecord& record, int n, BackgroundLayers& layers) {
+void decorateLevel(Game& game, const LevelRecord& record, int n, BackgroundLayers& layers,
+                   DecorationArt& art) {
   if (game.engine.renderMode() == engine::RenderMode::None || !game.ts) return;
   if (record.bg_images.empty() || record.bg_images[0].autoresize != 1) return;
   double width = game.world_W + kLayerMarginX, height = game.world_H + kLayerMarginY;
   double density = game.isHighDensity() ? 2 : 1;
   density = std::min(density, std::sqrt(kMostPixels / (width * height)));
   std::vector<decoration::Stamp> stamps = decoration::planDecoration(describe(game, record, n));
-  auto backdrop = paintBackdrop(game.engine.display(), std::string(record.bg_images[0].image),
+  auto backdrop = paintBackdrop(game.engine.display(), art, std::string(record.bg_images[0].image),
                                 width, height, density, stamps);
   if (!backdrop) return;
   layers.showOnFirstLayer(backdrop, width, height);
