@@ -35,8 +35,8 @@ void fillWithSky(SDL_Surface* into, SDL_Surface* sky) {
     double at = (y + 0.5) * sky->h / into->h - 0.5;
     int above = std::clamp(static_cast<int>(std::floor(at)), 0, sky->h - 1);
     int below = std::min(above + 1, sky->h - 1);
-    Pixel colour = mix(row(sky, above)[0], row(sky, below)[0], std::clamp(at - above, 0.0, 1.0),
-                       into->format);
+    Pixel colour =
+        mix(row(sky, above)[0], row(sky, below)[0], std::clamp(at - above, 0.0, 1.0), into->format);
     std::fill_n(row(into, y), into->w, colour);
   }
 }
@@ -54,7 +54,8 @@ void blend(SDL_Surface* into, const SDL_Surface* from, SDL_Rect area, unsigned a
       std::uint8_t* d = dst + 4 * (area.x + x);
       unsigned a = s[3] * alpha >> 8;
       if (a == 0) continue;
-      for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((s[c] * a + d[c] * (255 - a)) / 255);
+      for (int c = 0; c < 3; ++c)
+        d[c] = static_cast<std::uint8_t>((s[c] * a + d[c] * (255 - a)) / 255);
     }
   }
 }
@@ -94,8 +95,8 @@ SDL_Rect pixelsOf(const decoration::Stamp& s, double density) {
 }  // namespace
 
 engine::BitmapPtr paintBackdrop(engine::Display& display, DecorationArt& art,
-                                const std::string& sky, double width, double height,
-                                double density, std::span<const decoration::Stamp> stamps) {
+                                const std::string& sky, double width, double height, double density,
+                                std::span<const decoration::Stamp> stamps) {
   SDL_Surface* skyPixels = pictureOf(display, art, sky);
   if (!skyPixels || skyPixels->format->format != SDL_PIXELFORMAT_RGBA32 || skyPixels->h < 1) {
     engine::print_debug::print_d("backdrop: the sky " + sky + " cannot be read; none is painted");

@@ -19,7 +19,7 @@ using DecorationArt = std::map<std::string, engine::BitmapPtr, std::less<>>;
 /// however much is painted on it. Pictures come from `art`, and those read for it stay there.
 /// Null (traced) when the sky cannot be read; a stamp whose image is missing is left out.
 engine::BitmapPtr paintBackdrop(engine::Display& display, DecorationArt& art,
-                                const std::string& sky, double width, double height,
-                                double density, std::span<const decoration::Stamp> stamps);
+                                const std::string& sky, double width, double height, double density,
+                                std::span<const decoration::Stamp> stamps);
 
 }  // namespace zumbo

@@ -46,11 +46,11 @@ bool upright(const loader::Record& sprite) {
 
 std::optional<Material> materialOf(const std::string& art) {
   static const std::pair<const char*, Material> kSuffixes[] = {{"_grass", Material::Grass},
-                                                              {"_stone", Material::Stone},
-                                                              {"_wood", Material::Wood},
-                                                              {"_metal", Material::Metal}};
-  bool surface = art.starts_with("floor_") || art.starts_with("platform_") ||
-                 art.starts_with("block_");
+                                                               {"_stone", Material::Stone},
+                                                               {"_wood", Material::Wood},
+                                                               {"_metal", Material::Metal}};
+  bool surface =
+      art.starts_with("floor_") || art.starts_with("platform_") || art.starts_with("block_");
   if (!surface) return std::nullopt;
   for (const auto& [suffix, material] : kSuffixes)
     if (art.ends_with(suffix)) return material;
@@ -93,7 +93,8 @@ std::vector<Piece> decorationPieces(const loader::TSLevelRecords& records, const
   for (const loader::Record& sprite : records.TSSprites) {
     auto found = art.find(rectKey(loader::ts_rect(sprite, "UV")));
     std::string name = found == art.end() ? "" : found->second;
-    Piece piece{boxOf(sprite), kindOf(sprite, name, held.count(loader::ts_text(sprite, "UniqueName")) > 0)};
+    Piece piece{boxOf(sprite),
+                kindOf(sprite, name, held.count(loader::ts_text(sprite, "UniqueName")) > 0)};
     if (piece.kind == Piece::Kind::Ground) piece.material = *materialOf(name);
     pieces.push_back(piece);
   }

@@ -26,17 +26,28 @@ struct Choice {
 };
 
 const std::vector<ImageSize> kImages = {
-    {"prop_grass_small.png", 24, 13},   {"prop_grass_wide.png", 32, 15},
-    {"prop_grass_dry.png", 24, 14},     {"prop_flowers.png", 28, 22},
-    {"prop_tulips.png", 24, 26},        {"prop_bush.png", 44, 26},
-    {"prop_mushrooms.png", 22, 18},     {"prop_rock.png", 30, 18},
-    {"prop_pebbles.png", 18, 10},       {"prop_cactus.png", 22, 32},
-    {"prop_pine.png", 30, 44},          {"prop_pine_snow.png", 30, 44},
-    {"prop_sign_right.png", 30, 34},    {"prop_sign_left.png", 30, 34},
-    {"prop_warning.png", 22, 32},       {"prop_flag.png", 22, 36},
-    {"backdrop_cloud.png", 120, 50},    {"backdrop_sun.png", 90, 90},
-    {"backdrop_moon.png", 60, 60},      {"backdrop_mesas.png", 480, 90},
-    {"backdrop_mountains.png", 480, 110}, {"backdrop_forest.png", 480, 90},
+    {"prop_grass_small.png", 24, 13},
+    {"prop_grass_wide.png", 32, 15},
+    {"prop_grass_dry.png", 24, 14},
+    {"prop_flowers.png", 28, 22},
+    {"prop_tulips.png", 24, 26},
+    {"prop_bush.png", 44, 26},
+    {"prop_mushrooms.png", 22, 18},
+    {"prop_rock.png", 30, 18},
+    {"prop_pebbles.png", 18, 10},
+    {"prop_cactus.png", 22, 32},
+    {"prop_pine.png", 30, 44},
+    {"prop_pine_snow.png", 30, 44},
+    {"prop_sign_right.png", 30, 34},
+    {"prop_sign_left.png", 30, 34},
+    {"prop_warning.png", 22, 32},
+    {"prop_flag.png", 22, 36},
+    {"backdrop_cloud.png", 120, 50},
+    {"backdrop_sun.png", 90, 90},
+    {"backdrop_moon.png", 60, 60},
+    {"backdrop_mesas.png", 480, 90},
+    {"backdrop_mountains.png", 480, 110},
+    {"backdrop_forest.png", 480, 90},
     {"parallax_hills.png", 480, 80},
 };
 
@@ -49,36 +60,66 @@ struct Flora {
 
 const std::vector<Flora>& flora() {
   static const std::vector<Flora> table = {
-      {Theme::Meadow, Material::Grass,
-       {{"prop_grass_small.png", 3}, {"prop_grass_wide.png", 3}, {"prop_flowers.png", 2},
-        {"prop_bush.png", 1.5}, {"prop_tulips.png", 0.6}, {"prop_pebbles.png", 0.6}}},
-      {Theme::Meadow, Material::Stone,
+      {Theme::Meadow,
+       Material::Grass,
+       {{"prop_grass_small.png", 3},
+        {"prop_grass_wide.png", 3},
+        {"prop_flowers.png", 2},
+        {"prop_bush.png", 1.5},
+        {"prop_tulips.png", 0.6},
+        {"prop_pebbles.png", 0.6}}},
+      {Theme::Meadow,
+       Material::Stone,
        {{"prop_pebbles.png", 2}, {"prop_rock.png", 1.2}, {"prop_grass_small.png", 1.2}}},
-      {Theme::Spring, Material::Grass,
-       {{"prop_flowers.png", 3}, {"prop_tulips.png", 3}, {"prop_grass_wide.png", 2},
-        {"prop_bush.png", 1.4}, {"prop_mushrooms.png", 1}}},
-      {Theme::Spring, Material::Stone,
+      {Theme::Spring,
+       Material::Grass,
+       {{"prop_flowers.png", 3},
+        {"prop_tulips.png", 3},
+        {"prop_grass_wide.png", 2},
+        {"prop_bush.png", 1.4},
+        {"prop_mushrooms.png", 1}}},
+      {Theme::Spring,
+       Material::Stone,
        {{"prop_pebbles.png", 1.2}, {"prop_flowers.png", 1}, {"prop_grass_small.png", 1.2}}},
-      {Theme::Heat, Material::Grass,
-       {{"prop_grass_dry.png", 3}, {"prop_cactus.png", 1.5}, {"prop_pebbles.png", 1},
+      {Theme::Heat,
+       Material::Grass,
+       {{"prop_grass_dry.png", 3},
+        {"prop_cactus.png", 1.5},
+        {"prop_pebbles.png", 1},
         {"prop_rock.png", 1}}},
-      {Theme::Heat, Material::Stone,
-       {{"prop_rock.png", 2}, {"prop_pebbles.png", 2}, {"prop_grass_dry.png", 1.5},
+      {Theme::Heat,
+       Material::Stone,
+       {{"prop_rock.png", 2},
+        {"prop_pebbles.png", 2},
+        {"prop_grass_dry.png", 1.5},
         {"prop_cactus.png", 0.8}}},
-      {Theme::Heights, Material::Grass,
-       {{"prop_grass_wide.png", 2}, {"prop_grass_small.png", 2}, {"prop_flowers.png", 1},
-        {"prop_rock.png", 1}, {"prop_flag.png", 0.4}}},
-      {Theme::Heights, Material::Stone,
-       {{"prop_rock.png", 2}, {"prop_pebbles.png", 2}, {"prop_grass_small.png", 1},
+      {Theme::Heights,
+       Material::Grass,
+       {{"prop_grass_wide.png", 2},
+        {"prop_grass_small.png", 2},
+        {"prop_flowers.png", 1},
+        {"prop_rock.png", 1},
         {"prop_flag.png", 0.4}}},
-      {Theme::Dusk, Material::Grass,
-       {{"prop_mushrooms.png", 2.5}, {"prop_grass_small.png", 2}, {"prop_pine.png", 1.2},
+      {Theme::Heights,
+       Material::Stone,
+       {{"prop_rock.png", 2},
+        {"prop_pebbles.png", 2},
+        {"prop_grass_small.png", 1},
+        {"prop_flag.png", 0.4}}},
+      {Theme::Dusk,
+       Material::Grass,
+       {{"prop_mushrooms.png", 2.5},
+        {"prop_grass_small.png", 2},
+        {"prop_pine.png", 1.2},
         {"prop_rock.png", 0.8}}},
-      {Theme::Dusk, Material::Stone,
+      {Theme::Dusk,
+       Material::Stone,
        {{"prop_pebbles.png", 2}, {"prop_mushrooms.png", 1.5}, {"prop_rock.png", 1}}},
-      {Theme::Snow, Material::Grass,
+      {Theme::Snow,
+       Material::Grass,
        {{"prop_pine_snow.png", 2}, {"prop_rock.png", 1}, {"prop_pebbles.png", 1}}},
-      {Theme::Snow, Material::Stone,
+      {Theme::Snow,
+       Material::Stone,
        {{"prop_pine_snow.png", 1.2}, {"prop_rock.png", 1}, {"prop_pebbles.png", 1.5}}},
   };
   return table;
@@ -100,7 +141,8 @@ ImageSize sizeOf(std::string_view image) {
 // every run and on every machine, and the game's own random source is never drawn from.
 class Dice {
  public:
-  explicit Dice(std::uint64_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+  explicit Dice(std::uint64_t seed)
+      : m_state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
   double next() {
     std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -134,10 +176,14 @@ Box grown(const Box& b, double by) {
 
 double marginOf(Piece::Kind kind) {
   switch (kind) {
-    case Piece::Kind::Keep: return kKeepMargin;
-    case Piece::Kind::Hazard: return kHazardMargin;
-    case Piece::Kind::Moving: return kMovingMargin;
-    default: return 0;
+    case Piece::Kind::Keep:
+      return kKeepMargin;
+    case Piece::Kind::Hazard:
+      return kHazardMargin;
+    case Piece::Kind::Moving:
+      return kMovingMargin;
+    default:
+      return 0;
   }
 }
 
@@ -147,8 +193,8 @@ class Room {
  public:
   explicit Room(const Level& level) : m_level(level) {
     for (const Piece& p : level.pieces) m_taken.push_back(grown(p.box, marginOf(p.kind)));
-    m_taken.push_back({level.startX - kBallRoom, level.startY - kBallRoom,
-                       level.startX + kBallRoom, level.startY + kBallRoom});
+    m_taken.push_back({level.startX - kBallRoom, level.startY - kBallRoom, level.startX + kBallRoom,
+                       level.startY + kBallRoom});
     for (const Box& b : level.console) m_taken.push_back(b);
   }
 
@@ -167,7 +213,9 @@ class Room {
       if (overlaps(grown(box, 2), t)) return std::nullopt;
     return stamp;
   }
-  void take(const Stamp& s) { m_props.push_back({s.left, s.top, s.left + s.width, s.top + s.height}); }
+  void take(const Stamp& s) {
+    m_props.push_back({s.left, s.top, s.left + s.width, s.top + s.height});
+  }
 
  private:
   const Level& m_level;
@@ -217,9 +265,9 @@ void placeWarnings(const Level& level, Room& room, std::vector<Stamp>& out) {
     if (placed >= kMostWarnings) return;
     if (hazard.kind != Piece::Kind::Hazard) continue;
     double mid = (hazard.box.left + hazard.box.right) / 2;
-    const Piece* ground = groundUnder(level, mid < level.startX ? hazard.box.right + 30
-                                                                : hazard.box.left - 30,
-                                      (hazard.box.top + hazard.box.bottom) / 2);
+    const Piece* ground =
+        groundUnder(level, mid < level.startX ? hazard.box.right + 30 : hazard.box.left - 30,
+                    (hazard.box.top + hazard.box.bottom) / 2);
     if (!ground || ground->box.top - hazard.box.bottom > 8) continue;
     double x = mid < level.startX ? hazard.box.right + kHazardMargin + 14
                                   : hazard.box.left - kHazardMargin - 14;

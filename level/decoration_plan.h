@@ -44,8 +44,8 @@ struct Level {
   int number = 1;  ///< seeds the choices, so a level always looks the same
   Theme theme = Theme::Meadow;
   double worldWidth = 480, worldHeight = 320;
-  double startX = 0, startY = 0;  ///< the ball's start
-  double exitX = 0;               ///< the teleport's centre, to which a sign points
+  double startX = 0, startY = 0;     ///< the ball's start
+  double exitX = 0;                  ///< the teleport's centre, to which a sign points
   double viewLeft = 0, viewTop = 0;  ///< the screen's top-left corner at the first view
   std::vector<Piece> pieces;
   /// The screen's console at the level's first view, in world points: nothing stands under it.

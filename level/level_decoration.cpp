@@ -41,7 +41,8 @@ std::vector<decoration::Box> consoleInWorld(const Game& game, const LevelRecord&
   double gx = cameraAxis(game.W / 2, record.startx, game.world_W, game.W);
   double gy = cameraAxis(game.H / 2, record.starty, game.world_H, game.H);
   auto counts = levels::powerUpCounts(record);
-  int hidden = static_cast<int>(std::count_if(counts.begin(), counts.end(), [](int c) { return c <= 0; }));
+  int hidden =
+      static_cast<int>(std::count_if(counts.begin(), counts.end(), [](int c) { return c <= 0; }));
   std::vector<decoration::Box> boxes;
   for (const hud::ScreenRect& r : hud::coveredRects(game.W, hidden))
     boxes.push_back({r.left - gx, r.top - gy, r.right - gx, r.bottom - gy});
@@ -89,8 +90,8 @@ void decorateLevel(Game& game, const LevelRecord& record, int n, BackgroundLayer
                                 width, height, density, stamps);
   if (!backdrop) return;
   layers.showOnFirstLayer(backdrop, width, height);
-  engine::print_debug::print_d("level " + std::to_string(n) + ": " +
-                               std::to_string(stamps.size()) + " pieces of decoration");
+  engine::print_debug::print_d("level " + std::to_string(n) + ": " + std::to_string(stamps.size()) +
+                               " pieces of decoration");
 }
 
 }  // namespace zumbo

@@ -2,8 +2,8 @@
 
 #include "game/game.h"
 #include "game/levels.h"
-#include "level/background_layers.h"
 #include "level/backdrop_painter.h"
+#include "level/background_layers.h"
 #include "level/decoration_plan.h"
 
 namespace zumbo {

@@ -1,6 +1,6 @@
 // What a new player sees of the levels that teach most: each one's stored run played through
-// the whole game, pictured as the ball waits for its first shot (the start titles, the goals card, the
-// clock, the marks towards what lies out of view, the level's decoration and weather) and in
+// the whole game, pictured as the ball waits for its first shot (the start titles, the goals card,
+// the clock, the marks towards what lies out of view, the level's decoration and weather) and in
 // play (the ball in flight). At two pixels a point, with the dense art.
 //
 //   ZUMBO_SCREENSHOTS=DIR build/debug/tests/e2e/e2e_tests --gtest_filter='NewcomerPictures*'
@@ -77,8 +77,8 @@ void pictureAt(const Replay& replay, long long tick, const std::string& path) {
 }
 
 TEST_P(NewcomerPictures, TheStartAndThePlayOfATeachingLevel) {
-  fs::path replays = fs::path(engine::TestRuntime::repositoryAssets()) / ".." / "tests" /
-                     "replay" / "levels";
+  fs::path replays =
+      fs::path(engine::TestRuntime::repositoryAssets()) / ".." / "tests" / "replay" / "levels";
   auto replay = storedLevelRun(replays.string(), GetParam());
   ASSERT_TRUE(replay);
   long long shot = firstShot(*replay);

@@ -37,14 +37,15 @@ Box boxOf(const Stamp& s) {
 // One screen of grass floor in four tiles, the ball at the left, spikes on the floor, a star
 // over it, a lift that moves and a wall; the console's corner at the top left.
 decoration::Level meadow(int number = 3) {
-  decoration::Level level{.number = number, .theme = Theme::Meadow, .startX = 50, .startY = 270, .exitX = 430};
+  decoration::Level level{
+      .number = number, .theme = Theme::Meadow, .startX = 50, .startY = 270, .exitX = 430};
   for (int i = 0; i < 4; ++i)
-    level.pieces.push_back({{i * 128.0, 288, i * 128.0 + 128, 320}, Piece::Kind::Ground,
-                            Material::Grass});
-  level.pieces.push_back({{200, 264, 264, 288}, Piece::Kind::Hazard});   // spikes on the floor
-  level.pieces.push_back({{330, 240, 362, 272}, Piece::Kind::Keep});     // a star
-  level.pieces.push_back({{390, 200, 486, 220}, Piece::Kind::Moving});   // a lift
-  level.pieces.push_back({{440, 160, 472, 288}, Piece::Kind::Solid});    // a wall on the floor
+    level.pieces.push_back(
+        {{i * 128.0, 288, i * 128.0 + 128, 320}, Piece::Kind::Ground, Material::Grass});
+  level.pieces.push_back({{200, 264, 264, 288}, Piece::Kind::Hazard});  // spikes on the floor
+  level.pieces.push_back({{330, 240, 362, 272}, Piece::Kind::Keep});    // a star
+  level.pieces.push_back({{390, 200, 486, 220}, Piece::Kind::Moving});  // a lift
+  level.pieces.push_back({{440, 160, 472, 288}, Piece::Kind::Solid});   // a wall on the floor
   level.console = {{0, 0, 255, 45}};
   return level;
 }
@@ -86,8 +87,10 @@ TEST(DecorationPlan, ALevelAlwaysLooksTheSameAndItsNeighbourNot) {
     for (const Stamp& s : plan) out << s.image << ' ' << s.left << ' ' << s.top << ';';
     return out.str();
   };
-  EXPECT_EQ(text(decoration::planDecoration(meadow(3))), text(decoration::planDecoration(meadow(3))));
-  EXPECT_NE(text(decoration::planDecoration(meadow(3))), text(decoration::planDecoration(meadow(4))));
+  EXPECT_EQ(text(decoration::planDecoration(meadow(3))),
+            text(decoration::planDecoration(meadow(3))));
+  EXPECT_NE(text(decoration::planDecoration(meadow(3))),
+            text(decoration::planDecoration(meadow(4))));
 }
 
 // A sign by the start points towards the exit; a warning stands before the spikes, on the side
@@ -126,8 +129,9 @@ TEST(DecorationPlan, EachThemeHasItsSceneryAndOnlyKnownImages) {
     bool seen = false;
     for (const Stamp& s : plan) {
       seen |= s.image == scenery;
-      bool known = std::any_of(decoration::decorationImages().begin(), decoration::decorationImages().end(),
-                               [&](const ImageSize& i) { return i.image == s.image; });
+      bool known =
+          std::any_of(decoration::decorationImages().begin(), decoration::decorationImages().end(),
+                      [&](const ImageSize& i) { return i.image == s.image; });
       EXPECT_TRUE(known) << s.image;
     }
     EXPECT_TRUE(seen) << scenery;
@@ -164,7 +168,8 @@ TEST(DecorationPieces, TheLevelsSpritesAreToldApartByArtTagPathAndBody) {
                    "level_art.txt");
   std::ostringstream text;
   text << in.rdbuf();
-  std::vector<Piece> pieces = decoration::decorationPieces(game.ts->records(), decoration::readArtNames(text.str()));
+  std::vector<Piece> pieces =
+      decoration::decorationPieces(game.ts->records(), decoration::readArtNames(text.str()));
   ASSERT_EQ(pieces.size(), game.ts->records().TSSprites.size());
   std::map<Piece::Kind, int> kinds;
   for (const Piece& p : pieces) ++kinds[p.kind];
