@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/system/while_alive.h"
 #include "game/game.h"
 #include "level/ball_waiting.h"
 
@@ -17,7 +18,14 @@ constexpr double kTipRadius = 10;
 
 }  // namespace
 
-ShotHand::ShotHand(Game& game) : m_game(game) {
+std::shared_ptr<ShotHand> ShotHand::create(Game& game) {
+  auto hand = std::make_shared<ShotHand>(Token{}, game);
+  hand->m_listener = game.engine.frameListeners().add(engine::whileAlive(
+      *hand, [](ShotHand& self, const engine::FrameEvent& e) { self.onFrame(e.time); }));
+  return hand;
+}
+
+ShotHand::ShotHand(Token, Game& game) : m_game(game) {
   auto& display = game.engine.display();
   m_group = display.newGroup();
   m_group->isVisible = false;
@@ -31,8 +39,6 @@ ShotHand::ShotHand(Game& game) : m_game(game) {
   tip->strokeColor = {0.2, 0.2, 0.3, 1};
   tip->strokeWidth = 2;
   tip->alpha = 0.85;
-  m_listener = game.engine.frameListeners().add(
-      [this](const engine::FrameEvent& e) { onFrame(e.time); });
 }
 
 ShotHand::~ShotHand() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include "engine/display/group.h"
 
 namespace zumbo {
@@ -9,9 +10,14 @@ class Game;
 /// The hand that shows a new player how to shoot: a fingertip that presses on the ball and
 /// drags away from it, over and over, while the ball waits for the player's first shot ever
 /// (`Game::learnt`), and again whenever the ball has waited a few seconds. It takes no touch.
-class ShotHand {
+class ShotHand : public std::enable_shared_from_this<ShotHand> {
+  struct Token {};
+
  public:
-  explicit ShotHand(Game& game);
+  /// Moves each frame through its weak handle.
+  static std::shared_ptr<ShotHand> create(Game& game);
+  /// Use `create`.
+  ShotHand(Token, Game& game);
   ~ShotHand();
   ShotHand(const ShotHand&) = delete;
   ShotHand& operator=(const ShotHand&) = delete;
