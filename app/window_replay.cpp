@@ -8,6 +8,12 @@
 
 namespace zumbo {
 
+namespace {
+
+constexpr int kDecodeWaitMs = 60000;
+
+}  // namespace
+
 WindowReplay::WindowReplay(const Replay& replay, const WindowReplayOptions& options) {
   // The window opens at the size its store remembers, as the game's does.
   std::ofstream(m_documents.path() + "/options.data")
@@ -53,6 +59,13 @@ std::optional<engine::FrameTimes::Frame> WindowReplay::frame() {
   m_run->setTick(m_runner->tick());
   engine::Engine& engine = m_run->engine();
   engine.update();
+  if (engine.display().picturesPending()) {
+    // As the window's runner: the frame shown stays while new pictures decode, and the one
+    // that shows them is a frame of its own.
+    m_times.end(false);
+    engine.display().waitForPictures(kDecodeWaitMs);
+    m_times.begin();
+  }
   engine.redrawWindow();  // every frame measured is drawn, never left as the last one was
   bool drawn = engine.draw();
   m_times.end(drawn);

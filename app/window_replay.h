@@ -38,7 +38,11 @@ class WindowReplay {
   /// Runs ticks without drawing until `tick` ticks have run; false when the run ends first.
   bool runTo(long long tick);
   /// Runs one tick and draws its frame in full; what it cost, or none when the run has ended.
+  /// A tick that brings pictures still being decoded is two frames, as in the window: its
+  /// update, then, once they are decoded, its drawing (the one returned).
   std::optional<engine::FrameTimes::Frame> frame();
+  /// Every frame so far.
+  const std::vector<engine::FrameTimes::Frame>& frames() const { return m_times.frames(); }
   long long ticksRun() const { return m_runner->ticksRun(); }
   GameRun& run() { return *m_run; }
 

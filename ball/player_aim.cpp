@@ -1,9 +1,10 @@
 #include <cmath>
 
-#include "game/event_log.h"
-#include "game/game.h"
 #include "ball/player.h"
 #include "engine/input/events.h"
+#include "game/device_words.h"
+#include "game/event_log.h"
+#include "game/game.h"
 
 namespace zumbo {
 
@@ -13,6 +14,10 @@ constexpr double kGlowMinScale = 0.01;
 constexpr double kArrowTurn = 45;
 constexpr double kReadoutMs = 10000;
 constexpr double kStopHintMs = 2000;
+// The keys and the controller tap the flying ball with the shooting key.
+constexpr DeviceWords kStopHint{.touch = "Tap on ball to stop it for 2 seconds",
+                                .keyboard = "Press Space to stop it for 2 seconds",
+                                .gamepad = "Press A to stop it for 2 seconds"};
 
 }  // namespace
 
@@ -35,7 +40,8 @@ bool Player::onTouch(const engine::TouchEvent& event) {
     onStopTap(event);
     return true;
   }
-  if (m_game.run.ballsLeft <= 0 || !m_game.run.acceptsInput || !m_ball->isVisible || movingAroundLevel) {
+  if (m_game.run.ballsLeft <= 0 || !m_game.run.acceptsInput || !m_ball->isVisible ||
+      movingAroundLevel) {
     bool ends =
         event.phase == engine::TouchPhase::Ended || event.phase == engine::TouchPhase::Cancelled;
     if (m_aiming && ends) abandonAim(event);
@@ -140,7 +146,8 @@ void Player::applyShot() {
   logShot("shot", {xForce, yForce});
   if (m_game.run.powerUp == PowerUpKind::Stop) {
     moveStopBall = true;
-    m_game.message.displayMessage("Tap on ball to stop it for 2 seconds", kStopHintMs);
+    m_game.message.displayMessage(std::string(kStopHint.of(m_game.engine.input().lastDevice())),
+                                  kStopHintMs);
   }
   m_game.run.shotSpent();
   if (m_game.run.ballsLeft == 1) m_game.message.displayMessage("This is your last ball!");

@@ -6,6 +6,13 @@
 
 namespace zumbo {
 
+namespace {
+
+// The keys' look round drags the view as a touch of this number; the mouse is 0, fingers 1 up.
+constexpr int kLookTouch = -2;
+
+}  // namespace
+
 Camera::Camera(Game& game, const BackgroundLayers& layers) : m_game(game), m_layers(layers) {}
 
 Camera::~Camera() {
@@ -17,7 +24,10 @@ void Camera::start() {
   std::weak_ptr<Camera> weak = weak_from_this();
   if (m_frameListener == 0)
     m_frameListener = engine.frameListeners().add([weak](const engine::FrameEvent&) {
-      if (auto self = weak.lock()) self->move_camera();
+      if (auto self = weak.lock()) {
+        self->lookAround();
+        self->move_camera();
+      }
     });
   m_dragTouchId.reset();
   if (m_touchListener == 0)
@@ -25,13 +35,25 @@ void Camera::start() {
       auto self = weak.lock();
       return self && self->drag_level(event);
     });
+  if (m_keyListener == 0)
+    m_keyListener = engine.input().addKeyListener([weak](const engine::KeyEvent& event) {
+      auto self = weak.lock();
+      return self && self->onKey(event);
+    });
+  if (m_axisListener == 0)
+    m_axisListener = engine.input().addAxisListener([weak](const engine::AxisEvent& event) {
+      if (auto self = weak.lock()) self->m_look.onAxis(event);
+    });
 }
 
 void Camera::stop() {
   auto& engine = m_game.engine;
   if (m_frameListener) engine.frameListeners().remove(m_frameListener);
   if (m_touchListener) engine.input().removeTouchListener(m_touchListener);
-  m_frameListener = m_touchListener = 0;
+  if (m_keyListener) engine.input().removeKeyListener(m_keyListener);
+  if (m_axisListener) engine.input().removeAxisListener(m_axisListener);
+  m_frameListener = m_touchListener = m_keyListener = m_axisListener = 0;
+  m_look.release();
   m_dragTouchId.reset();
 }
 
@@ -75,6 +97,31 @@ bool Camera::drag_level(const engine::TouchEvent& event) {
       break;
   }
   return false;
+}
+
+bool Camera::onKey(const engine::KeyEvent& event) {
+  // Let go of anywhere; pressed, they look round only a level on the screen.
+  bool ours = m_look.onKey(event);
+  return ours && (event.phase == engine::KeyPhase::Up || m_game.current_scene == "game");
+}
+
+void Camera::lookAround() {
+  if (!canDrag()) return;  // as a finger's drag, the look waits out a pause
+  Player& player = *m_game.player;
+  bool looking = m_dragTouchId == kLookTouch;
+  if (!m_look.isHeld()) {
+    if (looking && player.movingAroundLevel) endDrag();
+    return;
+  }
+  engine::Point by = m_look.step();
+  if (!looking) {
+    if (m_dragTouchId || player.movingAroundLevel) return;  // a finger has the view
+    beginDrag({engine::TouchPhase::Began, kLookTouch, 0, 0});
+  }
+  // Each step from where the view is: held at an edge, it turns back at the first step back.
+  m_touchStart = {0, 0};
+  m_groupStart = {m_game.levelGroup->x, m_game.levelGroup->y};
+  moveDrag({engine::TouchPhase::Moved, kLookTouch, -by.x / kDragFactor, -by.y / kDragFactor});
 }
 
 bool Camera::canDrag() const {

@@ -3,15 +3,17 @@
 #include <memory>
 #include <optional>
 
-#include "game/game.h"
 #include "engine/input/events.h"
+#include "game/game.h"
 #include "level/background_layers.h"
+#include "level/look_keys.h"
 
 namespace zumbo {
 
 /// The view onto the level world: every frame it keeps the ball or its bomb in view within the
 /// world (`move_camera`), and a finger anywhere off the ball drags the view around the level
-/// (`drag_level`); the background layers follow the level group.
+/// (`drag_level`), as W, A, S, D and the controller's right stick do while held; the
+/// background layers follow the level group.
 class Camera : public std::enable_shared_from_this<Camera> {
  public:
   /// Held by a `shared_ptr` (`std::make_shared`): its listeners reach it through a weak handle.
@@ -20,7 +22,8 @@ class Camera : public std::enable_shared_from_this<Camera> {
   Camera(const Camera&) = delete;
   Camera& operator=(const Camera&) = delete;
 
-  /// Registers the per-frame camera, clears the drag's owner and registers the drag.
+  /// Registers the per-frame camera, clears the drag's owner and registers the drag and the
+  /// keys that look round.
   void start();
   /// Takes both away again.
   void stop();
@@ -39,6 +42,9 @@ class Camera : public std::enable_shared_from_this<Camera> {
   std::optional<int> dragTouchId() const { return m_dragTouchId; }
 
  private:
+  bool onKey(const engine::KeyEvent& event);
+  /// The look round of the keys held: a drag of the view that moves a step each tick.
+  void lookAround();
   bool canDrag() const;
   void beginDrag(const engine::TouchEvent& event);
   void moveDrag(const engine::TouchEvent& event);
@@ -52,6 +58,9 @@ class Camera : public std::enable_shared_from_this<Camera> {
   engine::Point m_groupStart;
   engine::ListenerId m_frameListener = 0;
   engine::ListenerId m_touchListener = 0;
+  engine::ListenerId m_keyListener = 0;
+  engine::ListenerId m_axisListener = 0;
+  LookKeys m_look;
   bool m_viewDragged = false;
 };
 

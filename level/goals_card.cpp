@@ -31,13 +31,15 @@ void GoalsCard::onFrame(double now) {
   if (m_shownSince < 0) m_shownSince = now;
   const Player* ball = m_game.player.get();
   bool playing = ball && (ball->isAiming() || ball->isInFlight());
+  // The keys' aim begins play too; its read-out has taken the titles' place already.
+  bool keysAim = ball && ball->arrow && ball->arrow->isVisible;
   if (playing) {
     // The start titles stand over the play too: they go as it begins.
     m_game.message.removeMessage();
     m_game.message.removeMessageExt();
   }
   // A pause menu over the level would have it show through.
-  if (playing || m_game.game_paused || now - m_shownSince >= kShownMs) fadeOut();
+  if (playing || keysAim || m_game.game_paused || now - m_shownSince >= kShownMs) fadeOut();
 }
 
 GoalsCard::~GoalsCard() {

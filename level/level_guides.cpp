@@ -1,7 +1,6 @@
 #include "level/level_guides.h"
 
 #include "engine/system/while_alive.h"
-#include "engine/text/anchored_text.h"
 #include "game/game.h"
 #include "level/camera.h"
 
@@ -11,9 +10,11 @@ namespace {
 
 // The hint follows the goals card, and stays a few seconds.
 constexpr double kHintFromMs = 6500, kHintUntilMs = 13000;
-constexpr double kHintWidth = 290, kHintHeight = 22, kHintAbove = 26, kHintTextSize = 12;
+constexpr double kHintAbove = 26;
 constexpr int kFirstLevel = 1;
-constexpr const char* kHintText = "Drag the sky to look around the level";
+constexpr DeviceWords kHintWords{.touch = "Drag the sky to look around the level",
+                                 .keyboard = "Hold W, A, S or D to look around the level",
+                                 .gamepad = "Tilt the right stick to look around the level"};
 
 }  // namespace
 
@@ -49,14 +50,7 @@ void LevelGuides::makeDragHint() {
   m_dragHint->x = m_game.W / 2;
   m_dragHint->y = m_game.H - kHintAbove;
   m_dragHint->isVisible = false;
-  auto plate =
-      display.newRect(m_dragHint.get(), -kHintWidth / 2, -kHintHeight / 2, kHintWidth, kHintHeight);
-  plate->fillColor = {0, 0, 0, 1};
-  plate->alpha = 0.6;
-  engine::newAnchoredText(display, {.text = kHintText,
-                                    .font = engine::FontLibrary::kSystemBold,
-                                    .size = kHintTextSize,
-                                    .parent = m_dragHint.get()});
+  m_dragHintWords = DeviceHint::create(m_game, *m_dragHint, kHintWords);
   m_hintSince = -1;
   m_hintListener = m_game.engine.frameListeners().add(engine::whileAlive(
       *this, [](LevelGuides& self, const engine::FrameEvent& e) { self.showDragHint(e.time); }));
@@ -74,6 +68,7 @@ void LevelGuides::removeDragHint() {
   m_hintListener = 0;
   if (m_dragHint) m_dragHint->removeSelf();
   m_dragHint.reset();
+  m_dragHintWords.reset();
 }
 
 }  // namespace zumbo

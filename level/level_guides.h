@@ -4,6 +4,7 @@
 
 #include "engine/display/group.h"
 #include "game/levels.h"
+#include "level/device_hint.h"
 #include "level/goals_card.h"
 #include "level/offscreen_arrows.h"
 #include "level/ready_glow.h"
@@ -19,8 +20,9 @@ class Game;
 /// the stars' goals at the start, the marks that point to stars and the open teleport out of
 /// view, the last shot's path, a glow round the ball whenever it can be shot, the hand that
 /// shows the shot on the first level and, on a world larger than the screen, a hint that the
-/// view drags until the player has dragged it once. None takes a touch, so play is the same
-/// with them as without.
+/// view drags (by finger, keys or stick) until the player has dragged it once; hints name the
+/// device the player pressed last. None takes a touch, so play is the same with them as
+/// without.
 class LevelGuides : public std::enable_shared_from_this<LevelGuides> {
   struct Token {};
 
@@ -46,6 +48,8 @@ class LevelGuides : public std::enable_shared_from_this<LevelGuides> {
   const ShotHand* shotHand() const { return m_hand.get(); }
   /// The drag hint, while it is there (shown or waiting for its time).
   const engine::GroupPtr& dragHint() const { return m_dragHint; }
+  /// Its words, for the device the player pressed last; null without the hint.
+  const DeviceHint* dragHintWords() const { return m_dragHintWords.get(); }
 
  private:
   void makeDragHint();
@@ -60,6 +64,7 @@ class LevelGuides : public std::enable_shared_from_this<LevelGuides> {
   std::shared_ptr<GoalsCard> m_card;
   std::shared_ptr<ShotHand> m_hand;
   engine::GroupPtr m_dragHint;
+  std::shared_ptr<DeviceHint> m_dragHintWords;
   double m_hintSince = -1;  // the clock at the drag hint's first frame
   engine::ListenerId m_hintListener = 0;
 };

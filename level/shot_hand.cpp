@@ -1,5 +1,6 @@
 #include "level/shot_hand.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/system/while_alive.h"
@@ -15,6 +16,9 @@ constexpr double kPressMs = 300, kDragMs = 900, kRestMs = 600;
 constexpr double kDragX = 80, kDragY = -30;
 constexpr double kIdleMs = 5000;
 constexpr double kTipRadius = 10;
+// The keys' and the stick's pictures stand this far above the ball (below it near the top of
+// the screen, where the console is), and this far in from the screen's sides.
+constexpr double kGlyphAbove = 56, kGlyphTopRoom = 70, kGlyphMargin = 64;
 
 }  // namespace
 
@@ -30,15 +34,17 @@ ShotHand::ShotHand(Token, Game& game) : m_game(game) {
   m_group = display.newGroup();
   m_group->isVisible = false;
   // The path of the drag, then the fingertip that follows it.
-  auto path = display.newLine(m_group.get(), {0, 0}, {kDragX, kDragY});
+  m_touchStroke = display.newGroup(m_group.get());
+  auto path = display.newLine(m_touchStroke.get(), {0, 0}, {kDragX, kDragY});
   path->color = {1, 1, 1, 0.6};
   path->width = 2;
-  m_finger = display.newGroup(m_group.get());
+  m_finger = display.newGroup(m_touchStroke.get());
   auto tip = display.newCircle(m_finger.get(), 0, 0, kTipRadius);
   tip->fillColor = {1, 1, 1, 1};
   tip->strokeColor = {0.2, 0.2, 0.3, 1};
   tip->strokeWidth = 2;
   tip->alpha = 0.85;
+  m_glyphs = std::make_unique<ShotGlyphs>(display, *m_group);
 }
 
 ShotHand::~ShotHand() {
@@ -50,7 +56,9 @@ void ShotHand::onFrame(double now) {
   const Player* player = m_game.player.get();
   bool waiting = ballWaitsForAShot(m_game);
   if (player && (player->isAiming() || player->isInFlight())) m_game.learnt.shot = true;
-  if (!waiting) {
+  // The keys' aim shows its own arrow: the player is aiming already.
+  bool keysAim = player && player->arrow && player->arrow->isVisible;
+  if (!waiting || keysAim) {
     m_idleSince = -1;
     m_group->isVisible = false;
     return;
@@ -59,15 +67,25 @@ void ShotHand::onFrame(double now) {
   double waited = now - m_idleSince;
   // Before the first shot at once, later only after the ball has waited a while.
   if (m_game.learnt.shot && waited < kIdleMs) return;
-  double t = std::fmod(waited, kPressMs + kDragMs + kRestMs);
-  double k = t < kPressMs ? 0 : std::min(1.0, (t - kPressMs) / kDragMs);
   engine::Point ball = player->screenPosition();
   m_group->isVisible = true;
   m_group->x = ball.x;
   m_group->y = ball.y;
+  showStroke(m_game.engine.input().lastDevice(), std::fmod(waited, kPressMs + kDragMs + kRestMs),
+             ball);
+}
+
+void ShotHand::showStroke(engine::InputDevice device, double t, engine::Point ball) {
+  double k = t < kPressMs ? 0 : std::min(1.0, (t - kPressMs) / kDragMs);
+  bool letGo = t >= kPressMs + kDragMs;
+  m_shownFor = device;
+  m_touchStroke->isVisible = device == engine::InputDevice::Touch;
   m_finger->x = kDragX * k;
   m_finger->y = kDragY * k;
-  m_finger->alpha = t < kPressMs + kDragMs ? 1 : 0.3;
+  m_finger->alpha = letGo ? 0.3 : 1;
+  double x = std::clamp(ball.x, kGlyphMargin, m_game.W - kGlyphMargin) - ball.x;
+  m_glyphs->placeAt(x, ball.y > kGlyphAbove + kGlyphTopRoom ? -kGlyphAbove : kGlyphAbove);
+  m_glyphs->show(device, k, letGo);
 }
 
 }  // namespace zumbo

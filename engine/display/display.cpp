@@ -10,6 +10,20 @@ Display::Display(GroupPtr stage, const AssetLookup& assets, std::function<double
       m_assets(assets),
       m_fonts(std::move(textPixelScale), assets.resources().memo()) {}
 
+Display::~Display() = default;
+
+void Display::decodeImagesAhead() {
+  if (!m_decoder) m_decoder = std::make_unique<PictureDecoder>();
+}
+
+bool Display::picturesPending() const {
+  return m_decoder && m_decoder->busy();
+}
+
+bool Display::waitForPictures(int ms) {
+  return !m_decoder || m_decoder->waitUntilIdle(ms);
+}
+
 GroupPtr Display::newGroup(Group* parent) {
   auto group = std::make_shared<Group>();
   into(parent).insert(group);
@@ -32,7 +46,9 @@ BitmapPtr Display::loadBitmap(const FoundAsset& file) {
   }
   std::string path = m_assets.path(file);
   if (auto cached = m_bitmaps[path].lock()) return cached;
-  auto bitmap = Bitmap::load(path, m_decodeWhenDrawn, m_assets.resources().memo());
+  ResourceMemo* memo = m_assets.resources().memo();
+  auto bitmap = m_decoder && !m_decodeWhenDrawn ? Bitmap::loadAhead(path, *m_decoder, memo)
+                                                : Bitmap::load(path, m_decodeWhenDrawn, memo);
   if (bitmap) m_bitmaps[path] = bitmap;
   return bitmap;
 }

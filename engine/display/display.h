@@ -11,6 +11,7 @@
 #include "engine/display/text.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/font_library.h"
+#include "engine/render/picture_decoder.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ class Display {
   /// Images are found by `assets`; `textPixelScale` tells the pixels per point text is
   /// rendered at.
   Display(GroupPtr stage, const AssetLookup& assets, std::function<double()> textPixelScale);
+  ~Display();
 
   GroupPtr newGroup(Group* parent = nullptr);
   /// An image of `width` × `height` points centred at (0, 0), from the file the lookup finds
@@ -46,6 +48,13 @@ class Display {
   BitmapPtr loadBitmap(const FoundAsset& file);
   /// Images from now on are decoded when first drawn (an engine that draws nothing).
   void decodeImagesWhenDrawn(bool whenDrawn) { m_decodeWhenDrawn = whenDrawn; }
+  /// Images from now on are decoded on a thread of their own from the moment they are loaded
+  /// (a window, which holds its last frame while they are decoded).
+  void decodeImagesAhead();
+  /// True while images loaded are still being decoded ahead.
+  bool picturesPending() const;
+  /// Waits until no image is left to decode ahead, at most `ms`; true when none is left.
+  bool waitForPictures(int ms);
 
   FontLibrary& fonts() { return m_fonts; }
   const GroupPtr& stage() const { return m_stage; }
@@ -61,6 +70,7 @@ class Display {
   FontLibrary m_fonts;
   std::map<std::string, std::weak_ptr<Bitmap>> m_bitmaps;
   bool m_decodeWhenDrawn = false;
+  std::unique_ptr<PictureDecoder> m_decoder;
 };
 
 }  // namespace engine

@@ -32,6 +32,9 @@ struct KeyEvent {
 /// The prefix of a game controller button's key name.
 inline constexpr const char* kPadKeyPrefix = "pad_";
 
+/// The kind of device a player pressed last, which the prompts on the screen name.
+enum class InputDevice { Touch, Keyboard, Gamepad };
+
 /// A game controller's stick or trigger moved: "leftx", "lefty", "rightx", "righty",
 /// "lefttrigger", "righttrigger" (SDL's names), from -1 (left, up) to 1; triggers 0 to 1.
 struct AxisEvent {

@@ -1,6 +1,22 @@
 #include "engine/input/input.h"
 
+#include <cmath>
+
 namespace engine {
+
+namespace {
+
+// Less than this is a stick's drift or a hand resting on it, not a player turning to it.
+constexpr double kDeliberateLean = 0.5;
+
+// Held alone for a shortcut (Alt+Tab, Ctrl+C): no sign the player has turned to the keyboard.
+bool isModifier(const std::string& keyName) {
+  for (const char* end : {"shift", "ctrl", "alt", "gui"})
+    if (keyName.ends_with(end)) return true;
+  return false;
+}
+
+}  // namespace
 
 ListenerId Input::addTouchListener(TouchListener listener) {
   return m_touchListeners.add(std::move(listener));
@@ -75,6 +91,7 @@ std::vector<KeyEvent> Input::dispatchQueued(double now) {
       continue;
     }
     if (q.kind == Queued::Axis) {
+      if (std::abs(q.axis.value) >= kDeliberateLean) m_lastDevice = InputDevice::Gamepad;
       m_axisListeners.dispatch(q.axis);
       continue;
     }
@@ -84,7 +101,10 @@ std::vector<KeyEvent> Input::dispatchQueued(double now) {
 }
 
 bool Input::dispatchTouch(TouchEvent event) {
-  if (event.phase == TouchPhase::Began) m_starts[event.id] = {event.x, event.y};
+  if (event.phase == TouchPhase::Began) {
+    m_starts[event.id] = {event.x, event.y};
+    m_lastDevice = InputDevice::Touch;
+  }
   auto start = m_starts.find(event.id);
   event.xStart = start != m_starts.end() ? start->second.first : event.x;
   event.yStart = start != m_starts.end() ? start->second.second : event.y;
@@ -109,6 +129,9 @@ bool Input::dispatchTouch(TouchEvent event) {
 }
 
 bool Input::dispatchKey(const KeyEvent& event) {
+  if (event.phase == KeyPhase::Down && !isModifier(event.keyName))
+    m_lastDevice =
+        event.keyName.starts_with(kPadKeyPrefix) ? InputDevice::Gamepad : InputDevice::Keyboard;
   return m_keyListeners.dispatchUntilHandled(event);
 }
 

@@ -49,6 +49,11 @@ class Input {
   bool dispatchTouch(TouchEvent event);
   bool dispatchKey(const KeyEvent& event);
 
+  /// The device of the latest press dispatched: a touch (or the mouse's button), a key that
+  /// is not a lone Shift, Ctrl, Alt or GUI, a controller's button or a stick leant well over.
+  /// A touch before any.
+  InputDevice lastDevice() const { return m_lastDevice; }
+
  private:
   struct QueuedTouch {
     TouchPhase phase;
@@ -72,6 +77,7 @@ class Input {
   std::function<void(TouchPhase, int, double, double)> m_touchObserver;
   std::function<void(const std::string&, KeyPhase)> m_keyObserver;
   std::function<void(const std::string&, double)> m_axisObserver;
+  InputDevice m_lastDevice = InputDevice::Touch;
 };
 
 }  // namespace engine

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <optional>
+#include <utility>
 
 #include "engine/assets/png_check.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/resource_memo.h"
 #include "engine/system/warnings.h"
@@ -14,19 +17,23 @@ namespace engine {
 
 namespace {
 
-SDL_Surface* decode(const std::string& path) {
+std::optional<std::pair<int, int>> sizeOf(const std::string& path, ResourceMemo* memo) {
+  return memo ? memo->pictureSize(path, [&path] { return pngSize(path); }) : pngSize(path);
+}
+
+}  // namespace
+
+SDL_Surface* decodePicture(const std::string& path, bool quiet) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
-    warnings::warn("image not loaded: " + path + " (" + IMG_GetError() + ")");
+    if (!quiet) warnings::warn("image not loaded: " + path + " (" + IMG_GetError() + ")");
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) print_debug::print_d("image not converted: " + path);
+  if (!rgba && !quiet) print_debug::print_d("image not converted: " + path);
   return rgba;
 }
-
-}  // namespace
 
 std::uint64_t Bitmap::nextSerial() {
   static std::atomic<std::uint64_t> next{1};
@@ -49,18 +56,29 @@ Bitmap::~Bitmap() {
 std::shared_ptr<Bitmap> Bitmap::load(const std::string& path, bool whenDrawn,
                                      ResourceMemo* memo) {
   if (whenDrawn)
-    if (auto size = memo ? memo->pictureSize(path, [&path] { return pngSize(path); })
-                         : pngSize(path))
+    if (auto size = sizeOf(path, memo))
       return std::shared_ptr<Bitmap>(new Bitmap(path, size->first, size->second));
-  SDL_Surface* rgba = decode(path);
+  SDL_Surface* rgba = decodePicture(path);
   if (!rgba) return nullptr;
   return std::make_shared<Bitmap>(rgba, path);
+}
+
+std::shared_ptr<Bitmap> Bitmap::loadAhead(const std::string& path, PictureDecoder& decoder,
+                                          ResourceMemo* memo) {
+  auto size = sizeOf(path, memo);
+  if (!size) return load(path);
+  std::shared_ptr<Bitmap> bitmap(new Bitmap(path, size->first, size->second));
+  bitmap->m_decoding = decoder.decode(path);
+  return bitmap;
 }
 
 SDL_Surface* Bitmap::surface() const {
   if (m_decoded) return m_surface;
   m_decoded = true;
-  m_surface = decode(m_source);
+  // Decoded ahead, or being decoded: waited for. A file that did not decode there is decoded
+  // again here, which says why.
+  if (auto job = std::exchange(m_decoding, nullptr)) m_surface = job->take();
+  if (!m_surface) m_surface = decodePicture(m_source);
   if (m_surface && (m_surface->w != m_width || m_surface->h != m_height)) {
     print_debug::print_d("image changed its size since it was read: " + m_source);
     SDL_FreeSurface(m_surface);

@@ -8,7 +8,13 @@ struct SDL_Surface;
 
 namespace engine {
 
+class DecodeJob;
+class PictureDecoder;
 class ResourceMemo;
+
+/// The pixels of a picture file (PNG or any SDL_image format) in RGBA; null when it does not
+/// decode, said as a warning unless `quiet`.
+SDL_Surface* decodePicture(const std::string& path, bool quiet = false);
 
 /// Pixels in memory (an SDL surface in RGBA); drawn through a Canvas, which makes the texture.
 class Bitmap {
@@ -25,6 +31,10 @@ class Bitmap {
   /// A `memo` remembers the sizes read, for files that do not change.
   static std::shared_ptr<Bitmap> load(const std::string& path, bool whenDrawn = false,
                                       ResourceMemo* memo = nullptr);
+  /// A PNG read for its size now, its pixels decoded by `decoder`'s thread meanwhile (asked for
+  /// sooner, they are decoded then); any other file is loaded at once, as `load` does.
+  static std::shared_ptr<Bitmap> loadAhead(const std::string& path, PictureDecoder& decoder,
+                                           ResourceMemo* memo = nullptr);
 
   int width() const { return m_width; }
   int height() const { return m_height; }
@@ -39,6 +49,7 @@ class Bitmap {
 
   mutable SDL_Surface* m_surface = nullptr;
   mutable bool m_decoded = true;  ///< false while the pixels of a PNG await decoding
+  mutable std::shared_ptr<DecodeJob> m_decoding;  ///< their decoding ahead, when asked for
   int m_width = 0;
   int m_height = 0;
   std::string m_source;

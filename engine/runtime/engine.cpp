@@ -5,7 +5,6 @@
 
 #include <utility>
 
-#include "engine/runtime/browser_alerts.h"
 #include "engine/render/renderer_kind.h"
 #include "engine/runtime/desktop_identity.h"
 #include "engine/system/print_debug.h"
@@ -98,6 +97,11 @@ Engine::Engine(EngineOptions options)
                                         [this] { return std::max(1.0, contentScale()); });
   // Without drawing, the pixels are decoded only for a screenshot.
   m_display->decodeImagesWhenDrawn(m_mode == RenderMode::None);
+#ifndef __EMSCRIPTEN__
+  // A window's pictures are decoded on a thread of their own while it holds its last frame
+  // (engine/runtime/window_runner.cpp); the browser has no threads.
+  if (m_window) m_display->decodeImagesAhead();
+#endif
   m_particles = std::make_unique<ParticleFacility>(
       m_clock, *m_display, Bounds{0, 0, 1.0 * contentWidth(), 1.0 * contentHeight()});
 }
@@ -179,9 +183,8 @@ void Engine::tick() {
 }
 
 void Engine::update() {
-#ifdef __EMSCRIPTEN__
-  presentBrowserAlerts(*m_system);
-#else
+#ifndef __EMSCRIPTEN__
+  // A browser has no message box to block on: there the game always draws its alerts.
   m_system->presentNativeAlerts(m_window);
 #endif
   for (const KeyEvent& key : m_input.dispatchQueued(m_clock->ms()))

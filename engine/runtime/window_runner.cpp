@@ -132,6 +132,7 @@ class WindowLoop {
   bool step() {
     if (m_engine.system().exitRequested() || !m_pump.pump()) return false;
     if (m_engine.desktopWindow()->isOutOfSight()) return waitOutOfSight();
+    if (m_drawOwed) return drawOnceDecoded();
     Uint64 now = SDL_GetTicks64();
     m_pending += static_cast<double>(now - m_last);
     m_last = now;
@@ -145,16 +146,44 @@ class WindowLoop {
       m_pending -= Engine::kTickMs;
       ticked = true;
     }
+    if (ticked && m_engine.display().picturesPending()) {
+      // New pictures (a level's start, a menu's) are still being decoded: the frame shown stays
+      // until they are, and the one that shows them is drawn then.
+      m_drawOwed = true;
+      if (m_times) m_times->end(false);
+      return true;
+    }
     bool drawn = ticked && m_engine.draw();
     if (ticked && m_times) m_times->end(drawn);
-    if (drawn && !std::exchange(m_shown, true) && m_firstFrameShown) m_firstFrameShown();
+    if (drawn) shown();
     return true;
   }
 
   /// Until the next tick is due, in milliseconds (at least 1).
-  int untilNextTick() const { return std::max(static_cast<int>(Engine::kTickMs - m_pending), 1); }
+  int untilNextTick() const {
+    if (m_drawOwed) return 1;  // the wait is on the pictures (drawOnceDecoded)
+    return std::max(static_cast<int>(Engine::kTickMs - m_pending), 1);
+  }
 
  private:
+  // The held frame: no tick runs and the time held is not caught up, so the game goes on from
+  // where it was shown, and a replay's ticks are the same as without the wait.
+  bool drawOnceDecoded() {
+    bool decoded = m_engine.display().waitForPictures(static_cast<int>(Engine::kTickMs));
+    m_last = SDL_GetTicks64();
+    if (!decoded) return true;
+    m_drawOwed = false;
+    if (m_times) m_times->begin();
+    bool drawn = m_engine.draw();
+    if (m_times) m_times->end(drawn);
+    if (drawn) shown();
+    return true;
+  }
+
+  void shown() {
+    if (!std::exchange(m_shown, true) && m_firstFrameShown) m_firstFrameShown();
+  }
+
   bool waitOutOfSight() {
 #ifndef __EMSCRIPTEN__
     // A browser calls no pass while its page is out of sight.
@@ -173,6 +202,7 @@ class WindowLoop {
   Uint64 m_last;
   double m_pending = 0;
   bool m_shown = false;
+  bool m_drawOwed = false;  // a tick ran whose frame waits for its pictures
 };
 
 #ifdef __EMSCRIPTEN__

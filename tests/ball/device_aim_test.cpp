@@ -52,8 +52,8 @@ Shot shotOf(BallLevel& level) {
   EXPECT_EQ(shots.size(), 1u);
   std::string event = shots.empty() ? "" : shots.back();
   event.erase(0, event.find(", "));
-  return {event, level.ball().xForce, level.ball().yForce,
-          level.ball().lastShownPower(), level.ball().lastShownAngle()};
+  return {event, level.ball().xForce, level.ball().yForce, level.ball().lastShownPower(),
+          level.ball().lastShownAngle()};
 }
 
 // A finger down on the ball's centre, out to `offset` and up there, all in one tick.
@@ -132,7 +132,8 @@ TEST(DeviceAim, ThePreviewShowsTheReadoutAndLeavesTheStrengthAlone) {
   KeyAim aim = aimAfter({{"up", 5}});
   EXPECT_TRUE(level->shows(std::to_string(ball.lastShownPower()) + "% / " +
                            std::to_string(ball.lastShownAngle()) + "\u00B0"));
-  EXPECT_EQ(ball.lastShownAngle(), shot::angleReadout(shot::aimAngle(aim.offset().x, aim.offset().y)));
+  EXPECT_EQ(ball.lastShownAngle(),
+            shot::angleReadout(shot::aimAngle(aim.offset().x, aim.offset().y)));
   EXPECT_EQ(ball.strength.scale, 0);
   EXPECT_EQ(ball.strength.prevVirtualScale, 0);
   EXPECT_EQ(aim.length, KeyAim::kStartLength + 5);
@@ -183,6 +184,33 @@ TEST(DeviceAim, KeysPickPowerUpsAndTheShootKeyStopsTheFlyingBall) {
   auto used = level->events("powerup");
   ASSERT_EQ(used.size(), 1u);
   EXPECT_NE(used[0].find("\"stop\""), std::string::npos);
+}
+
+// The stop hint names the way the player shot: a tap, Space (or Return) or A taps the ball.
+TEST(DeviceAim, TheStopHintNamesTheDeviceThatShot) {
+  struct Case {
+    std::string pick, stronger, shoot;  // none: a finger's drag
+    std::string hint;
+  };
+  const Case cases[] = {
+      {"2", "up", "space", "Press Space to stop it for 2 seconds"},
+      {"pad_y", "pad_dpup", "pad_a", "Press A to stop it for 2 seconds"},
+      {"", "", "", "Tap on ball to stop it for 2 seconds"},
+  };
+  for (const Case& c : cases) {
+    auto level = playingLevel({.stop_cnt = 1});
+    if (c.pick.empty()) {
+      level->game().run.powerUp = PowerUpKind::Stop;
+      level->drag(60, -80);
+    } else {
+      press(*level, c.pick);
+      press(*level, c.stronger, 40);
+      press(*level, c.shoot);
+    }
+    level->rt().ticks(1);
+    ASSERT_TRUE(level->ball().moveStopBall) << c.hint;
+    EXPECT_TRUE(level->shows(c.hint)) << c.hint;
+  }
 }
 
 TEST(DeviceAim, KeysDoNothingOutsidePlayOrWhilePaused) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/testing/test_runtime.h"
 
 using namespace engine;
@@ -139,4 +141,33 @@ TEST(Input, HandlerMayRemoveObjectsDuringDispatch) {
   back.reset();
   f.rt.tap(10, 10);
   EXPECT_EQ(backCalls, 0);
+}
+
+// What each press makes the device the prompts name, from a fresh engine's touch.
+TEST(Input, TheLastDeviceIsTheOneOfTheLatestPress) {
+  TestRuntime rt;
+  auto& input = rt.engine().input();
+  EXPECT_EQ(input.lastDevice(), InputDevice::Touch);
+  struct Step {
+    std::function<void()> press;
+    InputDevice after;
+    const char* what;
+  };
+  const Step steps[] = {
+      {[&] { input.queueKey("space", KeyPhase::Down); }, InputDevice::Keyboard, "a key"},
+      {[&] { input.queueAxis("leftx", 0.3); }, InputDevice::Keyboard, "a stick barely leant"},
+      {[&] { input.queueAxis("lefty", -0.8); }, InputDevice::Gamepad, "a stick leant well over"},
+      {[&] { input.queueKey("space", KeyPhase::Up); }, InputDevice::Gamepad, "a key let go"},
+      {[&] { input.queueKey("left alt", KeyPhase::Down); }, InputDevice::Gamepad, "Alt alone"},
+      {[&] { input.queueTouch(TouchPhase::Began, 0, 5, 5); }, InputDevice::Touch, "the mouse"},
+      {[&] { input.queueKey("pad_a", KeyPhase::Down); }, InputDevice::Gamepad, "a button"},
+      {[&] { input.queueTouch(TouchPhase::Ended, 0, 5, 5); }, InputDevice::Gamepad, "a lift"},
+      {[&] { input.queueKey("tab", KeyPhase::Down); }, InputDevice::Keyboard, "Tab"},
+      {[&] { input.queueTouch(TouchPhase::Began, 3, 5, 5); }, InputDevice::Touch, "a finger"},
+  };
+  for (const Step& step : steps) {
+    step.press();
+    rt.ticks(1);
+    EXPECT_EQ(input.lastDevice(), step.after) << "after " << step.what;
+  }
 }

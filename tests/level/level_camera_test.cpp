@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "level/camera_rules.h"
+#include "level/look_keys.h"
 #include "level_fixture.h"
 
 using namespace zumbo;
@@ -129,6 +130,41 @@ TEST_F(LevelCamera, TheMouseDragsTheViewWhileTheKeysAimArrowShows) {
   EXPECT_TRUE(game.player->arrow->isVisible);
   EXPECT_EQ(game.player->arrow->rotation, keyArrow) << "the keys' aim is where they left it";
   EXPECT_EQ(game.run.ballsLeft, 3) << "no shot came of it";
+}
+
+// W, A, S, D and the right stick look round as a drag does: a step a tick while held, held at
+// the world's edges, turning back at once; let go, the ball is followed again.
+TEST_F(LevelCamera, TheLookKeysAndTheRightStickDragTheViewWhileHeld) {
+  loadStill();  // the view at (-360, -240)
+  constexpr double kStep = LookKeys::kPointsPerTick;
+  runtime.key("d", engine::KeyPhase::Down);
+  runtime.ticks(3);
+  EXPECT_NEAR(view().x, -360 - 3 * kStep, 1e-3);
+  EXPECT_TRUE(game.player->movingAroundLevel);
+  EXPECT_FALSE(pauseButtonListens()) << "as during a finger's drag";
+  touch(engine::TouchPhase::Began, 100, 100, 1);
+  EXPECT_NE(level.camera().dragTouchId(), 1) << "a finger waits for the keys";
+  touch(engine::TouchPhase::Ended, 100, 100, 1);
+  runtime.ticks(30);
+  EXPECT_EQ(view().x, -480) << "held at the right edge";
+  runtime.key("a", engine::KeyPhase::Down);
+  runtime.ticks(1);
+  EXPECT_EQ(view().x, -480) << "both ways at once go nowhere";
+  runtime.key("d", engine::KeyPhase::Up);
+  runtime.ticks(1);
+  EXPECT_NEAR(view().x, -480 + kStep, 1e-3) << "back at the first step";
+  runtime.key("a", engine::KeyPhase::Up);
+  runtime.engine().input().queueAxis("righty", -1);
+  runtime.ticks(2);
+  EXPECT_NEAR(view().x, -480 + kStep, 1e-3);
+  EXPECT_NEAR(view().y, -240 + 2 * kStep, 1e-3) << "the stick leant up looks up";
+  EXPECT_TRUE(level.camera().hasDraggedView());
+  runtime.engine().input().queueAxis("righty", 0.1);  // let go: a stick's drift stays still
+  runtime.ticks(1);
+  EXPECT_FALSE(game.player->movingAroundLevel);
+  EXPECT_TRUE(pauseButtonListens());
+  EXPECT_NEAR(view().x, -360, 1e-3) << "the ball is followed again, as after a finger's drag";
+  EXPECT_NEAR(view().y, -240, 1e-3);
 }
 
 TEST_F(LevelCamera, AWorldTheSizeOfTheScreenNeverScrollsNorDrags) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,23 @@ TEST_F(AlertBoardTest, AButtonPressedAfterItsBoardsAreGoneReachesNothing) {
   ASSERT_TRUE(shell.expired());
   EXPECT_FALSE(yes->options().onRelease(engine::TouchEvent{}));
   tick();
+  EXPECT_FALSE(m_rt.engine().system().exitRequested());
+}
+
+// Whoever plays from the log (the browser's tests) taps a board's buttons where its
+// `alert_board` event puts them.
+TEST_F(AlertBoardTest, TheBoardIsLoggedWithItsButtonsWhereTheyAreTapped) {
+  askToExit();
+  auto logged = m_game.events->linesOf("alert_board");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find(R"("title": "Exit ZUMBO")"), std::string::npos) << logged[0];
+  std::smatch box;
+  std::regex no(R"re("name": "No", "x": ([0-9.]+), "y": ([0-9.]+), "w": ([0-9.]+), "h": ([0-9.]+))re");
+  ASSERT_TRUE(std::regex_search(logged[0], box, no)) << logged[0];
+  m_rt.tap(std::stod(box[1]) + std::stod(box[3]) / 2, std::stod(box[2]) + std::stod(box[4]) / 2);
+  tick();
+  EXPECT_TRUE(m_rt.alerts().empty());
+  EXPECT_FALSE(boards().board());
   EXPECT_FALSE(m_rt.engine().system().exitRequested());
 }
 
