@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 struct SDL_Renderer;
 
 namespace engine {
@@ -7,6 +9,11 @@ namespace engine {
 /// SDL's own software renderer (a window's or an offscreen surface's), whose scaled, turned
 /// and blended copies cost what the game's drawing is shaped around.
 bool isSoftwareRenderer(SDL_Renderer* renderer);
+
+/// The 32-bit format with alpha whose colours lie in the order of what the renderer draws onto
+/// now (its target texture, else its window; RGBA32 when it cannot tell): SDL's software
+/// renderer blends such a picture onto it much faster than one of the other order.
+std::uint32_t sameOrderFormat(SDL_Renderer* renderer);
 
 /// An OpenGL renderer whose GL draws on the processor (Mesa's llvmpipe or softpipe, a software
 /// rasteriser of another make), found by the name the GL gives itself.

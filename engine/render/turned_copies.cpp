@@ -23,10 +23,32 @@ struct RowWalk {
   std::int32_t x, y, dx, dy;
 };
 
+// A channel times a modulation of 255, divided by 255 exactly as SDL's blitters divide it.
+std::uint32_t modulated(std::uint32_t channel, std::uint32_t by) {
+  const std::uint32_t x = channel * by;
+  return (x + (x >> 8) + 1) >> 8;
+}
+
+// The picture's colour and alpha modulation, applied to each sample as SDL applies it when it
+// copies, and the channel order of the screen; the scratch then holds the look to lay on the
+// screen as it is.
+struct Modulation {
+  std::uint32_t r = 255, g = 255, b = 255, a = 255;
+  bool argb = true;  // else RGBA32, as the picture
+
+  // A sample of the picture (RGBA32), modulated, in the screen's channel order.
+  std::uint32_t onto(std::uint32_t rgba) const {
+    const std::uint32_t red = modulated(rgba & 0xff, r), blue = modulated((rgba >> 16) & 0xff, b);
+    return modulated(rgba >> 24, a) << 24 | (argb ? red : blue) << 16 |
+           modulated((rgba >> 8) & 0xff, g) << 8 | (argb ? blue : red);
+  }
+};
+
 struct Source {
   const std::uint8_t* pixels;
   int pitch;
   SDL_Rect from;
+  Modulation look;
 
   // The pixel at (x, y) of the picture, transparent beyond the copied part.
   std::uint32_t at(int x, int y) const {
@@ -78,17 +100,18 @@ std::uint32_t fractionOf(std::int32_t fixedPoint) {
 void drawEdge(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
   for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
     const int x = walk.x >> 16, y = walk.y >> 16;  // arithmetic: rounds down below zero too
-    out[i] = blend4(source.at(x, y), source.at(x + 1, y), source.at(x, y + 1),
-                    source.at(x + 1, y + 1), fractionOf(walk.x), fractionOf(walk.y));
+    out[i] = source.look.onto(blend4(source.at(x, y), source.at(x + 1, y), source.at(x, y + 1),
+                                     source.at(x + 1, y + 1), fractionOf(walk.x),
+                                     fractionOf(walk.y)));
   }
 }
 
-// The four pixels above and below a sample mixed as blend4 mixes them, two pixels' channels
-// side by side in sixteen bits each, with the same rounding: the same picture, in a third of
-// the time of the scalar mix.
+// The four pixels above and below a sample mixed as blend4 mixes them and modulated as
+// Modulation::onto does it, two pixels' channels side by side in sixteen bits each, with the
+// same rounding: the same pixel, in a fraction of the time.
 #if defined(__SSE2__)
 std::uint32_t blend4Wide(const std::uint32_t* above, const std::uint32_t* below, std::uint32_t fx,
-                         std::uint32_t fy) {
+                         std::uint32_t fy, __m128i look, bool argb) {
   const __m128i zero = _mm_setzero_si128();
   const auto gx = static_cast<short>(256 - fx), fxs = static_cast<short>(fx);
   const auto gy = static_cast<short>(256 - fy), fys = static_cast<short>(fy);
@@ -103,12 +126,21 @@ std::uint32_t blend4Wide(const std::uint32_t* above, const std::uint32_t* below,
   __m128i rows = _mm_unpacklo_epi64(across(above), across(below));
   __m128i weighed = _mm_mullo_epi16(rows, byY);
   __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
-  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+  __m128i times = _mm_mullo_epi16(mixed, look);
+  __m128i shown = _mm_srli_epi16(
+      _mm_add_epi16(_mm_add_epi16(times, _mm_srli_epi16(times, 8)), _mm_set1_epi16(1)), 8);
+  if (argb) shown = _mm_shufflelo_epi16(shown, _MM_SHUFFLE(3, 0, 1, 2));  // red and blue swap
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(shown, zero)));
 }
 #endif
 
 // Samples whose four neighbours all lie inside the picture.
 void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+#if defined(__SSE2__)
+  const Modulation& m = source.look;
+  const __m128i look = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(m.a), static_cast<short>(m.b),
+                                     static_cast<short>(m.g), static_cast<short>(m.r));
+#endif
   for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
     const auto* p = reinterpret_cast<const std::uint32_t*>(source.pixels +
                                                            (walk.y >> 16) * source.pitch) +
@@ -116,9 +148,10 @@ void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int coun
     const auto* q = reinterpret_cast<const std::uint32_t*>(
                         reinterpret_cast<const std::uint8_t*>(p) + source.pitch);
 #if defined(__SSE2__)
-    out[i] = blend4Wide(p, q, fractionOf(walk.x), fractionOf(walk.y));
+    out[i] = blend4Wide(p, q, fractionOf(walk.x), fractionOf(walk.y), look, m.argb);
 #else
-    out[i] = blend4(p[0], p[1], q[0], q[1], fractionOf(walk.x), fractionOf(walk.y));
+    out[i] = source.look.onto(blend4(p[0], p[1], q[0], q[1], fractionOf(walk.x),
+                                     fractionOf(walk.y)));
 #endif
   }
 }
@@ -163,14 +196,14 @@ void TurnedCopies::release() {
   m_w = m_h = 0;
 }
 
-SDL_Texture* TurnedCopies::scratch(SDL_Renderer* renderer, int w, int h) {
-  if (m_scratch && (renderer != m_renderer || w > m_w || h > m_h)) release();
+SDL_Texture* TurnedCopies::scratch(SDL_Renderer* renderer, int w, int h, std::uint32_t format) {
+  if (m_scratch && (renderer != m_renderer || format != m_format || w > m_w || h > m_h)) release();
   if (!m_scratch) {
     // Room for the largest copy yet, so that it is seldom made again.
-    m_scratch =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    m_scratch = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!m_scratch) return nullptr;
     m_renderer = renderer;
+    m_format = format;
     m_w = w;
     m_h = h;
   }
@@ -202,7 +235,8 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
           std::min(static_cast<int>(viewport.h * sy), static_cast<int>(std::ceil((cy + reachY) * sy)) + 1)};
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
   if (w <= 0 || h <= 0) return true;  // nothing of it can be seen
-  SDL_Texture* texture = scratch(renderer, w, h);
+  const std::uint32_t format = sameOrderFormat(renderer);
+  SDL_Texture* texture = scratch(renderer, w, h, format);
   if (!texture) return false;
 
   // A screen pixel's centre, turned back into the unturned target, as a place in the picture.
@@ -223,8 +257,13 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   int pitch = 0;
   SDL_Rect area{0, 0, w, h};
   if (SDL_LockTexture(texture, &area, &locked, &pitch) != 0) return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(copy.texture, &blend);
+  SDL_GetTextureColorMod(copy.texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(copy.texture, &a);
   const Source source{static_cast<const std::uint8_t*>(copy.pixels->pixels), copy.pixels->pitch,
-                      copy.from};
+                      copy.from, {r, g, b, a, format != SDL_PIXELFORMAT_RGBA32}};
   // Strip by strip down the box: a row across the screen turned through a large picture reads
   // from hundreds of its rows, more than the caches hold until the next row comes back to them.
   bool allInside = true;
@@ -240,11 +279,6 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   }
   SDL_UnlockTexture(texture);
 
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(copy.texture, &blend);
-  SDL_GetTextureColorMod(copy.texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(copy.texture, &a);
   // An opaque picture that covers all the box (the menu's, turning behind the whole screen)
   // is copied: blending it would change nothing, at several times the cost.
   const bool covers = copy.opaque && allInside && a == 255 &&
@@ -253,8 +287,6 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   else
     SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
-  SDL_SetTextureColorMod(texture, r, g, b);
-  SDL_SetTextureAlphaMod(texture, a);
   // A little over the pixel's edge, as SDL cuts the place and size down to whole pixels.
   SDL_FRect target{(box.x0 + 0.01f) / sx, (box.y0 + 0.01f) / sy, (w + 0.01f) / sx,
                    (h + 0.01f) / sy};
