@@ -22,13 +22,15 @@ GoalsCard::GoalsCard(Game& game, const LevelRecord& row, double titleY) : m_game
         if (born < 0) born = e.time;
         const Player* ball = m_game.player.get();
         bool playing = ball && (ball->isAiming() || ball->isInFlight());
+        // The keys' aim begins play too; its read-out has taken the titles' place already.
+        bool keysAim = ball && ball->arrow && ball->arrow->isVisible;
         if (playing) {
           // The start titles stand over the play too: they go as it begins.
           m_game.message.removeMessage();
           m_game.message.removeMessageExt();
         }
         // A pause menu over the level would have it show through.
-    if (playing || m_game.game_paused || e.time - born >= kShownMs) fadeOut();
+        if (playing || keysAim || m_game.game_paused || e.time - born >= kShownMs) fadeOut();
       });
 }
 
