@@ -11,6 +11,7 @@
 #include "game/images.h"
 #include "engine/text/anchored_text.h"
 #include "loader/tessaro_loader.h"
+#include "objects/enemy.h"
 
 namespace zumbo {
 
@@ -116,7 +117,7 @@ void OffscreenArrows::update() {
       if (star) stars.push_back(onScreen(*star));
     if (m_game.teleport && m_game.teleport->isOpen())
       if (auto sprite = m_game.teleport->sprite()) exit.push_back(onScreen(*sprite));
-    for (int tag : {loader::CAN_KILL_ENEMY, loader::CAN_NOT_KILL_ENEMY})
+    for (int tag : kEnemyTags)
       for (const auto& beast : m_game.ts->spritesWithTag(tag))
         if (beast && isNear(onScreen(*beast), m_game.W, m_game.H)) beasts.push_back(onScreen(*beast));
   }
