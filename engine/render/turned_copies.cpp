@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFraction = 8;  // bits of a sample's position between pixels
 constexpr std::int32_t kOne = 1 << 16;
-constexpr int kStrip = 64;  // screen pixels across a strip drawn top to bottom
+constexpr int kStrip = 128;  // screen pixels across a strip drawn top to bottom
 
 // Where the screen pixels of a row fall in the picture, in 16.16 fixed point: the first pixel's
 // place and the step from one pixel to the next.
@@ -161,8 +161,8 @@ RowWalk advanced(RowWalk walk, int steps) {
 }
 
 // One row of the turned copy: clear where no sample touches the picture, sampled with care
-// along its edge, and quickly inside it. True when every sample of the row lay inside.
-bool drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+// along its edge, and quickly inside it.
+void drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
   const SDL_Rect& f = source.from;
   auto at = [](int pixel) { return static_cast<std::int64_t>(pixel) << 16; };
   int first = 0, last = count;
@@ -177,7 +177,6 @@ bool drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) 
   drawInside(source, advanced(walk, innerFirst), out + innerFirst, innerLast - innerFirst);
   drawEdge(source, advanced(walk, innerLast), out + innerLast, last - innerLast);
   std::fill(out + last, out + count, 0u);
-  return innerFirst == 0 && innerLast == count;
 }
 
 std::int32_t fixed(double v) {
@@ -235,10 +234,6 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
           std::min(static_cast<int>(viewport.h * sy), static_cast<int>(std::ceil((cy + reachY) * sy)) + 1)};
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
   if (w <= 0 || h <= 0) return true;  // nothing of it can be seen
-  const std::uint32_t format = sameOrderFormat(renderer);
-  SDL_Texture* texture = scratch(renderer, w, h, format);
-  if (!texture) return false;
-
   // A screen pixel's centre, turned back into the unturned target, as a place in the picture.
   const bool mirrorX = copy.flip & SDL_FLIP_HORIZONTAL, mirrorY = copy.flip & SDL_FLIP_VERTICAL;
   const double ux = copy.from.w / copy.target.w * (mirrorX ? -1 : 1);
@@ -253,20 +248,37 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   auto [x10, y10] = place(box.x0 + 1.5, box.y0 + 0.5);
   auto [x01, y01] = place(box.x0 + 0.5, box.y0 + 1.5);
 
-  void* locked = nullptr;
-  int pitch = 0;
-  SDL_Rect area{0, 0, w, h};
-  if (SDL_LockTexture(texture, &area, &locked, &pitch) != 0) return false;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureBlendMode(copy.texture, &blend);
   SDL_GetTextureColorMod(copy.texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(copy.texture, &a);
+  // An opaque picture that covers all the box (the menu's, turning behind the whole screen)
+  // is copied in the very format of the screen: blending it would change nothing, at several
+  // times the cost. The box's corners tell, a pixel inside the picture's edge to be sure.
+  auto inside = [&](double x, double y) {
+    return x >= copy.from.x + 1 && y >= copy.from.y + 1 && x < copy.from.x + copy.from.w - 2 &&
+           y < copy.from.y + copy.from.h - 2;
+  };
+  auto [x11, y11] = place(box.x1 - 0.5, box.y1 - 0.5);
+  auto [x1h, y1h] = place(box.x1 - 0.5, box.y0 + 0.5);
+  auto [xh1, yh1] = place(box.x0 + 0.5, box.y1 - 0.5);
+  const bool covers = copy.opaque && a == 255 &&
+                      (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE) &&
+                      inside(x00, y00) && inside(x11, y11) && inside(x1h, y1h) &&
+                      inside(xh1, yh1);
+  const std::uint32_t format = covers ? targetFormat(renderer) : sameOrderFormat(renderer);
+  SDL_Texture* texture = scratch(renderer, w, h, format);
+  if (!texture) return false;
+
+  void* locked = nullptr;
+  int pitch = 0;
+  SDL_Rect area{0, 0, w, h};
+  if (SDL_LockTexture(texture, &area, &locked, &pitch) != 0) return false;
   const Source source{static_cast<const std::uint8_t*>(copy.pixels->pixels), copy.pixels->pitch,
-                      copy.from, {r, g, b, a, format != SDL_PIXELFORMAT_RGBA32}};
+                      copy.from, {r, g, b, a, inArgbOrder(format)}};
   // Strip by strip down the box: a row across the screen turned through a large picture reads
   // from hundreds of its rows, more than the caches hold until the next row comes back to them.
-  bool allInside = true;
   for (int left = 0; left < w; left += kStrip) {
     const int width = std::min(kStrip, w - left);
     for (int row = 0; row < h; ++row) {
@@ -274,15 +286,11 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
                                                    row * pitch) + left;
       RowWalk walk{fixed(x00 + row * (x01 - x00)), fixed(y00 + row * (y01 - y00)),
                    fixed(x10 - x00), fixed(y10 - y00)};
-      allInside &= drawRow(source, advanced(walk, left), out, width);
+      drawRow(source, advanced(walk, left), out, width);
     }
   }
   SDL_UnlockTexture(texture);
 
-  // An opaque picture that covers all the box (the menu's, turning behind the whole screen)
-  // is copied: blending it would change nothing, at several times the cost.
-  const bool covers = copy.opaque && allInside && a == 255 &&
-                      (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE);
   if (covers)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   else
