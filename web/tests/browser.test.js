@@ -77,6 +77,15 @@ test('the page loads without a console error and shows the splash, then the main
     assert.equal(await audio(), 'running');
     await game.page.keyboard.press('F11');
     await game.page.waitForFunction(() => document.fullscreenElement === null);
+    // The exit question on a desktop-sized page: the game's board, answered "No" by Escape.
+    const from = game.events.length;
+    await game.page.keyboard.press('Escape');
+    await game.waitFor('alert_board', { title: 'Exit ZUMBO' }, 10000, from);
+    await game.settle(300);
+    await picture(game, 'desktop-alert');
+    await game.page.keyboard.press('Escape');
+    await game.settle(300);
+    assert.equal(await game.page.evaluate(() => window.zumboExitCode), undefined);
     assert.deepEqual(game.errors, []);
   } finally {
     await game.close();
