@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/system/print_debug.h"
 #include "engine/system/resource_memo.h"
@@ -23,11 +22,13 @@ constexpr std::size_t kMaxSizes = 512;
 using FontBytes = std::shared_ptr<const std::vector<char>>;
 
 FontBytes readFontFile(const std::string& file) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
   std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  auto bytes = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in),
-                                                   std::istreambuf_iterator<char>());
-  return in.bad() || bytes->empty() ? nullptr : bytes;
+  if (ec || size == 0 || !in) return nullptr;
+  auto bytes = std::make_shared<std::vector<char>>(size);
+  in.read(bytes->data(), static_cast<std::streamsize>(size));
+  return in.gcount() == static_cast<std::streamsize>(size) ? bytes : nullptr;
 }
 
 // The faces open in the process. SDL_ttf keeps one FreeType library for the whole process,

@@ -52,7 +52,7 @@ bool fill(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& from, int w
   SDL_Rect source = from;
   bool scaled = into && SDL_SoftStretchLinear(pixels, &source, into, nullptr) == 0;
   if (scaled) mirror(into, flip);
-  if (scaled && format != SDL_PIXELFORMAT_RGBA32) swapRedAndBlue(into);
+  if (scaled && inArgbOrder(format)) swapRedAndBlue(into);
   SDL_FreeSurface(into);
   SDL_UnlockTexture(texture);
   return scaled;
@@ -82,6 +82,14 @@ SDL_FRect landing(const SDL_Rect& from, const SDL_FRect& target, SDL_RendererFli
   auto [y, h] = side(from.y, from.h, part.y, part.h, flip & SDL_FLIP_VERTICAL);
   return {static_cast<float>(target.x + x * target.w), static_cast<float>(target.y + y * target.h),
           static_cast<float>(w * target.w), static_cast<float>(h * target.h)};
+}
+
+// A copy drawn without blending (an opaque sky) is kept in the very format of what it lands
+// on, which SDL copies row by row; a blended one in that order with alpha.
+std::uint32_t formatFor(SDL_Renderer* renderer, SDL_Texture* look) {
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(look, &blend);
+  return blend == SDL_BLENDMODE_NONE ? targetFormat(renderer) : sameOrderFormat(renderer);
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -141,7 +149,7 @@ bool ScaledCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   auto needed = visiblePart(copy.from, copy.target, 0, flip, view);
   if (!needed) return true;  // nothing of it can be seen
   const Key key{renderer, copy.bitmap, copy.from.x, copy.from.y, copy.from.w, copy.from.h,
-                w, h, flip, sameOrderFormat(renderer)};
+                w, h, flip, formatFor(renderer, copy.texture)};
   const Cut* kept = keptCut(key, needed->from);
   if (!kept) {
     // Cut with a margin round the screen, so that a backdrop the view scrolls over is cut
@@ -163,7 +171,7 @@ bool ScaledCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
 
 SDL_Texture* ScaledCopies::whole(SDL_Renderer* renderer, const PictureCopy& copy, int w, int h,
                                  SDL_RendererFlip flip) {
-  const std::uint32_t format = sameOrderFormat(renderer);
+  const std::uint32_t format = formatFor(renderer, copy.texture);
   Key key{renderer, copy.bitmap, copy.from.x, copy.from.y, copy.from.w, copy.from.h, w, h, flip,
           format};
   auto it = m_scaled.find(key);

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/render/image_library.h"
 #include "engine/render/renderer_kind.h"
 #include "engine/runtime/desktop_identity.h"
 #include "engine/system/print_debug.h"
@@ -231,7 +232,7 @@ bool Engine::screenshot(const std::string& path) {
         render(canvas, false);
       }
       SDL_RenderPresent(renderer);
-      ok = IMG_SavePNG(surface, path.c_str()) == 0;
+      ok = images().SavePNG(surface, path.c_str()) == 0;
       SDL_DestroyRenderer(renderer);
     }
     SDL_FreeSurface(surface);
@@ -240,7 +241,7 @@ bool Engine::screenshot(const std::string& path) {
   if (!m_canvas) return false;
   render(*m_canvas, false);
   SDL_RenderPresent(m_renderer);
-  return IMG_SavePNG(m_surface, path.c_str()) == 0;
+  return images().SavePNG(m_surface, path.c_str()) == 0;
 }
 
 }  // namespace engine

@@ -141,13 +141,15 @@ TEST(TurnedCopies, CopyAnOpaquePictureAsTheBlendedOne) {
       {{0, 0, 400, 400}, {-160, -125, 800, 800}, 33, SDL_FLIP_NONE},  // covers the screen
       {{0, 0, 400, 400}, {300, 150, 400, 400}, -71, SDL_FLIP_NONE},   // its corners show
   };
-  for (float scale : {2.0f, 3.375f})
-    for (const Copy& c : cases) {
-      Difference d = compare(draw(picture.get(), c, scale, true, false).get(),
-                             draw(picture.get(), c, scale, true, true).get());
-      EXPECT_EQ(d.percentile99, 0) << "angle " << c.angle << " scale " << scale;
-      EXPECT_LT(d.mean, 0.01) << "angle " << c.angle << " scale " << scale;
-    }
+  for (bool ontoArgb : {false, true})
+    for (float scale : {2.0f, 3.375f})
+      for (const Copy& c : cases) {
+        Look look{{255, 255, 255, 255}, ontoArgb};
+        Difference d = compare(draw(picture.get(), c, scale, true, false, look).get(),
+                               draw(picture.get(), c, scale, true, true, look).get());
+        EXPECT_EQ(d.percentile99, 0) << "angle " << c.angle << " scale " << scale;
+        EXPECT_LT(d.mean, 0.01) << "angle " << c.angle << " scale " << scale;
+      }
 }
 
 // Straight copies and a renderer that scales sharply (the offscreen pictures) are left alone;
