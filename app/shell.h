@@ -101,6 +101,9 @@ class Shell : public std::enable_shared_from_this<Shell> {
   void showLevelMenu();
   void showOptions(bool fromPauseMenu);
   void askToExit();
+  void onExitAnswer(const engine::AlertEvent& answer);
+  /// The end of `switch_level`'s wait: the level comes, or the selector says it cannot.
+  void loadSwitchedLevel(int n);
   bool onPlayKey(const engine::KeyEvent& event);
   /// The buttons the keys reach now: the story's, else the screen's; none in play.
   engine::Group* focusLayer() const;
@@ -109,6 +112,9 @@ class Shell : public std::enable_shared_from_this<Shell> {
   void dimLevel(bool dimmed);
   void onSaveFailed(const std::string& file);
   void pauseOnFocusLoss();
+  /// The level's hooks: the story dialog over level 1, the loading sign's stage.
+  void openStoryDialog(std::function<void()> onClosed);
+  void setLoadingText(int stage);
   void onLevelNotLoaded(int n);
 
   Game& m_game;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/render/image_library.h"
 #include "engine/runtime/engine.h"
 
 namespace {
@@ -15,7 +16,7 @@ std::string writeSprite() {
   std::filesystem::create_directories(dir);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 250, 180, 40, 255));
-  IMG_SavePNG(s, (dir / "ball.png").c_str());
+  engine::images().SavePNG(s, (dir / "ball.png").c_str());
   SDL_FreeSurface(s);
   return dir.string();
 }

@@ -1,20 +1,28 @@
 // The solver's unit of work weighed: one try of level 13 (a shot from where the ball rests at the
-// level's start, played until it rests again), on one thread and on 1, 2, 4 and 8 threads at
-// once, each thread playing tries of its own. "items_per_second" is tries a second; with
-// threads, over all of them together. And what a headless replay costs before its ticks: a
-// fresh game made, level 13 built and one tick run.
+// level's start, played until it rests again). Two ways: on a game built fresh for the try, as
+// the solver played them first (on one thread, and on 1, 2, 4 and 8 threads at once, each
+// playing tries of its own), and on a copy of one game that stands at the rest (a forked
+// process), as the solver plays them now, 1, 2, 4 and 8 at once. "items_per_second" is tries a
+// second, over all threads or processes together. And what a headless replay costs before its
+// ticks: a fresh game made, level 13 built and one tick run.
 //
 //   build/release/bench/bench_solve [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game_run.h"
+#include "app/replay.h"
+#include "forked_tasks.h"
+#include "node_bytes.h"
 #include "solve_search.h"
 #include "solve_trial.h"
 
@@ -27,19 +35,39 @@ using zumbo_tool::solve::Setup;
 
 constexpr int kLevel = 13;
 
-// What every try shares: the level's setup, where the ball rests after the start, the fan.
-// The tries' stores go to a folder in memory, as the solver's do.
+// The tick at which the fourth shot of level 13's stored run goes in, and the file.
+constexpr long long kFourthShotTick = 909;
+constexpr const char* kStoredRun = "/level13.replay";
+
+// Where level 13's stored run stands before its fourth shot: a place whose tries replay three
+// shots on a game built fresh.
+Node afterThreeShots() {
+  std::ifstream in(std::string(ZUMBO_STORED_RUNS) + kStoredRun, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  Node place;
+  if (auto replay = zumbo::parseReplay(text.str()).replay)
+    for (const auto& item : replay->items)
+      if (item.tick < kFourthShotTick) place.items.push_back(item);
+  place.nextTick = kFourthShotTick;
+  return place;
+}
+
+// What every try shares: the level's setup, the places tried from (where the ball rests after
+// the start, and before the stored run's fourth shot), the fan. The tries' stores go to a
+// folder in memory, as the solver's do.
 struct Shared {
   std::string scratch = "/dev/shm/zumbo-bench-solve-XXXXXX";
   Setup setup;
-  Node start;
+  Node places[2];
   std::vector<Drag> fan;
 
   Shared() {
     if (mkdtemp(scratch.data())) setup.stores = std::make_shared<ScratchStores>(scratch);
     setup.level = kLevel;
     setup.resources = ZUMBO_BUILT_ASSETS;
-    start = zumbo_tool::solve::play(setup, {}, std::nullopt);
+    places[0] = zumbo_tool::solve::play(setup, {}, std::nullopt);
+    places[1] = afterThreeShots();
     fan = zumbo_tool::solve::dragFan(setup.seed);
   }
   ~Shared() {
@@ -56,25 +84,68 @@ Shared& shared() {
 // Tries go round the fan, so that strong and weak shots, near and far, are all weighed.
 std::atomic<std::size_t> nextDrag{0};
 
+// state.range(0): 0 from the start, 1 after three shots.
 void BM_TryLevel13(benchmark::State& state) {
   Shared& s = shared();
+  const Node& place = s.places[state.range(0)];
   for (auto _ : state) {
     const Drag& drag = s.fan[nextDrag++ % s.fan.size()];
-    Node node = zumbo_tool::solve::play(s.setup, s.start, drag);
+    Node node = zumbo_tool::solve::play(s.setup, place, drag);
     benchmark::DoNotOptimize(node.stars);
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TryLevel13)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_TryLevel13)->Unit(benchmark::kMillisecond)->MinTime(3)->Arg(0)->Arg(1);
 BENCHMARK(BM_TryLevel13)
     ->Name("BM_TryLevel13/scaling")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3)
+    ->Arg(0)
     ->UseRealTime()
     ->Threads(1)
     ->Threads(2)
     ->Threads(4)
     ->Threads(8);
+
+// A round of the whole fan from a place (state.range(0) as above), each try on a copy of one
+// game played to there, state.range(1) at once: as the search plays the tries from a place.
+void BM_ForkedTryLevel13(benchmark::State& state) {
+  Shared& s = shared();
+  const Node& place = s.places[state.range(0)];
+  auto workers = static_cast<int>(state.range(1));
+  std::unique_ptr<zumbo_tool::solve::TrialGame> game;
+  zumbo_tool::ForkedTasks tasks{
+      .prepare =
+          [&] {
+            game = std::make_unique<zumbo_tool::solve::TrialGame>(s.setup);
+            game->playTo(place.items, place.nextTick);
+          },
+      .task =
+          [&](std::size_t i) {
+            auto own = game->takeOwnStore(*s.setup.stores);
+            Node node = zumbo_tool::solve::playOn(*game, s.setup, place, s.fan[i]);
+            std::error_code ec;
+            if (own) std::filesystem::remove_all(*own, ec);
+            return zumbo_tool::TaskOutput{zumbo_tool::solve::nodeBytes(node)};
+          },
+      .release = [&] { game.reset(); }};
+  std::size_t tries = 0;
+  for (auto _ : state) {
+    auto played = zumbo_tool::runForked(tasks, s.fan.size(), workers,
+                                        std::chrono::steady_clock::time_point::max());
+    for (const auto& result : played.results) tries += result.has_value();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(tries));
+}
+BENCHMARK(BM_ForkedTryLevel13)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Args({1, 4})
+    ->Args({1, 8});
 
 void BM_HeadlessReplayStart(benchmark::State& state) {
   zumbo::Replay replay;

@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "effects/effects.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/while_alive.h"
 #include "level/black_frame.h"
 #include "level/camera_rules.h"
 #include "level/companions.h"
@@ -105,10 +106,10 @@ bool Level::load_level(int n) {
   startWeather(m_game, record);
   placeInitialView();
   m_camera->start();
-  makeConsole(m_game, [this, load = std::weak_ptr<int>(m_loadToken)] {
-    if (!load.expired() && m_hooks.show_pause_menu) m_hooks.show_pause_menu();
-  });
-  m_guides = std::make_unique<LevelGuides>(m_game, *m_camera);
+  makeConsole(m_game, engine::whileAlive(thisLoad(), [](Level& level) {
+                if (level.m_hooks.show_pause_menu) level.m_hooks.show_pause_menu();
+              }));
+  m_guides = LevelGuides::create(m_game, *m_camera);
   startLevel(n, record);
   m_game.music = Music::create(m_game, n);
   logStart(n);
@@ -169,10 +170,12 @@ void Level::handOverTeleport() {
                           m_game.ts->spriteWithUniqueName("teleport"));
 }
 
+std::weak_ptr<Level> Level::thisLoad() {
+  return std::shared_ptr<Level>(m_loadToken, this);
+}
+
 std::function<void()> Level::whileLoaded(void (Level::*act)()) {
-  return [this, load = std::weak_ptr<int>(m_loadToken), act] {
-    if (!load.expired()) (this->*act)();
-  };
+  return engine::whileAlive(thisLoad(), act);
 }
 
 void Level::endLevel() {
@@ -205,13 +208,11 @@ void Level::startLevel(int n, const LevelRecord& record) {
 
 void Level::openStory(const LevelRecord& record) {
   pauseLevel();
-  std::weak_ptr<int> load = m_loadToken;
-  auto onClosed = [this, load, &record] {
-    // The level may have been torn down (or another loaded) while the dialog was open.
-    if (load.expired()) return;
-    resumeLevel();
-    showTitles(record);
-  };
+  // The level may have been torn down (or another loaded) while the dialog was open.
+  auto onClosed = engine::whileAlive(thisLoad(), [&record](Level& level) {
+    level.resumeLevel();
+    level.showTitles(record);
+  });
   if (m_hooks.openStoryDialog)
     m_hooks.openStoryDialog(onClosed);
   else

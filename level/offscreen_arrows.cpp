@@ -6,10 +6,12 @@
 
 #include "ball/teleport.h"
 #include "console/hud_layout.h"
+#include "engine/system/while_alive.h"
 #include "game/game.h"
 #include "game/images.h"
 #include "engine/text/anchored_text.h"
 #include "loader/tessaro_loader.h"
+#include "objects/enemy.h"
 
 namespace zumbo {
 
@@ -32,11 +34,15 @@ bool isNear(engine::Point p, double width, double height) {
 
 }  // namespace
 
-OffscreenArrows::OffscreenArrows(Game& game)
-    : m_game(game), m_layer(game.engine.display().newGroup()) {
-  m_frameListener =
-      game.engine.frameListeners().add([this](const engine::FrameEvent&) { update(); });
+std::shared_ptr<OffscreenArrows> OffscreenArrows::create(Game& game) {
+  auto arrows = std::make_shared<OffscreenArrows>(Token{}, game);
+  arrows->m_frameListener =
+      game.engine.frameListeners().add(engine::whileAlive(*arrows, &OffscreenArrows::update));
+  return arrows;
 }
+
+OffscreenArrows::OffscreenArrows(Token, Game& game)
+    : m_game(game), m_layer(game.engine.display().newGroup()) {}
 
 OffscreenArrows::~OffscreenArrows() {
   m_game.engine.frameListeners().remove(m_frameListener);
@@ -111,7 +117,7 @@ void OffscreenArrows::update() {
       if (star) stars.push_back(onScreen(*star));
     if (m_game.teleport && m_game.teleport->isOpen())
       if (auto sprite = m_game.teleport->sprite()) exit.push_back(onScreen(*sprite));
-    for (int tag : {loader::CAN_KILL_ENEMY, loader::CAN_NOT_KILL_ENEMY})
+    for (int tag : kEnemyTags)
       for (const auto& beast : m_game.ts->spritesWithTag(tag))
         if (beast && isNear(onScreen(*beast), m_game.W, m_game.H)) beasts.push_back(onScreen(*beast));
   }

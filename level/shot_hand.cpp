@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/system/while_alive.h"
 #include "game/game.h"
 #include "level/ball_waiting.h"
 
@@ -21,7 +22,14 @@ constexpr double kGlyphAbove = 56, kGlyphTopRoom = 70, kGlyphMargin = 64;
 
 }  // namespace
 
-ShotHand::ShotHand(Game& game) : m_game(game) {
+std::shared_ptr<ShotHand> ShotHand::create(Game& game) {
+  auto hand = std::make_shared<ShotHand>(Token{}, game);
+  hand->m_listener = game.engine.frameListeners().add(engine::whileAlive(
+      *hand, [](ShotHand& self, const engine::FrameEvent& e) { self.onFrame(e.time); }));
+  return hand;
+}
+
+ShotHand::ShotHand(Token, Game& game) : m_game(game) {
   auto& display = game.engine.display();
   m_group = display.newGroup();
   m_group->isVisible = false;
@@ -37,8 +45,6 @@ ShotHand::ShotHand(Game& game) : m_game(game) {
   tip->strokeWidth = 2;
   tip->alpha = 0.85;
   m_glyphs = std::make_unique<ShotGlyphs>(display, *m_group);
-  m_listener =
-      game.engine.frameListeners().add([this](const engine::FrameEvent& e) { onFrame(e.time); });
 }
 
 ShotHand::~ShotHand() {

@@ -1,5 +1,6 @@
 #include "objects/deadly_body.h"
 
+#include "objects/enemy.h"
 #include "objects/explosions.h"
 #include "objects/tags.h"
 
@@ -12,8 +13,7 @@ constexpr double kWaterSplashAbove = 20;
 }  // namespace
 
 bool isDeadly(int tag) {
-  return tag == loader::CANT_TOUCH || tag == loader::CAN_KILL_ENEMY ||
-         tag == loader::CAN_NOT_KILL_ENEMY;
+  return tag == loader::CANT_TOUCH || isEnemy(tag);
 }
 
 void touchDeadlyBody(Game& game, const engine::DisplayObjectPtr& object, BallEffects& ball,
@@ -30,7 +30,8 @@ void touchDeadlyBody(Game& game, const engine::DisplayObjectPtr& object, BallEff
     ball.explode("player_emitter", explosions::kPlayer, at.x, at.y);
     game.sounds.play("player_killed");
   }
-  if (isDeadly(tag) || tag == loader::WATER) touch.lostTo = tag == loader::WATER ? "water" : "deadly";
+  if (isDeadly(tag) || tag == loader::WATER)
+    touch.lostTo = tag == loader::WATER ? "water" : "deadly";
 }
 
 }  // namespace zumbo

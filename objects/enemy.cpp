@@ -5,6 +5,10 @@
 
 namespace zumbo {
 
+bool isEnemy(int tag) {
+  return tag == loader::CAN_KILL_ENEMY || tag == loader::CAN_NOT_KILL_ENEMY;
+}
+
 bool isDestroyedByBomb(int tag) {
   return tag == loader::CAN_KILL_ENEMY || tag == loader::CAN_DESTROY_OBJECT;
 }

@@ -9,6 +9,11 @@ namespace zumbo {
 // be killed, as it destroys destructible objects: the run's `blasted` gives 400 points for one
 // on its path and 200 for one standing still.
 
+/// The tags of enemies: those the bomb can kill and those it cannot.
+inline constexpr loader::Tessaro_TAG kEnemyTags[] = {loader::CAN_KILL_ENEMY,
+                                                     loader::CAN_NOT_KILL_ENEMY};
+/// One of `kEnemyTags`.
+bool isEnemy(int tag);
 /// What the bomb destroys: enemies that can be killed and destructible objects.
 bool isDestroyedByBomb(int tag);
 

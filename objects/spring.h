@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/game.h"
 #include "engine/physics/collision_events.h"
+#include "game/game.h"
 
 namespace zumbo {
 

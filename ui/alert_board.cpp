@@ -4,10 +4,12 @@
 
 #include "engine/system/while_alive.h"
 #include "game/device_keys.h"
+#include "game/event_log.h"
 #include "game/game.h"
 #include "game/display_text.h"
 #include "game/fonts.h"
 #include "game/images.h"
+#include "ui/scene_event.h"
 
 namespace zumbo {
 
@@ -151,6 +153,15 @@ void AlertBoards::show(const engine::PendingAlert& alert) {
   }
   addText(alert, layout, title, message);
   addButtons(alert, layout);
+  logBoard(alert);
+}
+
+// Where the board put its buttons, for whoever plays from the log (tests tap them there). Not
+// a `scene`: the screen beneath stays the one shown.
+void AlertBoards::logBoard(const engine::PendingAlert& alert) {
+  if (!m_game.events) return;
+  m_game.events->write("alert_board", {{"title", alert.title},
+                                       {"buttons", EventLog::Raw{buttonsJson(*m_board)}}});
 }
 
 void AlertBoards::addText(const engine::PendingAlert& alert, const AlertLayout& layout,

@@ -34,7 +34,8 @@ AlertLayout layOutAlert(double contentWidth, double contentHeight, double titleW
 /// over a dimmed screen, with its title, message and buttons, one at a time, oldest first. It
 /// takes every touch and key while it stands: its buttons by finger or mouse, the arrows, Tab,
 /// the D-pad and Return, Space or A as on a screen; Escape or B give the last button (No,
-/// OK, Later). An alert answered some other way (a replay) simply goes.
+/// OK, Later). An alert answered some other way (a replay) simply goes. Each board shown is
+/// logged as an `alert_board` event with its title and its buttons' boxes.
 class AlertBoards : public std::enable_shared_from_this<AlertBoards> {
   struct Token {};
 
@@ -68,6 +69,7 @@ class AlertBoards : public std::enable_shared_from_this<AlertBoards> {
   void addText(const engine::PendingAlert& alert, const AlertLayout& layout,
                engine::GroupPtr title, engine::GroupPtr message);
   void addButtons(const engine::PendingAlert& alert, const AlertLayout& layout);
+  void logBoard(const engine::PendingAlert& alert);
 
   Game& m_game;
   std::shared_ptr<FocusRing> m_focus;

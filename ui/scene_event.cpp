@@ -27,8 +27,7 @@ std::string buttonJson(const Button& button, double dx, double dy) {
 
 }  // namespace
 
-void logScene(Game& game, const std::string& name, const engine::Group& screen) {
-  if (!game.events) return;
+std::string buttonsJson(const engine::Group& screen) {
   std::vector<const Button*> buttons;
   collectButtons(screen, buttons);
   std::string json = "[";
@@ -36,8 +35,12 @@ void logScene(Game& game, const std::string& name, const engine::Group& screen) 
     if (json.size() > 1) json += ", ";
     json += buttonJson(*button, screen.x, screen.y);
   }
-  json += "]";
-  game.events->write("scene", {{"name", name}, {"buttons", EventLog::Raw{json}}});
+  return json + "]";
+}
+
+void logScene(Game& game, const std::string& name, const engine::Group& screen) {
+  if (!game.events) return;
+  game.events->write("scene", {{"name", name}, {"buttons", EventLog::Raw{buttonsJson(screen)}}});
 }
 
 }  // namespace zumbo

@@ -1,5 +1,5 @@
 // The page around the game: the query's flags as the program's arguments, the loading bar, the
-// console lines, full screen, audio start, the game's alerts and the storage notice.
+// console lines, full screen, audio start and the storage notice.
 'use strict';
 
 (function () {
@@ -136,44 +136,6 @@
     }, 8000);
   }
 
-  // The game's alerts: one at a time, answered by a button (or dismissed by Escape); the game
-  // takes the answer at its next tick (engine/runtime/browser_alerts.cpp).
-  var alertBox = document.getElementById('alert');
-  var shownAlert = 0;
-  var answers = [];
-
-  function answerAlert(id, button) {
-    answers.push(id * 8 + button);
-    alertBox.hidden = true;
-    canvas.focus();
-  }
-
-  function showAlert(id, title, message, buttons) {
-    if (id === shownAlert) return;
-    shownAlert = id;
-    alertBox.hidden = id === 0;
-    if (id === 0) return;
-    document.getElementById('alert-title').textContent = title;
-    document.getElementById('alert-message').textContent = message;
-    var row = document.getElementById('alert-buttons');
-    row.textContent = '';
-    buttons.split('\n').forEach(function (label, index) {
-      var button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = label;
-      button.addEventListener('click', function () {
-        answerAlert(id, index + 1);
-      });
-      row.appendChild(button);
-    });
-    row.firstChild.focus();
-  }
-
-  alertBox.addEventListener('keydown', function (event) {
-    event.stopPropagation();  // the game's keys wait until the alert is answered
-    if (event.key === 'Escape') answerAlert(shownAlert, 0);
-  });
-
   var module = {
     canvas: canvas,
     print: print,
@@ -181,10 +143,6 @@
     setStatus: setStatus,
     onRuntimeInitialized: started,
     zumboEnded: ended,
-    zumboShowAlert: showAlert,
-    zumboTakeAlertAnswer: function () {
-      return answers.length ? answers.shift() : 0;
-    },
     zumboStorageRefused: function () {
       showNotice('This browser does not keep your progress (private mode or no space left); play goes on.');
     },

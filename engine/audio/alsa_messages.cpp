@@ -15,15 +15,14 @@ namespace engine {
 #ifdef ENGINE_QUIET_ALSA
 namespace {
 
-void toDebugTrace(const char* file, int line, const char* function, int, const char* format,
-                  ...) {
+void toDebugTrace(const char* file, int line, const char* function, int, const char* format, ...) {
   char text[512];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  print_debug::print_d(std::string("ALSA ") + file + ":" + std::to_string(line) + " (" +
-                       function + ") " + text);
+  print_debug::print_d(std::string("ALSA ") + file + ":" + std::to_string(line) + " (" + function +
+                       ") " + text);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/warnings.h"
 
@@ -31,10 +32,10 @@ int mixVolume(double volume) {
 // the clock has moved on, the pause is made again and holds. (Its resume clears the stamp
 // whatever the clock reads, so no resume is lost.)
 void holdChannel(int mixed) {
-  Mix_Pause(mixed);
-  while (Mix_Playing(mixed) && !Mix_Paused(mixed)) {
+  mixer().Pause(mixed);
+  while (mixer().Playing(mixed) && !mixer().Paused(mixed)) {
     SDL_Delay(1);
-    Mix_Pause(mixed);
+    mixer().Pause(mixed);
   }
 }
 
@@ -91,14 +92,14 @@ void Audio::rewind(Sound sound) {
   if (!isAvailable()) return;  // what is kept for a lost device starts from its beginning
   // Every play starts at the beginning, so only a sound that plays now has a place to leave.
   if (loaded->streamed) {
-    if (m_streamChannel != 0 && record(m_streamChannel).sound == sound) Mix_RewindMusic();
+    if (m_streamChannel != 0 && record(m_streamChannel).sound == sound) mixer().RewindMusic();
     return;
   }
   for (int channel = 1; channel <= kChannels; ++channel) {
     if (record(channel).sound != sound) continue;
     ChannelState state = chunkState(channel);
     if (state == ChannelState::Stopped) continue;
-    Mix_PlayChannel(mixChannel(channel), loaded->chunk, record(channel).forever ? -1 : 0);
+    mixer().PlayChannel(mixChannel(channel), loaded->chunk, record(channel).forever ? -1 : 0);
     if (state == ChannelState::Paused) holdChannel(mixChannel(channel));
   }
 }
@@ -158,17 +159,17 @@ bool Audio::start(int channel, const LoadedSound& loaded, PlayOptions options) {
   }
   if (loaded.streamed) {
     // Starting a stream over one that fades out would wait for the fade to end.
-    Mix_HaltMusic();
-    Mix_VolumeMusic(volume);
-    if (Mix_FadeInMusic(loaded.stream, loops, options.fadeInMs) != 0) return false;
+    mixer().HaltMusic();
+    mixer().VolumeMusic(volume);
+    if (mixer().FadeInMusic(loaded.stream, loops, options.fadeInMs) != 0) return false;
     m_streamChannel = channel;
     return true;
   }
   // Another engine on the shared device may have left its own volume here.
-  Mix_Volume(mixChannel(channel), volume);
-  int played = options.fadeInMs > 0
-                   ? Mix_FadeInChannel(mixChannel(channel), loaded.chunk, loops, options.fadeInMs)
-                   : Mix_PlayChannel(mixChannel(channel), loaded.chunk, loops);
+  mixer().Volume(mixChannel(channel), volume);
+  int played = options.fadeInMs > 0 ? mixer().FadeInChannel(mixChannel(channel), loaded.chunk,
+                                                            loops, options.fadeInMs)
+                                    : mixer().PlayChannel(mixChannel(channel), loaded.chunk, loops);
   return played >= 0;
 }
 
@@ -184,8 +185,8 @@ void Audio::setVolume(int channel, double volume) {
           " clamped to 0..1");
   record(channel).volume = clamped;
   if (!isAvailable()) return;
-  Mix_Volume(mixChannel(channel), mixVolume(clamped));
-  if (holdsStream(channel)) Mix_VolumeMusic(mixVolume(clamped));
+  mixer().Volume(mixChannel(channel), mixVolume(clamped));
+  if (holdsStream(channel)) mixer().VolumeMusic(mixVolume(clamped));
 }
 
 double Audio::volume(int channel) const {
@@ -198,7 +199,7 @@ void Audio::pause(int channel) {
   if (auto& kept = m_kept[channel - 1]) kept->paused = true;
   if (!isAvailable()) return;
   if (holdsStream(channel))
-    Mix_PauseMusic();
+    mixer().PauseMusic();
   else
     holdChannel(mixChannel(channel));
 }
@@ -208,9 +209,9 @@ void Audio::resume(int channel) {
   if (auto& kept = m_kept[channel - 1]) kept->paused = false;
   if (!isAvailable()) return;
   if (holdsStream(channel))
-    Mix_ResumeMusic();
+    mixer().ResumeMusic();
   else
-    Mix_Resume(mixChannel(channel));
+    mixer().Resume(mixChannel(channel));
 }
 
 void Audio::stop(int channel) {
@@ -218,18 +219,18 @@ void Audio::stop(int channel) {
   m_kept[channel - 1].reset();
   if (!isAvailable()) return;
   if (holdsStream(channel)) {
-    Mix_HaltMusic();
+    mixer().HaltMusic();
     m_streamChannel = 0;
   }
-  Mix_HaltChannel(mixChannel(channel));
+  mixer().HaltChannel(mixChannel(channel));
 }
 
 void Audio::stopAll() {
   m_kept.fill(std::nullopt);
   if (!isAvailable()) return;
-  Mix_HaltMusic();
+  mixer().HaltMusic();
   m_streamChannel = 0;
-  Mix_HaltChannel(-1);
+  mixer().HaltChannel(-1);
 }
 
 void Audio::fadeOut(int channel, int ms) {
@@ -243,9 +244,9 @@ void Audio::fadeOut(int channel, int ms) {
   }
   record(channel).fadeOutMs = ms;
   if (holdsStream(channel))
-    Mix_FadeOutMusic(ms);
+    mixer().FadeOutMusic(ms);
   else
-    Mix_FadeOutChannel(mixChannel(channel), ms);
+    mixer().FadeOutChannel(mixChannel(channel), ms);
 }
 
 ChannelInfo Audio::channelInfo(int channel) const {
@@ -281,7 +282,7 @@ bool Audio::reopenDevice() {
   m_lost = false;
   m_sounds.loadWaiting();
   for (int channel = 1; channel <= kChannels; ++channel)
-    Mix_Volume(mixChannel(channel), mixVolume(record(channel).volume));
+    mixer().Volume(mixChannel(channel), mixVolume(record(channel).volume));
   restoreKept();
   return true;
 }
@@ -325,14 +326,15 @@ ChannelState Audio::chunkState(int channel) const {
   const LoadedSound* loaded = m_sounds.find(record(channel).sound);
   int mixed = mixChannel(channel);
   // The device is shared: what plays here may be another engine's sound.
-  if (!loaded || !loaded->chunk || Mix_GetChunk(mixed) != loaded->chunk || !Mix_Playing(mixed))
+  if (!loaded || !loaded->chunk || mixer().GetChunk(mixed) != loaded->chunk ||
+      !mixer().Playing(mixed))
     return ChannelState::Stopped;
-  return Mix_Paused(mixed) ? ChannelState::Paused : ChannelState::Playing;
+  return mixer().Paused(mixed) ? ChannelState::Paused : ChannelState::Playing;
 }
 
 ChannelState Audio::streamState() const {
-  if (!Mix_PlayingMusic()) return ChannelState::Stopped;
-  return Mix_PausedMusic() ? ChannelState::Paused : ChannelState::Playing;
+  if (!mixer().PlayingMusic()) return ChannelState::Stopped;
+  return mixer().PausedMusic() ? ChannelState::Paused : ChannelState::Playing;
 }
 
 void Audio::stopUsersOf(Sound sound) {

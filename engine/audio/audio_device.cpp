@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/audio/alsa_messages.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/warnings.h"
 
@@ -22,7 +23,7 @@ struct SharedMixer {
   bool open = false;
 };
 
-SharedMixer& mixer() {
+SharedMixer& sharedMixer() {
   static SharedMixer shared;
   return shared;
 }
@@ -39,18 +40,19 @@ bool startAudioSystem(AudioOutput output, bool quiet) {
 }
 
 bool openMixer(bool quiet) {
-  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 && !quiet)
+  if (!mixer().loaded) return false;  // told when it was looked for
+  if ((mixer().Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 && !quiet)
     warnings::warn(std::string("no music: SDL_mixer has no MP3 decoder (") + Mix_GetError() + ")");
   // No allowed changes: SDL converts for the hardware, so the mixer always runs at exactly this
   // rate and format, and sounds decoded for one opening play on the next.
-  if (Mix_OpenAudioDevice(AudioDevice::kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames, nullptr,
-                          0) != 0) {
+  if (mixer().OpenAudioDevice(AudioDevice::kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames, nullptr,
+                              0) != 0) {
     if (!quiet)
       warnings::warn(std::string("no sound output (") + Mix_GetError() +
                      "); the game plays silent until one comes");
     return false;
   }
-  Mix_AllocateChannels(AudioDevice::kChannels);
+  mixer().AllocateChannels(AudioDevice::kChannels);
   return true;
 }
 
@@ -65,22 +67,22 @@ AudioDevice::AudioDevice(AudioOutput output) : m_output(output) {
 AudioDevice::~AudioDevice() {
   // No Mix_Quit: it would unload the decoders under every other holder of the device; they stay
   // loaded for the life of the process.
-  SharedMixer& shared = mixer();
+  SharedMixer& shared = sharedMixer();
   if (m_holding && --shared.holders == 0 && shared.open) {
-    Mix_CloseAudio();
+    mixer().CloseAudio();
     shared.open = false;
   }
   if (m_audioSystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioDevice::isOpen() const {
-  return m_holding && mixer().open;
+  return m_holding && sharedMixer().open;
 }
 
 void AudioDevice::close() {
-  SharedMixer& shared = mixer();
+  SharedMixer& shared = sharedMixer();
   if (!shared.open) return;
-  Mix_CloseAudio();
+  mixer().CloseAudio();
   shared.open = false;
 }
 
@@ -94,7 +96,7 @@ bool AudioDevice::join() {
   const bool quiet = std::exchange(m_failed, true);
   if (!m_audioSystem) m_audioSystem = startAudioSystem(m_output, quiet);
   if (!m_audioSystem) return false;
-  SharedMixer& shared = mixer();
+  SharedMixer& shared = sharedMixer();
   if (!shared.open && !(shared.open = openMixer(quiet))) return false;
   m_failed = false;
   if (!m_holding) ++shared.holders;

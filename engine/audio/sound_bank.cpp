@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/system/warnings.h"
 
 namespace engine {
@@ -11,8 +12,8 @@ namespace engine {
 namespace {
 
 void release(const LoadedSound& loaded) {
-  if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
-  if (loaded.stream) Mix_FreeMusic(loaded.stream);
+  if (loaded.chunk) mixer().FreeChunk(loaded.chunk);
+  if (loaded.stream) mixer().FreeMusic(loaded.stream);
 }
 
 // A sound file that is there but does not decode (damaged) plays as silence; the player or a
@@ -54,14 +55,14 @@ void SoundBank::loadWaiting() {
 Mix_Chunk* SoundBank::decodeWhole(const std::string& path) {
   // The file is closed here, not by SDL_mixer: 2.6 leaks it when a file is too short to decode.
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  Mix_Chunk* chunk = file ? mixer().LoadWAV_RW(file, 0) : nullptr;
   if (file) SDL_RWclose(file);
   if (!chunk) traceFailure("load", path);
   return chunk;
 }
 
 Mix_Music* SoundBank::openMusic(const std::string& path) {
-  Mix_Music* stream = Mix_LoadMUS(path.c_str());
+  Mix_Music* stream = mixer().LoadMUS(path.c_str());
   if (!stream) traceFailure("open stream", path);
   return stream;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/assets/png_check.h"
+#include "engine/render/image_library.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/system/print_debug.h"
 #include "engine/system/resource_memo.h"
@@ -24,7 +25,7 @@ std::optional<std::pair<int, int>> sizeOf(const std::string& path, ResourceMemo*
 }  // namespace
 
 SDL_Surface* decodePicture(const std::string& path, bool quiet) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = images().Load(path.c_str());
   if (!loaded) {
     if (!quiet) warnings::warn("image not loaded: " + path + " (" + IMG_GetError() + ")");
     return nullptr;
@@ -53,8 +54,7 @@ Bitmap::~Bitmap() {
   SDL_FreeSurface(m_surface);
 }
 
-std::shared_ptr<Bitmap> Bitmap::load(const std::string& path, bool whenDrawn,
-                                     ResourceMemo* memo) {
+std::shared_ptr<Bitmap> Bitmap::load(const std::string& path, bool whenDrawn, ResourceMemo* memo) {
   if (whenDrawn)
     if (auto size = sizeOf(path, memo))
       return std::shared_ptr<Bitmap>(new Bitmap(path, size->first, size->second));

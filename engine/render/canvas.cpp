@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer_kind.h"
 
 namespace engine {
 
@@ -38,6 +39,20 @@ bool isOpaque(SDL_Surface* surface) {
     }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return opaque;
+}
+
+// The software renderer keeps a texture in its picture's format and blends it onto a window's
+// ARGB several times slower when the channels lie in another order (RGBA32, as pictures load):
+// there the texture is made in the window's order.
+SDL_Texture* textureInScreenOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
+  const std::uint32_t format = sameOrderFormat(renderer);
+  if (!surface || surface->format->format == format || !isSoftwareRenderer(renderer))
+    return SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Surface* reordered = SDL_ConvertSurfaceFormat(surface, format, 0);
+  if (!reordered) return SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, reordered);
+  SDL_FreeSurface(reordered);
+  return texture;
 }
 
 SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
@@ -82,7 +97,7 @@ const Canvas::CachedTexture* Canvas::textureFor(const BitmapPtr& bitmap) {
     m_textures.erase(it);
   }
   SDL_Surface* surface = bitmap->surface();
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+  SDL_Texture* texture = textureInScreenOrder(m_renderer, surface);
   if (!texture) return nullptr;
   return &(m_textures[bitmap.get()] = {bitmap, texture, isOpaque(surface)});
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/system/print_debug.h"
 #include "engine/system/resource_memo.h"
@@ -16,9 +17,23 @@ namespace {
 // Past this many sizes a face forgets them all: a long game's changing counters stay cheap.
 constexpr std::size_t kMaxSizes = 512;
 
+// A font file's bytes, read once: FreeType then reads glyphs from memory, with no file offset
+// that copies of the process made by fork would share (a search's tries) and no system calls.
+using FontBytes = std::shared_ptr<const std::vector<char>>;
+
+FontBytes readFontFile(const std::string& file) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
+  std::ifstream in(file, std::ios::binary);
+  if (ec || size == 0 || !in) return nullptr;
+  auto bytes = std::make_shared<std::vector<char>>(size);
+  in.read(bytes->data(), static_cast<std::streamsize>(size));
+  return in.gcount() == static_cast<std::streamsize>(size) ? bytes : nullptr;
+}
+
 // The faces open in the process. SDL_ttf keeps one FreeType library for the whole process,
 // and FreeType opens faces of a library one at a time: the table takes turns. Opening a face
-// reads and parses its file, which costs more than a try of a level: engines at once share it.
+// parses its file, which costs more than a try of a level: engines at once share it.
 class OpenFaces {
  public:
   OpenFaces() : m_started(TTF_Init() == 0) {
@@ -35,7 +50,7 @@ class OpenFaces {
   bool drawsLetters(const std::string& file) {
     std::lock_guard lock(m_turn);
     if (auto known = m_drawsLetters.find(file); known != m_drawsLetters.end()) return known->second;
-    TTF_Font* probe = TTF_OpenFont(file.c_str(), 12);
+    TTF_Font* probe = openInTurn(file, 12);
     bool letters = probe && TTF_GlyphIsProvided32(probe, 'A');
     if (probe) TTF_CloseFont(probe);
     return m_drawsLetters[file] = letters;
@@ -46,7 +61,7 @@ class OpenFaces {
     if (!m_started) return nullptr;
     auto& slot = m_faces[{file, pixels}];
     if (auto face = slot.lock()) return face;
-    TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixels);
+    TTF_Font* ttf = openInTurn(file, pixels);
     if (!ttf) {
       print_debug::print_d("font not opened: " + file + " (" + TTF_GetError() + ")");
       m_faces.erase({file, pixels});
@@ -61,8 +76,21 @@ class OpenFaces {
   }
 
  private:
+  // The face of the file's bytes, which stay for the process: FreeType reads them as it goes.
+  TTF_Font* openInTurn(const std::string& file, int pixels) {
+    FontBytes& bytes = m_bytes[file];
+    if (!bytes) bytes = readFontFile(file);
+    if (!bytes) {
+      TTF_SetError("cannot read %s", file.c_str());
+      return nullptr;
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return memory ? TTF_OpenFontRW(memory, 1, pixels) : nullptr;
+  }
+
   bool m_started;
   std::mutex m_turn;
+  std::map<std::string, FontBytes> m_bytes;
   std::map<std::string, bool> m_drawsLetters;
   std::map<std::pair<std::string, int>, std::weak_ptr<FontFace>> m_faces;
 };

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/image_library.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ bool DecodeJob::done() const {
 
 PictureDecoder::PictureDecoder() {
   // SDL_image sets itself up on its first load; done here, before a second thread loads.
-  IMG_Init(IMG_INIT_PNG);
+  images().Init(IMG_INIT_PNG);
   m_thread = std::thread([this] { work(); });
 }
 

@@ -12,6 +12,22 @@ bool isSoftwareRenderer(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+std::uint32_t targetFormat(SDL_Renderer* renderer) {
+  Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer))
+    SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+  else if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+    format = SDL_GetWindowPixelFormat(window);
+  return inArgbOrder(format) ? format : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+}
+
+std::uint32_t sameOrderFormat(SDL_Renderer* renderer) {
+  return inArgbOrder(targetFormat(renderer)) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
+
+bool inArgbOrder(std::uint32_t format) {
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
 
 bool rasterisesInSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;

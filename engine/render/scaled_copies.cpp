@@ -14,6 +14,8 @@ namespace {
 // it is cut to the screen each time rather than kept (a backdrop over the whole world would
 // take tens of megabytes at a large window's scale).
 constexpr double kLargestKeptShare = 0.25;
+// A cut reaches this share of the screen's size beyond each of its edges.
+constexpr float kCutMargin = 0.125f;
 
 void mirror(SDL_Surface* surface, SDL_RendererFlip flip) {
   auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
@@ -25,10 +27,22 @@ void mirror(SDL_Surface* surface, SDL_RendererFlip flip) {
       std::swap_ranges(row(y), row(y) + surface->w, row(surface->h - 1 - y));
 }
 
+// RGBA32 pixels into the ARGB order of a screen that SDL blends them onto fastest.
+void swapRedAndBlue(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                 y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const std::uint32_t p = row[x];
+      row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+    }
+  }
+}
+
 // `from` of `pixels`, scaled as SDL's renderer scales it (linearly) into the top left w x h
-// of a streaming texture, mirrored by `flip`.
+// of a streaming texture of `format`, mirrored by `flip`.
 bool fill(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& from, int w, int h,
-          SDL_RendererFlip flip) {
+          SDL_RendererFlip flip, std::uint32_t format) {
   void* locked = nullptr;
   int pitch = 0;
   SDL_Rect area{0, 0, w, h};
@@ -38,6 +52,7 @@ bool fill(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& from, int w
   SDL_Rect source = from;
   bool scaled = into && SDL_SoftStretchLinear(pixels, &source, into, nullptr) == 0;
   if (scaled) mirror(into, flip);
+  if (scaled && inArgbOrder(format)) swapRedAndBlue(into);
   SDL_FreeSurface(into);
   SDL_UnlockTexture(texture);
   return scaled;
@@ -53,6 +68,33 @@ void sameLook(SDL_Texture* from, SDL_Texture* to) {
   SDL_SetTextureBlendMode(to, blend);
   SDL_SetTextureColorMod(to, r, g, b);
   SDL_SetTextureAlphaMod(to, a);
+}
+
+// Where `part` of the copy's source lands within its target, mirrored as the copy is.
+SDL_FRect landing(const SDL_Rect& from, const SDL_FRect& target, SDL_RendererFlip flip,
+                  const SDL_Rect& part) {
+  auto side = [](int start, int length, int partStart, int partLength, bool mirrored) {
+    double low = static_cast<double>(partStart - start) / length;
+    double size = static_cast<double>(partLength) / length;
+    return std::pair{mirrored ? 1 - low - size : low, size};
+  };
+  auto [x, w] = side(from.x, from.w, part.x, part.w, flip & SDL_FLIP_HORIZONTAL);
+  auto [y, h] = side(from.y, from.h, part.y, part.h, flip & SDL_FLIP_VERTICAL);
+  return {static_cast<float>(target.x + x * target.w), static_cast<float>(target.y + y * target.h),
+          static_cast<float>(w * target.w), static_cast<float>(h * target.h)};
+}
+
+// A copy drawn without blending (an opaque sky) is kept in the very format of what it lands
+// on, which SDL copies row by row; a blended one in that order with alpha.
+std::uint32_t formatFor(SDL_Renderer* renderer, SDL_Texture* look) {
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(look, &blend);
+  return blend == SDL_BLENDMODE_NONE ? targetFormat(renderer) : sameOrderFormat(renderer);
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
 }
 
 bool crosses(const SDL_FRect& target, const SDL_FRect& view) {
@@ -104,26 +146,42 @@ bool ScaledCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
     SDL_Texture* texture = whole(renderer, copy, w, h, flip);
     return texture && copyUnscaled(renderer, texture, copy.texture, w, h, copy.target);
   }
-  auto part = visiblePart(copy.from, copy.target, 0, flip, view);
-  if (!part) return true;  // nothing of it can be seen
-  int pw = static_cast<int>(part->target.w * sx), ph = static_cast<int>(part->target.h * sy);
-  if (pw <= 0 || ph <= 0) return true;
-  SDL_Texture* texture = cut(renderer, copy, part->from, pw, ph, flip);
-  return texture && copyUnscaled(renderer, texture, copy.texture, pw, ph, part->target);
+  auto needed = visiblePart(copy.from, copy.target, 0, flip, view);
+  if (!needed) return true;  // nothing of it can be seen
+  const Key key{renderer, copy.bitmap, copy.from.x, copy.from.y, copy.from.w, copy.from.h,
+                w, h, flip, formatFor(renderer, copy.texture)};
+  const Cut* kept = keptCut(key, needed->from);
+  if (!kept) {
+    // Cut with a margin round the screen, so that a backdrop the view scrolls over is cut
+    // again only once the view has moved that far.
+    const SDL_FRect around{view.x - kCutMargin * view.w, view.y - kCutMargin * view.h,
+                           view.w * (1 + 2 * kCutMargin), view.h * (1 + 2 * kCutMargin)};
+    auto part = visiblePart(copy.from, copy.target, 0, flip, around);
+    if (!part) return true;
+    int pw = static_cast<int>(part->target.w * sx), ph = static_cast<int>(part->target.h * sy);
+    if (pw <= 0 || ph <= 0) return true;
+    kept = cut(key, copy, part->from, pw, ph);
+    if (!kept) return false;
+  }
+  // Where the kept part lands now, a hair over its size as SDL rounds the size down.
+  SDL_FRect at = landing(copy.from, copy.target, flip, kept->part);
+  at.w = (kept->pw + 0.25f) / sx, at.h = (kept->ph + 0.25f) / sy;
+  return copyUnscaled(renderer, kept->texture, copy.texture, kept->pw, kept->ph, at);
 }
 
 SDL_Texture* ScaledCopies::whole(SDL_Renderer* renderer, const PictureCopy& copy, int w, int h,
                                  SDL_RendererFlip flip) {
-  Key key{renderer, copy.bitmap, copy.from.x, copy.from.y, copy.from.w, copy.from.h, w, h, flip};
+  const std::uint32_t format = formatFor(renderer, copy.texture);
+  Key key{renderer, copy.bitmap, copy.from.x, copy.from.y, copy.from.w, copy.from.h, w, h, flip,
+          format};
   auto it = m_scaled.find(key);
   if (it != m_scaled.end()) {
     it->second.used = true;
     return it->second.texture;
   }
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!texture) return nullptr;
-  if (!fill(texture, copy.pixels, copy.from, w, h, flip)) {
+  if (!fill(texture, copy.pixels, copy.from, w, h, flip, format)) {
     SDL_DestroyTexture(texture);
     return nullptr;
   }
@@ -131,36 +189,44 @@ SDL_Texture* ScaledCopies::whole(SDL_Renderer* renderer, const PictureCopy& copy
   return texture;
 }
 
-// A cut drawn again just as before (the menus' band) comes from the texture that holds it;
-// another takes the texture used longest ago, grown as needed: SDL draws what is queued with
-// a texture before it lets it be written again.
-SDL_Texture* ScaledCopies::cut(SDL_Renderer* renderer, const PictureCopy& copy,
-                               const SDL_Rect& from, int w, int h, SDL_RendererFlip flip) {
-  Key key{renderer, copy.bitmap, from.x, from.y, from.w, from.h, w, h, flip};
+// A cut of the copy (the same picture, part, size and mirroring) that holds `needed`.
+const ScaledCopies::Cut* ScaledCopies::keptCut(const Key& key, const SDL_Rect& needed) {
   ++m_uses;
   for (Cut& c : m_cuts)
-    if (c.texture && c.key == key) {
+    if (c.texture && c.key == key && contains(c.part, needed)) {
       c.lastUse = m_uses;
-      return c.texture;
+      return &c;
     }
+  return nullptr;
+}
+
+// `part` of the copy scaled to pw x ph, into the texture used longest ago, grown as needed: SDL
+// draws what is queued with a texture before it lets it be written again.
+const ScaledCopies::Cut* ScaledCopies::cut(const Key& key, const PictureCopy& copy,
+                                           const SDL_Rect& part, int pw, int ph) {
+  SDL_Renderer* renderer = std::get<0>(key);
+  const std::uint32_t format = std::get<9>(key);
   Cut& c = *std::min_element(std::begin(m_cuts), std::end(m_cuts),
                              [](const Cut& a, const Cut& b) { return a.lastUse < b.lastUse; });
-  if (c.texture && (std::get<0>(c.key) != renderer || w > c.w || h > c.h)) {
+  if (c.texture && (c.renderer != renderer || c.format != format || pw > c.w || ph > c.h)) {
     SDL_DestroyTexture(c.texture);
     c = {};
   }
   if (!c.texture) {
-    c.texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    c.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, pw, ph);
     if (!c.texture) return nullptr;
-    c.w = w;
-    c.h = h;
+    c = {.key = {}, .texture = c.texture, .renderer = renderer, .format = format, .w = pw, .h = ph};
   }
   c.key = {};
-  if (!fill(c.texture, copy.pixels, from, w, h, flip)) return nullptr;
+  if (!fill(c.texture, copy.pixels, part, pw, ph, static_cast<SDL_RendererFlip>(std::get<8>(key)),
+            format))
+    return nullptr;
   c.key = key;
+  c.part = part;
+  c.pw = pw;
+  c.ph = ph;
   c.lastUse = m_uses;
-  return c.texture;
+  return &c;
 }
 
 void ScaledCopies::nextFrame() {

@@ -27,9 +27,10 @@ struct PictureCopy {
 /// show. Here a straight copy (or one turned half round) is scaled and mirrored once to the
 /// size it lands at and kept while it is drawn, so the renderer copies it pixel for pixel; one
 /// too big to keep that crosses the screen's edge is cut to what can reach the screen first,
-/// then scaled, and the last few such cuts are kept while they are drawn again just so (the
-/// menus' band across the screen; a backdrop that scrolls is cut again). Other renderers,
-/// turned copies and unscaled ones are left to the renderer.
+/// then scaled, with a margin round the screen; the last few such cuts are kept and drawn
+/// again while what the screen shows of the copy lies within them (the menus' band, a
+/// backdrop the view scrolls over). Other renderers, turned copies and unscaled ones are left
+/// to the renderer.
 class ScaledCopies {
  public:
   ScaledCopies() = default;
@@ -44,7 +45,9 @@ class ScaledCopies {
   void nextFrame();
 
  private:
-  using Key = std::tuple<SDL_Renderer*, std::uint64_t, int, int, int, int, int, int, int>;
+  // The renderer, picture, part, size, mirroring and format of a scaled copy.
+  using Key =
+      std::tuple<SDL_Renderer*, std::uint64_t, int, int, int, int, int, int, int, std::uint32_t>;
   struct Scaled {
     SDL_Texture* texture = nullptr;
     bool used = true;
@@ -53,14 +56,18 @@ class ScaledCopies {
   SDL_Texture* whole(SDL_Renderer* renderer, const PictureCopy& copy, int w, int h,
                      SDL_RendererFlip flip);
   struct Cut {
-    Key key{};
+    Key key{};  // the whole copy's
     SDL_Texture* texture = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::uint32_t format = 0;
     int w = 0, h = 0;  // the texture's room
+    SDL_Rect part{};   // of the copy's source, scaled into the texture's top left pw x ph
+    int pw = 0, ph = 0;
     std::uint64_t lastUse = 0;
   };
 
-  SDL_Texture* cut(SDL_Renderer* renderer, const PictureCopy& copy, const SDL_Rect& from, int w,
-                   int h, SDL_RendererFlip flip);
+  const Cut* keptCut(const Key& key, const SDL_Rect& needed);
+  const Cut* cut(const Key& key, const PictureCopy& copy, const SDL_Rect& part, int pw, int ph);
 
   std::map<Key, Scaled> m_scaled;
   Cut m_cuts[4];  // textures for cut copies, each holding the last cut drawn into it

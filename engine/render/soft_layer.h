@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -31,13 +32,14 @@ class SoftLayer {
  private:
   bool fits(SDL_Renderer* renderer, int w, int h, int fullW, int fullH);
   void release();
-  void stretch();
+  std::optional<SDL_Rect> drawnBox() const;
+  std::optional<SDL_Rect> stretch();
 
   SDL_Renderer* m_renderer = nullptr;
   SDL_Texture* m_target = nullptr;          // drawn into, at half the resolution
   SDL_Texture* m_shown = nullptr;           // laid over the screen: full size, colours divided back
   std::vector<std::uint32_t> m_pixels;      // the target's, read back
-  std::vector<std::uint32_t> m_fullPixels;  // the shown texture's
+  std::vector<int> m_column;                // the half-size column of each full-size one
   int m_w = 0, m_h = 0, m_fullW = 0, m_fullH = 0;
   bool m_active = false;
   bool m_additive = false;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFraction = 8;  // bits of a sample's position between pixels
 constexpr std::int32_t kOne = 1 << 16;
-constexpr int kStrip = 64;  // screen pixels across a strip drawn top to bottom
+constexpr int kStrip = 128;  // screen pixels across a strip drawn top to bottom
 
 // Where the screen pixels of a row fall in the picture, in 16.16 fixed point: the first pixel's
 // place and the step from one pixel to the next.
@@ -23,10 +23,32 @@ struct RowWalk {
   std::int32_t x, y, dx, dy;
 };
 
+// A channel times a modulation of 255, divided by 255 exactly as SDL's blitters divide it.
+std::uint32_t modulated(std::uint32_t channel, std::uint32_t by) {
+  const std::uint32_t x = channel * by;
+  return (x + (x >> 8) + 1) >> 8;
+}
+
+// The picture's colour and alpha modulation, applied to each sample as SDL applies it when it
+// copies, and the channel order of the screen; the scratch then holds the look to lay on the
+// screen as it is.
+struct Modulation {
+  std::uint32_t r = 255, g = 255, b = 255, a = 255;
+  bool argb = true;  // else RGBA32, as the picture
+
+  // A sample of the picture (RGBA32), modulated, in the screen's channel order.
+  std::uint32_t onto(std::uint32_t rgba) const {
+    const std::uint32_t red = modulated(rgba & 0xff, r), blue = modulated((rgba >> 16) & 0xff, b);
+    return modulated(rgba >> 24, a) << 24 | (argb ? red : blue) << 16 |
+           modulated((rgba >> 8) & 0xff, g) << 8 | (argb ? blue : red);
+  }
+};
+
 struct Source {
   const std::uint8_t* pixels;
   int pitch;
   SDL_Rect from;
+  Modulation look;
 
   // The pixel at (x, y) of the picture, transparent beyond the copied part.
   std::uint32_t at(int x, int y) const {
@@ -78,17 +100,18 @@ std::uint32_t fractionOf(std::int32_t fixedPoint) {
 void drawEdge(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
   for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
     const int x = walk.x >> 16, y = walk.y >> 16;  // arithmetic: rounds down below zero too
-    out[i] = blend4(source.at(x, y), source.at(x + 1, y), source.at(x, y + 1),
-                    source.at(x + 1, y + 1), fractionOf(walk.x), fractionOf(walk.y));
+    out[i] = source.look.onto(blend4(source.at(x, y), source.at(x + 1, y), source.at(x, y + 1),
+                                     source.at(x + 1, y + 1), fractionOf(walk.x),
+                                     fractionOf(walk.y)));
   }
 }
 
-// The four pixels above and below a sample mixed as blend4 mixes them, two pixels' channels
-// side by side in sixteen bits each, with the same rounding: the same picture, in a third of
-// the time of the scalar mix.
+// The four pixels above and below a sample mixed as blend4 mixes them and modulated as
+// Modulation::onto does it, two pixels' channels side by side in sixteen bits each, with the
+// same rounding: the same pixel, in a fraction of the time.
 #if defined(__SSE2__)
 std::uint32_t blend4Wide(const std::uint32_t* above, const std::uint32_t* below, std::uint32_t fx,
-                         std::uint32_t fy) {
+                         std::uint32_t fy, __m128i look, bool argb) {
   const __m128i zero = _mm_setzero_si128();
   const auto gx = static_cast<short>(256 - fx), fxs = static_cast<short>(fx);
   const auto gy = static_cast<short>(256 - fy), fys = static_cast<short>(fy);
@@ -103,12 +126,21 @@ std::uint32_t blend4Wide(const std::uint32_t* above, const std::uint32_t* below,
   __m128i rows = _mm_unpacklo_epi64(across(above), across(below));
   __m128i weighed = _mm_mullo_epi16(rows, byY);
   __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
-  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+  __m128i times = _mm_mullo_epi16(mixed, look);
+  __m128i shown = _mm_srli_epi16(
+      _mm_add_epi16(_mm_add_epi16(times, _mm_srli_epi16(times, 8)), _mm_set1_epi16(1)), 8);
+  if (argb) shown = _mm_shufflelo_epi16(shown, _MM_SHUFFLE(3, 0, 1, 2));  // red and blue swap
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(shown, zero)));
 }
 #endif
 
 // Samples whose four neighbours all lie inside the picture.
 void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+#if defined(__SSE2__)
+  const Modulation& m = source.look;
+  const __m128i look = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(m.a), static_cast<short>(m.b),
+                                     static_cast<short>(m.g), static_cast<short>(m.r));
+#endif
   for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
     const auto* p = reinterpret_cast<const std::uint32_t*>(source.pixels +
                                                            (walk.y >> 16) * source.pitch) +
@@ -116,9 +148,10 @@ void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int coun
     const auto* q = reinterpret_cast<const std::uint32_t*>(
                         reinterpret_cast<const std::uint8_t*>(p) + source.pitch);
 #if defined(__SSE2__)
-    out[i] = blend4Wide(p, q, fractionOf(walk.x), fractionOf(walk.y));
+    out[i] = blend4Wide(p, q, fractionOf(walk.x), fractionOf(walk.y), look, m.argb);
 #else
-    out[i] = blend4(p[0], p[1], q[0], q[1], fractionOf(walk.x), fractionOf(walk.y));
+    out[i] = source.look.onto(blend4(p[0], p[1], q[0], q[1], fractionOf(walk.x),
+                                     fractionOf(walk.y)));
 #endif
   }
 }
@@ -128,8 +161,8 @@ RowWalk advanced(RowWalk walk, int steps) {
 }
 
 // One row of the turned copy: clear where no sample touches the picture, sampled with care
-// along its edge, and quickly inside it. True when every sample of the row lay inside.
-bool drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+// along its edge, and quickly inside it.
+void drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
   const SDL_Rect& f = source.from;
   auto at = [](int pixel) { return static_cast<std::int64_t>(pixel) << 16; };
   int first = 0, last = count;
@@ -144,7 +177,6 @@ bool drawRow(const Source& source, RowWalk walk, std::uint32_t* out, int count) 
   drawInside(source, advanced(walk, innerFirst), out + innerFirst, innerLast - innerFirst);
   drawEdge(source, advanced(walk, innerLast), out + innerLast, last - innerLast);
   std::fill(out + last, out + count, 0u);
-  return innerFirst == 0 && innerLast == count;
 }
 
 std::int32_t fixed(double v) {
@@ -163,14 +195,14 @@ void TurnedCopies::release() {
   m_w = m_h = 0;
 }
 
-SDL_Texture* TurnedCopies::scratch(SDL_Renderer* renderer, int w, int h) {
-  if (m_scratch && (renderer != m_renderer || w > m_w || h > m_h)) release();
+SDL_Texture* TurnedCopies::scratch(SDL_Renderer* renderer, int w, int h, std::uint32_t format) {
+  if (m_scratch && (renderer != m_renderer || format != m_format || w > m_w || h > m_h)) release();
   if (!m_scratch) {
     // Room for the largest copy yet, so that it is seldom made again.
-    m_scratch =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    m_scratch = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!m_scratch) return nullptr;
     m_renderer = renderer;
+    m_format = format;
     m_w = w;
     m_h = h;
   }
@@ -202,9 +234,6 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
           std::min(static_cast<int>(viewport.h * sy), static_cast<int>(std::ceil((cy + reachY) * sy)) + 1)};
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
   if (w <= 0 || h <= 0) return true;  // nothing of it can be seen
-  SDL_Texture* texture = scratch(renderer, w, h);
-  if (!texture) return false;
-
   // A screen pixel's centre, turned back into the unturned target, as a place in the picture.
   const bool mirrorX = copy.flip & SDL_FLIP_HORIZONTAL, mirrorY = copy.flip & SDL_FLIP_VERTICAL;
   const double ux = copy.from.w / copy.target.w * (mirrorX ? -1 : 1);
@@ -219,15 +248,37 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   auto [x10, y10] = place(box.x0 + 1.5, box.y0 + 0.5);
   auto [x01, y01] = place(box.x0 + 0.5, box.y0 + 1.5);
 
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(copy.texture, &blend);
+  SDL_GetTextureColorMod(copy.texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(copy.texture, &a);
+  // An opaque picture that covers all the box (the menu's, turning behind the whole screen)
+  // is copied in the very format of the screen: blending it would change nothing, at several
+  // times the cost. The box's corners tell, a pixel inside the picture's edge to be sure.
+  auto inside = [&](double x, double y) {
+    return x >= copy.from.x + 1 && y >= copy.from.y + 1 && x < copy.from.x + copy.from.w - 2 &&
+           y < copy.from.y + copy.from.h - 2;
+  };
+  auto [x11, y11] = place(box.x1 - 0.5, box.y1 - 0.5);
+  auto [x1h, y1h] = place(box.x1 - 0.5, box.y0 + 0.5);
+  auto [xh1, yh1] = place(box.x0 + 0.5, box.y1 - 0.5);
+  const bool covers = copy.opaque && a == 255 &&
+                      (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE) &&
+                      inside(x00, y00) && inside(x11, y11) && inside(x1h, y1h) &&
+                      inside(xh1, yh1);
+  const std::uint32_t format = covers ? targetFormat(renderer) : sameOrderFormat(renderer);
+  SDL_Texture* texture = scratch(renderer, w, h, format);
+  if (!texture) return false;
+
   void* locked = nullptr;
   int pitch = 0;
   SDL_Rect area{0, 0, w, h};
   if (SDL_LockTexture(texture, &area, &locked, &pitch) != 0) return false;
   const Source source{static_cast<const std::uint8_t*>(copy.pixels->pixels), copy.pixels->pitch,
-                      copy.from};
+                      copy.from, {r, g, b, a, inArgbOrder(format)}};
   // Strip by strip down the box: a row across the screen turned through a large picture reads
   // from hundreds of its rows, more than the caches hold until the next row comes back to them.
-  bool allInside = true;
   for (int left = 0; left < w; left += kStrip) {
     const int width = std::min(kStrip, w - left);
     for (int row = 0; row < h; ++row) {
@@ -235,26 +286,15 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
                                                    row * pitch) + left;
       RowWalk walk{fixed(x00 + row * (x01 - x00)), fixed(y00 + row * (y01 - y00)),
                    fixed(x10 - x00), fixed(y10 - y00)};
-      allInside &= drawRow(source, advanced(walk, left), out, width);
+      drawRow(source, advanced(walk, left), out, width);
     }
   }
   SDL_UnlockTexture(texture);
 
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(copy.texture, &blend);
-  SDL_GetTextureColorMod(copy.texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(copy.texture, &a);
-  // An opaque picture that covers all the box (the menu's, turning behind the whole screen)
-  // is copied: blending it would change nothing, at several times the cost.
-  const bool covers = copy.opaque && allInside && a == 255 &&
-                      (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE);
   if (covers)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   else
     SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
-  SDL_SetTextureColorMod(texture, r, g, b);
-  SDL_SetTextureAlphaMod(texture, a);
   // A little over the pixel's edge, as SDL cuts the place and size down to whole pixels.
   SDL_FRect target{(box.x0 + 0.01f) / sx, (box.y0 + 0.01f) / sy, (w + 0.01f) / sx,
                    (h + 0.01f) / sy};

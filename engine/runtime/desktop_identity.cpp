@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/assets/asset_lookup.h"
+#include "engine/render/image_library.h"
 #include "engine/system/print_debug.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ bool setWindowIcon(SDL_Window* window, const AssetLookup& assets, std::string_vi
     print_debug::print_d("window icon: no image " + std::string(image));
     return false;
   }
-  SDL_Surface* icon = IMG_Load(assets.path(*found).c_str());
+  SDL_Surface* icon = images().Load(assets.path(*found).c_str());
   if (!icon) {
     print_debug::print_d("window icon: " + std::string(IMG_GetError()));
     return false;

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "engine/runtime/browser_alerts.h"
+#include "engine/render/image_library.h"
 #include "engine/render/renderer_kind.h"
 #include "engine/runtime/desktop_identity.h"
 #include "engine/system/print_debug.h"
@@ -184,9 +184,8 @@ void Engine::tick() {
 }
 
 void Engine::update() {
-#ifdef __EMSCRIPTEN__
-  presentBrowserAlerts(*m_system);
-#else
+#ifndef __EMSCRIPTEN__
+  // A browser has no message box to block on: there the game always draws its alerts.
   m_system->presentNativeAlerts(m_window);
 #endif
   for (const KeyEvent& key : m_input.dispatchQueued(m_clock->ms()))
@@ -233,7 +232,7 @@ bool Engine::screenshot(const std::string& path) {
         render(canvas, false);
       }
       SDL_RenderPresent(renderer);
-      ok = IMG_SavePNG(surface, path.c_str()) == 0;
+      ok = images().SavePNG(surface, path.c_str()) == 0;
       SDL_DestroyRenderer(renderer);
     }
     SDL_FreeSurface(surface);
@@ -242,7 +241,7 @@ bool Engine::screenshot(const std::string& path) {
   if (!m_canvas) return false;
   render(*m_canvas, false);
   SDL_RenderPresent(m_renderer);
-  return IMG_SavePNG(m_surface, path.c_str()) == 0;
+  return images().SavePNG(m_surface, path.c_str()) == 0;
 }
 
 }  // namespace engine

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+// Calls `action` on `self` with the arguments it takes: all of them, or none. A function of
+// its own, so that the choice depends on the arguments' types and only the one taken is
+// compiled (clang compiles both branches of an `if constexpr` that does not).
+template <class Action, class T, class... Args>
+decltype(auto) callTaking(Action& action, T& self, Args&&... args) {
+  if constexpr (std::is_invocable_v<Action&, T&, Args...>)
+    return std::invoke(action, self, std::forward<Args>(args)...);
+  else
+    return std::invoke(action, self);
+}
+
 /// A callback for the engine to keep (a timer's, a transition's, a listener's) that reaches
 /// `object` only through its weak handle: it locks the handle first, so the object stays whole
 /// while the callback runs, and once the object is gone the callback does nothing and returns
@@ -18,17 +29,11 @@ namespace engine {
 template <class T, class Action>
 auto whileAlive(std::weak_ptr<T> object, Action action) {
   return [object = std::move(object), action = std::move(action)](auto&&... args) mutable {
-    if constexpr (std::is_invocable_v<Action&, T&, decltype(args)...>) {
-      using Result = std::invoke_result_t<Action&, T&, decltype(args)...>;
-      auto self = object.lock();
-      if (!self) return Result();
-      return std::invoke(action, *self, std::forward<decltype(args)>(args)...);
-    } else {
-      using Result = std::invoke_result_t<Action&, T&>;
-      auto self = object.lock();
-      if (!self) return Result();
-      return std::invoke(action, *self);
-    }
+    using Result =
+        decltype(callTaking(action, std::declval<T&>(), std::forward<decltype(args)>(args)...));
+    auto self = object.lock();
+    if (!self) return Result();
+    return callTaking(action, *self, std::forward<decltype(args)>(args)...);
   };
 }
 

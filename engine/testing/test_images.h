@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/image_library.h"
 #include "engine/testing/temp_dir.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ inline bool writeTestPng(const std::string& path, int width, int height,
     SDL_Rect r{b.x, b.y, b.w, b.h};
     SDL_FillRect(s, &r, SDL_MapRGBA(s->format, b.r, b.g, b.b, b.a));
   }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  bool ok = engine::images().SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
 }
@@ -36,7 +37,7 @@ inline bool writeTestPng(const std::string& path, int width, int height,
 /// The colour of pixel (x, y) of a PNG file; all zero when it cannot be read.
 inline SDL_Color pngPixel(const std::string& path, int x, int y) {
   SDL_Color c{0, 0, 0, 0};
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = engine::images().Load(path.c_str());
   if (!loaded) return c;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

@@ -1,8 +1,10 @@
 // The committed images against the table they are generated from, the sheets' cells and the
 // level-art atlas, the image names in the game's code, and the display font in the built assets.
 #include <SDL_image.h>
+
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include "engine/render/image_library.h"
 
 #include <filesystem>
 #include <fstream>
@@ -48,7 +50,7 @@ struct Rect {
 };
 
 std::optional<Size> pngSize(const fs::path& path) {
-  SDL_Surface* surface = IMG_Load(path.string().c_str());
+  SDL_Surface* surface = engine::images().Load(path.string().c_str());
   if (!surface) return std::nullopt;
   Size size{surface->w, surface->h};
   SDL_FreeSurface(surface);
@@ -111,7 +113,7 @@ std::vector<std::string> layoutProblems(const std::string& image, Size size,
         problems.push_back(cells[i].name + " overlaps " + cells[j].name);
   }
   for (auto [file, scale] : {std::pair{image, 1}, std::pair{hdName(image), 2}}) {
-    SDL_Surface* loaded = IMG_Load((kImages / file).string().c_str());
+    SDL_Surface* loaded = engine::images().Load((kImages / file).string().c_str());
     SDL_Surface* rgba =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(loaded);

@@ -118,6 +118,27 @@ TEST(Ice, ASecondHitWithin200MsOnlyCompletesTheStep) {
   EXPECT_TRUE(ice->isRemoved());
 }
 
+// The sticky ball holds a block instead of knocking it: the hold is the hit, and a block that
+// breaks under the ball lets it go.
+TEST(Ice, AStickyBallsHoldIsItsHitAndTheBlockThatBreaksLetsTheBallGo) {
+  BallLevel level({.file = "hazards", .sticky_cnt = 1});
+  auto ice = level.sprite("ice_a");
+  loader::TSSprite::of(ice)->setFrame(5);
+  level.placeBall(140, 272);
+  level.run(200);
+  level.game().run.choose(PowerUpKind::Sticky);
+  level.drag(40, 0);
+  ASSERT_TRUE(runUntil(level, [&] { return !level.events("ice").empty(); }));
+  EXPECT_EQ(level.events("powerup").size(), 1u) << "the ball took hold";
+  EXPECT_EQ(pointsOf(level.events("ice")), (std::vector<double>{400}));
+  level.rt().ticks(2);
+  EXPECT_TRUE(ice->isRemoved());
+  const Anchor* anchor = level.ball().anchor();
+  ASSERT_TRUE(anchor);
+  EXPECT_FALSE(anchor->weld);
+  EXPECT_FALSE(anchor->hasOther());
+}
+
 TEST(Deadly, SpikesCostABallWithAnExplosionAndTheBallComesBackAfterASecond) {
   BallLevel level({.file = "hazards"});
   Player& ball = level.ball();

@@ -35,7 +35,7 @@ constexpr int kLevels = 3;
 class RecordedSession : public PlayedGame {
  public:
   explicit RecordedSession(const std::string& path) {
-    m_recorder = std::make_unique<ReplayRecorder>(
+    m_recorder = ReplayRecorder::create(
         m_rt.engine(), path,
         Replay{.version = m_game.app_version, .seed = 1, .alertsDrawn = true});
     beforeTick = [this] { m_recorder->beforeTick(); };
@@ -66,7 +66,7 @@ class RecordedSession : public PlayedGame {
   }
 
  private:
-  std::unique_ptr<ReplayRecorder> m_recorder;
+  std::shared_ptr<ReplayRecorder> m_recorder;
 };
 
 struct TimedFrame {

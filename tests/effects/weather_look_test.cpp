@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <functional>
 
-#include "game/game.h"
 #include "effects/effects.h"
 #include "engine/display/shapes.h"
+#include "engine/render/image_library.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_runtime.h"
+#include "game/game.h"
 
 using namespace zumbo;
 
@@ -19,7 +20,7 @@ const SDL_Color kSky{51, 115, 217, 255};
 
 // The share of the picture's pixels for which `counts` holds; -1 when it cannot be read.
 double shareOf(const std::string& png, const std::function<bool(SDL_Color)>& counts) {
-  SDL_Surface* loaded = IMG_Load(png.c_str());
+  SDL_Surface* loaded = engine::images().Load(png.c_str());
   if (!loaded) return -1;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/render/image_library.h"
 #include "engine/testing/test_images.h"
 #include "engine/testing/test_runtime.h"
 
@@ -38,7 +39,7 @@ TEST(OffscreenRender, DrawsShapesImagesAndNestedTransforms) {
   SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 0, 0, 255));
   SDL_Rect right{16, 0, 16, 16};
   SDL_FillRect(img, &right, SDL_MapRGBA(img->format, 0, 255, 0, 255));
-  IMG_SavePNG(img, (dir + "/split.png").c_str());
+  engine::images().SavePNG(img, (dir + "/split.png").c_str());
   SDL_FreeSurface(img);
 
   TestRuntime rt({.mode = RenderMode::Offscreen, .resourceDir = dir});
@@ -79,7 +80,7 @@ TEST(OffscreenRender, DrawsShapesImagesAndNestedTransforms) {
 
   std::string shot = dir + "/shot.png";
   ASSERT_TRUE(rt.screenshot(shot));
-  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  SDL_Surface* loaded = engine::images().Load(shot.c_str());
   ASSERT_NE(loaded, nullptr);
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
@@ -115,7 +116,7 @@ TEST(OffscreenRender, HighDensityScreenshotHasDoubleSize) {
   TempDir scratch;
   std::string shot = scratch.file("hd-shot.png");
   ASSERT_TRUE(rt.screenshot(shot));
-  SDL_Surface* s = IMG_Load(shot.c_str());
+  SDL_Surface* s = engine::images().Load(shot.c_str());
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, 960);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -162,7 +163,7 @@ TEST(OffscreenRender, AddedFaintImageBrightensWhatLiesBeneath) {
   std::string dir = scratch.path();
   SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 255, 255, 60));
-  IMG_SavePNG(img, (dir + "/faint.png").c_str());
+  engine::images().SavePNG(img, (dir + "/faint.png").c_str());
   SDL_FreeSurface(img);
 
   for (double density : {1.0, 2.0}) {
@@ -188,7 +189,7 @@ TEST(OffscreenRender, AddedFaintImageBrightensWhatLiesBeneath) {
     }
     std::string shot = dir + "/shot.png";
     ASSERT_TRUE(rt.screenshot(shot));
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    SDL_Surface* loaded = engine::images().Load(shot.c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

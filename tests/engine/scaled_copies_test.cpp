@@ -135,12 +135,13 @@ TEST(ScaledCopies, CutAHugeCopyToTheScreen) {
   }
 }
 
-// A cut kept from one frame to the next is drawn again only where it is the same cut of the
-// same picture: a backdrop that moves, another picture in its place and one mirrored are each
-// drawn as a fresh cut draws them.
+// A cut kept from one frame to the next is drawn again only for the same copy, where the copy
+// now lies: a backdrop that moves, another picture in its place and one mirrored are each
+// drawn as the renderer draws them (but for the fraction of a pixel a cut moves them by, a
+// few steps of the sharp stripes' smoothed edges).
 TEST(ScaledCopies, KeepACutOnlyForTheSameCopy) {
-  SurfacePtr picture = testPicture(64, 48), other = testPicture(48, 64);
-  const SDL_Rect whole{0, 0, 64, 48};
+  SurfacePtr picture = testPicture(400, 300), other = testPicture(300, 400);
+  const SDL_Rect whole{0, 0, 400, 300};
   struct Frame {
     const SDL_Surface* picture;
     std::uint64_t bitmap;
@@ -150,7 +151,8 @@ TEST(ScaledCopies, KeepACutOnlyForTheSameCopy) {
       {picture.get(), 1, {whole, {-300, -200, 1100, 800}, 0, SDL_FLIP_NONE}},
       {picture.get(), 1, {whole, {-300, -200, 1100, 800}, 0, SDL_FLIP_NONE}},  // kept
       {picture.get(), 1, {whole, {-290, -200, 1100, 800}, 0, SDL_FLIP_NONE}},  // moved
-      {other.get(), 2, {{0, 0, 48, 64}, {-290, -200, 1100, 800}, 0, SDL_FLIP_NONE}},
+      {picture.get(), 1, {whole, {-100, -200, 1100, 800}, 0, SDL_FLIP_NONE}},  // far
+      {other.get(), 2, {{0, 0, 300, 400}, {-290, -200, 1100, 800}, 0, SDL_FLIP_NONE}},
       {picture.get(), 1, {whole, {-300, -200, 1100, 800}, 0, SDL_FLIP_NONE}},  // back again
       {picture.get(), 1, {whole, {-300, -200, 1100, 800}, 0, SDL_FLIP_HORIZONTAL}},
   };
@@ -174,9 +176,9 @@ TEST(ScaledCopies, KeepACutOnlyForTheSameCopy) {
                                      f.copy.target, f.copy.angle, f.copy.flip}));
     SDL_RenderPresent(renderer);
     kept.nextFrame();
-    Difference d = compare(draw(f.picture, f.copy, 2, true).get(), screen.get());
-    EXPECT_EQ(d.largest, 0) << "at " << f.copy.target.x << " picture " << f.bitmap << " flip "
-                            << f.copy.flip;
+    Difference d = compare(draw(f.picture, f.copy, 2, false).get(), screen.get());
+    EXPECT_LE(d.largest, 24) << "at " << f.copy.target.x << " picture " << f.bitmap << " flip "
+                             << f.copy.flip;
   }
   for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
   SDL_DestroyRenderer(renderer);

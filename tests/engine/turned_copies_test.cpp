@@ -34,28 +34,46 @@ struct Copy {
   SDL_RendererFlip flip;
 };
 
+// How the copy is drawn: its modulation, and whether onto an ARGB target texture (as the
+// half-resolution layer and a window's screen lie) rather than the RGBA32 screen itself.
+struct Look {
+  SDL_Color modulation{255, 255, 255, 255};
+  bool ontoArgb = false;
+};
+
 // The copy drawn by SDL's software renderer itself or in one pass, onto a grey screen of the
 // view's size at `scale` pixels per point, scaled smoothly as a window scales.
 SurfacePtr draw(SDL_Surface* picture, const Copy& c, float scale, bool onePass,
-               bool opaque = false) {
+               bool opaque = false, Look look = {}) {
   int w = static_cast<int>(kView.w * scale), h = static_cast<int>(kView.h * scale);
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32),
                  SDL_FreeSurface);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
+  SDL_Texture* screen = nullptr;
+  if (look.ontoArgb) {
+    screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(renderer, screen);
+  }
   SDL_RenderSetScale(renderer, scale, scale);
   SDL_SetRenderDrawColor(renderer, 90, 90, 90, 255);
   SDL_RenderClear(renderer);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const SDL_Color& m = look.modulation;
+  SDL_SetTextureColorMod(texture, m.r, m.g, m.b);
+  SDL_SetTextureAlphaMod(texture, m.a);
   {
     engine::TurnedCopies copies;
     if (!onePass || !copies.draw(renderer, {texture, picture, 1, c.from, c.target, c.angle,
                                             c.flip, opaque}))
       SDL_RenderCopyExF(renderer, texture, &c.from, &c.target, c.angle, nullptr, c.flip);
+    if (screen)
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
     SDL_RenderPresent(renderer);
   }
   SDL_DestroyTexture(texture);
+  if (screen) SDL_DestroyTexture(screen);
   SDL_DestroyRenderer(renderer);
   return out;
 }
@@ -100,6 +118,21 @@ TEST(TurnedCopies, LookAsTheRendererTurnsThem) {
     }
 }
 
+// Modulated (a cloud fading, tinted) and drawn onto an ARGB target, whose order the scratch
+// then takes, a turned copy still looks as the renderer draws it.
+TEST(TurnedCopies, TakeTheModulationAndTheTargetsOrder) {
+  SurfacePtr picture = testPicture(400);
+  const Copy cloud{{0, 0, 400, 400}, {300, 150, 400, 400}, -71, SDL_FLIP_NONE};
+  for (bool ontoArgb : {false, true})
+    for (SDL_Color modulation : {SDL_Color{255, 255, 255, 140}, SDL_Color{200, 120, 255, 255}}) {
+      Look look{modulation, ontoArgb};
+      Difference d = compare(draw(picture.get(), cloud, 2, false, false, look).get(),
+                             draw(picture.get(), cloud, 2, true, false, look).get());
+      EXPECT_LT(d.mean, 2.0) << "ARGB " << ontoArgb << " alpha " << int(modulation.a);
+      EXPECT_LE(d.percentile99, 24) << "ARGB " << ontoArgb << " alpha " << int(modulation.a);
+    }
+}
+
 // An opaque picture is copied where it covers all it reaches (the menu's, behind the whole
 // screen) and blended where it does not: either way it looks as the blended one does.
 TEST(TurnedCopies, CopyAnOpaquePictureAsTheBlendedOne) {
@@ -108,13 +141,15 @@ TEST(TurnedCopies, CopyAnOpaquePictureAsTheBlendedOne) {
       {{0, 0, 400, 400}, {-160, -125, 800, 800}, 33, SDL_FLIP_NONE},  // covers the screen
       {{0, 0, 400, 400}, {300, 150, 400, 400}, -71, SDL_FLIP_NONE},   // its corners show
   };
-  for (float scale : {2.0f, 3.375f})
-    for (const Copy& c : cases) {
-      Difference d = compare(draw(picture.get(), c, scale, true, false).get(),
-                             draw(picture.get(), c, scale, true, true).get());
-      EXPECT_EQ(d.percentile99, 0) << "angle " << c.angle << " scale " << scale;
-      EXPECT_LT(d.mean, 0.01) << "angle " << c.angle << " scale " << scale;
-    }
+  for (bool ontoArgb : {false, true})
+    for (float scale : {2.0f, 3.375f})
+      for (const Copy& c : cases) {
+        Look look{{255, 255, 255, 255}, ontoArgb};
+        Difference d = compare(draw(picture.get(), c, scale, true, false, look).get(),
+                               draw(picture.get(), c, scale, true, true, look).get());
+        EXPECT_EQ(d.percentile99, 0) << "angle " << c.angle << " scale " << scale;
+        EXPECT_LT(d.mean, 0.01) << "angle " << c.angle << " scale " << scale;
+      }
 }
 
 // Straight copies and a renderer that scales sharply (the offscreen pictures) are left alone;

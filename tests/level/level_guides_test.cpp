@@ -72,6 +72,22 @@ TEST_F(Guides, TheGoalsCardNamesTheStarsAndGoesWhenPlayBegins) {
   EXPECT_FALSE(card->group()->isVisible) << "faded";
 }
 
+// The keys begin play with their first press: the card fades as for a finger's aim, and the
+// aim's read-out stands where the titles stood.
+TEST_F(Guides, TheGoalsCardGoesAtTheKeysFirstAim) {
+  ASSERT_TRUE(level.load_level(kNoStrips));
+  runtime.ticks(40);
+  const GoalsCard* card = level.guides()->goalsCard();
+  ASSERT_TRUE(card && card->group());
+  runtime.key("up", engine::KeyPhase::Down);
+  runtime.key("up", engine::KeyPhase::Up);
+  runtime.ticks(30);
+  EXPECT_FALSE(card->group()->isVisible) << "faded";
+  EXPECT_TRUE(game.player->arrow->isVisible);
+  EXPECT_TRUE(game.message.isMessageShown()) << "the read-out";
+  EXPECT_FALSE(game.message.isMessageExtShown()) << "no title under it";
+}
+
 TEST_F(Guides, ALargeWorldHintsThatTheViewDragsUntilItIsDragged) {
   ASSERT_TRUE(level.load_level(kNoStrips));
   ASSERT_TRUE(level.guides()->dragHint());

@@ -220,6 +220,26 @@ TEST_F(Program, AHeadlessReplayRunsToItsEndAndLeavesThePlayersStoreAlone) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.file("docs")));
 }
 
+// A headless replay starts without the libraries of sound and pictures, which it never uses:
+// with their decoders they were a quarter of what the program loaded at its start. A picture
+// loads the one it needs when it is taken.
+TEST_F(Program, AHeadlessReplayLoadsNeitherTheSoundNorThePictureLibrary) {
+  std::string file = replay("launch.replay",
+                            "zumbo-replay 1\nversion v. 1.23\nseed 5\n"
+                            "10 down 240 160\n12 up 240 160\n45 end\n");
+  // The dynamic loader names each library it loads.
+  EXPECT_EQ(run("--replay " + file + " --headless", "LD_DEBUG=files"), 0) << err();
+  EXPECT_NE(err().find("libSDL2_ttf"), std::string::npos) << err();
+  EXPECT_EQ(err().find("libSDL2_mixer"), std::string::npos);
+  EXPECT_EQ(err().find("libSDL2_image"), std::string::npos);
+  EXPECT_EQ(run("--replay " + file + " --headless --screenshot " + dir.file("end.png"),
+                "LD_DEBUG=files"),
+            0)
+      << err();
+  EXPECT_NE(err().find("libSDL2_image"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("end.png")));
+}
+
 // The phone edition kept its progress in "ZumboFree"; the desktop's folder is "Zumbo", beside it.
 TEST_F(Program, SavesInTheFormerFolderMoveToTheNewOneOnceAndWhole) {
   namespace fs = std::filesystem;

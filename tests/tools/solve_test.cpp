@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "game/levels.h"
 #include "app/replay.h"
 #include "engine/testing/temp_dir.h"
+#include "game/levels.h"
 #include "solve_search.h"
 
 namespace {
@@ -54,6 +54,18 @@ TEST(Solve, FindsTheSameThreeStarRunOfLevel1OnAnyNumberOfThreads) {
   EXPECT_EQ(parsed.replay->level, 1);
   EXPECT_EQ(parsed.replay->levelSha256.size(), 64u);
   EXPECT_FALSE(parsed.replay->items.empty());
+}
+
+// The second shot's tries play on copies of a game played to the first shot's rest, in
+// processes of their own: two or three at once, the same run.
+TEST(Solve, FindsTheSameTwoShotRunOfLevel2OnTwoOrThreeCopiesAtOnce) {
+  engine::TempDir dir;
+  Result one = solve("2 --threads 2 --out " + dir.file("one.replay"));
+  Result three = solve("2 --threads 3 --out " + dir.file("three.replay"));
+  ASSERT_EQ(one.code, 0) << one.out;
+  ASSERT_EQ(three.code, 0) << three.out;
+  EXPECT_NE(one.out.find("level 2: three stars in 2 shots,"), std::string::npos) << one.out;
+  EXPECT_EQ(readFile(dir.file("one.replay")), readFile(dir.file("three.replay")));
 }
 
 TEST(Solve, SaysWhyNoRunWasFoundAndWritesNothing) {

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "app/game_run.h"
-#include "game/levels.h"
 #include "commands.h"
 #include "engine/system/directories.h"
+#include "game/levels.h"
 #include "solve_search.h"
 
 namespace zumbo_tool {
@@ -31,7 +31,8 @@ constexpr const char* kUsage =
     "                        [--power-ups] [--resources DIR]\n"
     "  searches drags from the ball, shot after shot, for a run that wins level LEVEL of the\n"
     "  table with three stars, and writes it as a replay (default levelNN.replay); gives up\n"
-    "  after S seconds (default 600) or N shots (default 8); N threads (default: the cores);\n"
+    "  after S seconds (default 600) or N shots (default 8); N tries at once (default: the\n"
+    "  cores), on threads for the first shot and on copies of the game after it;\n"
     "  with --waits N each drag is also tried after waiting T ticks (default 15), 2T, ...\n"
     "  up to N - 1 times T, for levels where a shot waits for a moving platform;\n"
     "  with --power-ups each drag is also tried with each power-up the level gives, for the\n"
@@ -196,6 +197,10 @@ int runSolve(const Args& args) {
     return 2;
   }
   Scratch scratch;
+  if (scratch.path().empty()) {
+    std::fprintf(stderr, "cannot make a folder for the tries' stores\n");
+    return 1;
+  }
   setup.stores = std::make_shared<solve::ScratchStores>(scratch.path());
   SearchReport report = solve::search(setup, request->search, [](const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());

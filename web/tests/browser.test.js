@@ -10,7 +10,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { openBrowser, startServer, Game, repo } = require('./harness');
+const { openBrowser, startServer, Game, repo, sleep, contentWidth } = require('./harness');
 
 const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const desktop = { width: 1280, height: 800, deviceScaleFactor: 1 };
@@ -137,6 +137,48 @@ test('a phone plays by touch alone: one shot for one drag, no mouse events made 
   }
 });
 
+test('two fingers at once: one aims and shoots while the other holds the pause button', async () => {
+  const game = await Game.open(browser, server, phone, '?level=1');
+  try {
+    await game.press('Intro_dialog', 'menu_ico-top_close_1-1.png', 'touch');
+    const rest = await game.waitFor('ball_rest');
+    await game.page.evaluate(() => {
+      window.zumboMostTouches = 0;
+      for (const name of ['touchstart', 'touchmove'])
+        document.getElementById('canvas').addEventListener(name, (e) => {
+          window.zumboMostTouches = Math.max(window.zumboMostTouches, e.touches.length);
+        });
+    });
+    // The console's pause button, 25 points in from the top right corner.
+    const pause = { id: 2, x: contentWidth - 25, y: 25 };
+    const { dx, dy } = levelOneShot();
+    const aim = (i) => ({ id: 1, x: rest.x + (dx * i) / 8, y: rest.y + (dy * i) / 8 });
+    await game.fingers('touchStart', [aim(0)]);
+    await sleep(60);
+    await game.fingers('touchStart', [aim(0), pause]);
+    for (let i = 1; i <= 8; ++i) {
+      await sleep(50);
+      await game.fingers('touchMove', [aim(i), pause]);
+    }
+    await sleep(200);
+    const from = game.events.length;
+    await game.fingers('touchEnd', [aim(8)]);  // the aiming finger lifts: the shot
+    const shot = await game.waitFor('shot', {}, 5000, from);
+    await sleep(100);
+    await game.fingers('touchEnd', [pause]);  // the other lifts on the pause button
+    await game.waitFor('scene', { name: 'pause_menu' }, 5000, from);
+    // The shot is the aiming finger's alone: level 1's stored run (82 %, 0 degrees), give or
+    // take the page's rounding of the points.
+    assert.ok(Math.abs(shot.power - 82) <= 2 && Math.abs(shot.angle) <= 2, JSON.stringify(shot));
+    assert.equal(game.events.filter((e) => e.event === 'shot').length, 1);
+    assert.equal(await game.page.evaluate(() => window.zumboMostTouches), 2);
+    assert.equal(await game.page.evaluate(() => window.zumboMouseEvents), 0);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
 test('a level on a phone, and a tab turned away or a lost focus pauses it', async () => {
   const game = await Game.open(browser, server, phone, '?level=3');
   try {
@@ -160,7 +202,7 @@ test('a level on a phone, and a tab turned away or a lost focus pauses it', asyn
     assert.ok(resume, 'the pause menu offers to resume');
     await game.settle();
     const from = game.events.length;
-    await game.tap(resume.x + resume.w / 2, resume.y + resume.h / 2, 'touch');
+    await game.tapButton(resume, 'touch');
     await game.settle(1500);
     assert.ok(!game.events.slice(from).some((e) => e.event === 'scene' && e.name === 'pause_menu'));
     // Another window taking the focus is what SDL hears as the window's blur.
@@ -172,27 +214,39 @@ test('a level on a phone, and a tab turned away or a lost focus pauses it', asyn
   }
 });
 
-test('Escape is the back key, and the game\'s alert is answered in the page', async () => {
-  const game = await Game.open(browser, server, desktop);
+test('Escape is the back key, and the game draws its alerts: answered by touch, key and mouse', async () => {
+  const game = await Game.open(browser, server, phone);
   try {
-    await game.press('main_menu', 'PLAY', 'mouse');
+    await game.press('main_menu', 'PLAY', 'touch');
     await game.waitFor('scene', { name: 'level_selector' });
     await game.page.keyboard.press('Escape');
     await game.waitFor('scene', { name: 'main_menu' }, 10000, game.events.length);
     await game.settle();
-    // Back on the main menu asks whether to leave the game: an alert the page shows.
-    await game.page.keyboard.press('Escape');
-    const alert = await game.waitFor('alert');
-    await game.page.waitForSelector('#alert:not([hidden]) button');
-    const labels = await game.page.$$eval('#alert-buttons button', (b) => b.map((x) => x.textContent));
-    assert.deepEqual(labels, alert.buttons);
-    await picture(game, 'desktop-alert');
-    // The answer that keeps playing: the last button is "No" in the game's exit question.
-    const keep = labels.length;
-    await game.page.click(`#alert-buttons button:nth-child(${keep})`);
-    await game.page.waitForSelector('#alert[hidden]', { hidden: false });
-    await game.settle(500);
-    assert.equal(await game.page.evaluate(() => window.zumboExitCode), undefined);
+    // Back on the main menu asks whether to leave the game, on a board of the game's own.
+    const ask = async () => {
+      const from = game.events.length;
+      await game.page.keyboard.press('Escape');
+      const alert = await game.waitFor('alert', { title: 'Exit ZUMBO' }, 10000, from);
+      const board = await game.waitFor('alert_board', { title: 'Exit ZUMBO' }, 10000, from);
+      assert.deepEqual(board.buttons.map((b) => b.name), alert.buttons);
+      return board;
+    };
+    const stillPlaying = async () => {
+      await game.settle(500);
+      assert.equal(await game.page.evaluate(() => window.zumboExitCode), undefined);
+    };
+    let board = await ask();
+    assert.equal(await game.page.$('dialog, [role=alertdialog]'), null, 'no dialog of the page');
+    await game.settle(300);
+    await picture(game, 'phone-alert');
+    await game.tapButton(board.buttons.find((b) => b.name === 'No'), 'touch');
+    await stillPlaying();
+    board = await ask();
+    await game.page.keyboard.press('Escape');  // on a board: its last answer, "No"
+    await stillPlaying();
+    board = await ask();
+    await game.tapButton(board.buttons.find((b) => b.name === 'Yes'), 'mouse');
+    assert.equal(await game.ended(10000), 0);
     assert.deepEqual(game.errors, []);
   } finally {
     await game.close();

@@ -143,7 +143,11 @@ class Game {
   }
 
   async ended(ms) {
-    await this.page.waitForFunction(() => window.zumboExitCode !== undefined, { timeout: ms });
+    try {
+      await this.page.waitForFunction(() => window.zumboExitCode !== undefined, { timeout: ms });
+    } catch (error) {
+      throw new Error(`the game did not end; last: ${this.eventLines.slice(-3).join(' | ')}`);
+    }
     return this.page.evaluate(() => window.zumboExitCode);
   }
 
@@ -171,7 +175,12 @@ class Game {
     shown = this.latest('scene', { name: scene }) || shown;
     const button = shown.buttons.find((b) => b.name === name);
     if (!button) throw new Error(`${scene} has no button ${name}: ${shown.buttons.map((b) => b.name)}`);
-    await this.tap(button.x + button.w / 2, button.y + button.h / 2, input);
+    await this.tapButton(button, input);
+  }
+
+  /// A tap in the middle of a button's box as an event logs it.
+  tapButton(button, input) {
+    return this.tap(button.x + button.w / 2, button.y + button.h / 2, input);
   }
 
   lastScene(scene, from) {
@@ -205,6 +214,15 @@ class Game {
     }
   }
 
+  /// Fingers on the page through the DevTools protocol's touch events, several at once
+  /// ({id, x, y} in content points): 'touchStart' and 'touchMove' give every finger down,
+  /// 'touchEnd' the fingers that lift (Chromium lets go of those alone), or none for all.
+  async fingers(type, points) {
+    if (!this.cdp) this.cdp = await this.page.createCDPSession();
+    const touchPoints = points.map((p) => ({ id: p.id, ...this.toPage(p.x, p.y) }));
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
   /// A drag of (dx, dy) content points from (x, y), in steps a player's finger would make.
   async drag(x, y, dx, dy, input, steps = 12) {
     const start = this.toPage(x, y);
@@ -226,4 +244,4 @@ class Game {
   }
 }
 
-module.exports = { openBrowser, startServer, Game, repo, sleep };
+module.exports = { openBrowser, startServer, Game, repo, sleep, contentWidth };
