@@ -16,9 +16,11 @@ constexpr double kPressMs = 300, kDragMs = 900, kRestMs = 600;
 constexpr double kDragX = 80, kDragY = -30;
 constexpr double kIdleMs = 5000;
 constexpr double kTipRadius = 10;
-// The keys' and the stick's pictures stand this far above the ball (below it near the top of
-// the screen, where the console is), and this far in from the screen's sides.
-constexpr double kGlyphAbove = 56, kGlyphTopRoom = 70, kGlyphMargin = 64;
+// The keys' and the stick's pictures stand this far above the ball, this far in from the
+// screen's sides; they reach this far up and down from their centre.
+constexpr double kGlyphAbove = 56, kGlyphMargin = 64, kGlyphUp = 22, kGlyphDown = 38;
+// Clear of the console's toolbar, and of a message's lines.
+constexpr double kConsoleBottom = 50, kGlyphGap = 6;
 
 }  // namespace
 
@@ -83,9 +85,18 @@ void ShotHand::showStroke(engine::InputDevice device, double t, engine::Point ba
   m_finger->x = kDragX * k;
   m_finger->y = kDragY * k;
   m_finger->alpha = letGo ? 0.3 : 1;
-  double x = std::clamp(ball.x, kGlyphMargin, m_game.W - kGlyphMargin) - ball.x;
-  m_glyphs->placeAt(x, ball.y > kGlyphAbove + kGlyphTopRoom ? -kGlyphAbove : kGlyphAbove);
+  double x = std::clamp(ball.x, kGlyphMargin, m_game.W - kGlyphMargin);
+  m_glyphs->placeAt(x - ball.x, glyphY(ball) - ball.y);
   m_glyphs->show(device, k, letGo);
+}
+
+double ShotHand::glyphY(engine::Point ball) const {
+  // Above the ball, and above the lines of a message standing over it (the start titles, with
+  // the goals under them); below the ball when the console leaves no room up there.
+  double above = ball.y - kGlyphAbove;
+  if (auto top = m_game.message.shownTop(); top && *top < ball.y)
+    above = std::min(above, *top - kGlyphGap - kGlyphDown);
+  return above - kGlyphUp >= kConsoleBottom ? above : ball.y + kGlyphAbove;
 }
 
 }  // namespace zumbo

@@ -31,10 +31,13 @@ class ShotHand : public std::enable_shared_from_this<ShotHand> {
   bool isShown() const { return m_group && m_group->isVisible; }
   /// The device whose stroke is on show, while one is.
   engine::InputDevice shownFor() const { return m_shownFor; }
+  const ShotGlyphs& glyphs() const { return *m_glyphs; }
 
  private:
   void onFrame(double now);
   void showStroke(engine::InputDevice device, double t, engine::Point ball);
+  /// Where the keys' or the stick's picture stands, its centre's y on the screen.
+  double glyphY(engine::Point ball) const;
 
   Game& m_game;
   engine::GroupPtr m_group;
