@@ -37,15 +37,15 @@ std::string conflicts(const CommandLine& c) {
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine c;
   std::map<std::string, std::function<bool(const std::string&)>> valued = {
-      {"--level", [&](const std::string& v) { return bool(c.level = positive(v, 9999)); }},
-      {"--ticks", [&](const std::string& v) { return bool(c.ticks = positive(v, kMaxTicks)); }},
-      {"--scale", [&](const std::string& v) { return bool(c.scale = positive(v, 4)); }},
-      {"--record", [&](const std::string& v) { return !(c.record = v).empty(); }},
-      {"--replay", [&](const std::string& v) { return !(c.replay = v).empty(); }},
-      {"--events", [&](const std::string& v) { return !(c.events = v).empty(); }},
-      {"--screenshot", [&](const std::string& v) { return !(c.screenshot = v).empty(); }},
-      {"--resources", [&](const std::string& v) { return !(c.resources = v).empty(); }},
-      {"--documents", [&](const std::string& v) { return !(c.documents = v).empty(); }},
+      {"--level", [&c](const std::string& v) { return bool(c.level = positive(v, 9999)); }},
+      {"--ticks", [&c](const std::string& v) { return bool(c.ticks = positive(v, kMaxTicks)); }},
+      {"--scale", [&c](const std::string& v) { return bool(c.scale = positive(v, 4)); }},
+      {"--record", [&c](const std::string& v) { return !(c.record = v).empty(); }},
+      {"--replay", [&c](const std::string& v) { return !(c.replay = v).empty(); }},
+      {"--events", [&c](const std::string& v) { return !(c.events = v).empty(); }},
+      {"--screenshot", [&c](const std::string& v) { return !(c.screenshot = v).empty(); }},
+      {"--resources", [&c](const std::string& v) { return !(c.resources = v).empty(); }},
+      {"--documents", [&c](const std::string& v) { return !(c.documents = v).empty(); }},
   };
   std::map<std::string, bool*> switches = {
       {"--help", &c.help}, {"--version", &c.version}, {"--headless", &c.headless}};

@@ -40,7 +40,8 @@ GameRun::GameRun(GameRunOptions options) {
   m_game = std::make_unique<Game>(*m_engine, GameOptions{.seed = options.seed});
   if (options.scratchStore) m_game->store.writeWithoutSyncs();
   if (options.eventSink)
-    m_game->events = std::make_shared<EventLog>([this] { return m_tick; }, options.eventSink);
+    m_game->events =
+        std::make_shared<EventLog>([tick = m_tick] { return *tick; }, options.eventSink);
   m_session = std::make_unique<GameSession>(*m_game, options.level,
                                             options.deviceLog ? *options.deviceLog : m_noDeviceLog,
                                             options.drawAlerts);

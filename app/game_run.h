@@ -55,8 +55,8 @@ class GameRun {
   Game& game() { return *m_game; }
   GameSession& session() { return *m_session; }
   /// The tick that the event log stamps on what happens from now on.
-  void setTick(long long tick) { m_tick = tick; }
-  long long tick() const { return m_tick; }
+  void setTick(long long tick) { *m_tick = tick; }
+  long long tick() const { return *m_tick; }
 
   /// The SHA-256 of the file of the level started directly; none without a level or file.
   std::optional<std::string> levelHash() const;
@@ -68,7 +68,8 @@ class GameRun {
   std::unique_ptr<engine::Engine> m_engine;
   std::unique_ptr<Game> m_game;
   std::unique_ptr<GameSession> m_session;
-  long long m_tick = 0;
+  // Shared with the event log's clock, which may outlive the run.
+  std::shared_ptr<long long> m_tick = std::make_shared<long long>(0);
   std::ostream m_noDeviceLog{nullptr};  // writes nowhere
 };
 

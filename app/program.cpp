@@ -203,7 +203,7 @@ class Program {
       if (std::string why = versionRefusal(*m_replay); !why.empty()) return refuse(why);
     }
     if (!m_command.events.empty()) {
-      m_eventOutput = std::make_unique<EventOutput>(m_command.events);
+      m_eventOutput = std::make_shared<EventOutput>(m_command.events);
       if (!m_eventOutput->good())
         return refuse("cannot write the event log to " + m_command.events);
     }
@@ -241,7 +241,7 @@ class Program {
     if (m_replay && m_command.documents.empty()) options.documents.clear();
     if (dirs.documentsByDefault && !options.documents.empty()) moveFormerSaves(options.documents);
     if (m_eventOutput)
-      options.eventSink = [this](const std::string& line) { m_eventOutput->write(line); };
+      options.eventSink = [out = m_eventOutput](const std::string& line) { out->write(line); };
     // Standard output may carry the event log; then the start-up lines go beside it.
     options.deviceLog = &deviceLog();
     return options;
@@ -261,7 +261,7 @@ class Program {
     Replay header{.version = m_run->game().app_version, .seed = m_seed, .level = level(),
                   .alertsDrawn = true};
     if (auto hash = m_run->levelHash()) header.levelSha256 = *hash;
-    m_recorder = std::make_unique<ReplayRecorder>(m_run->engine(), m_command.record, header);
+    m_recorder = ReplayRecorder::create(m_run->engine(), m_command.record, header);
     if (m_recorder->good()) return true;
     std::cerr << "zumbo: cannot write the replay " << m_command.record << "\n";
     return false;
@@ -350,9 +350,9 @@ class Program {
 
   const CommandLine& m_command;
   std::optional<Replay> m_replay;
-  std::unique_ptr<EventOutput> m_eventOutput;
+  std::shared_ptr<EventOutput> m_eventOutput;  // the event log's sink holds it too
   std::unique_ptr<GameRun> m_run;
-  std::unique_ptr<ReplayRecorder> m_recorder;
+  std::shared_ptr<ReplayRecorder> m_recorder;
   std::uint64_t m_seed = 0;
   long long m_ticksBegun = 0;
   engine::DirectoryChoice m_dirs;

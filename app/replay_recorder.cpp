@@ -1,18 +1,27 @@
 #include "app/replay_recorder.h"
 
+#include "engine/system/while_alive.h"
+
 namespace zumbo {
 
-ReplayRecorder::ReplayRecorder(engine::Engine& engine, const std::string& path,
+std::shared_ptr<ReplayRecorder> ReplayRecorder::create(engine::Engine& engine,
+                                                       const std::string& path,
+                                                       const Replay& header) {
+  using engine::whileAlive;
+  auto recorder = std::make_shared<ReplayRecorder>(Token{}, engine, path, header);
+  engine.input().observeQueued(whileAlive(*recorder, &ReplayRecorder::onTouch),
+                               whileAlive(*recorder, &ReplayRecorder::onKey));
+  engine.input().observeQueuedAxes(whileAlive(*recorder, &ReplayRecorder::onAxis));
+  engine.system().onAlertAnswered(whileAlive(
+      *recorder,
+      [](ReplayRecorder& self, const engine::PendingAlert&, int button) { self.onAlert(button); }));
+  return recorder;
+}
+
+ReplayRecorder::ReplayRecorder(Token, engine::Engine& engine, const std::string& path,
                                const Replay& header)
     : m_engine(engine), m_out(path, std::ios::binary | std::ios::trunc) {
   m_out << writeReplayHeader(header) << std::flush;
-  engine.input().observeQueued(
-      [this](engine::TouchPhase phase, int id, double x, double y) { onTouch(phase, id, x, y); },
-      [this](const std::string& name, engine::KeyPhase phase) { onKey(name, phase); });
-  engine.input().observeQueuedAxes(
-      [this](const std::string& name, double value) { onAxis(name, value); });
-  engine.system().onAlertAnswered(
-      [this](const engine::PendingAlert&, int button) { onAlert(button); });
 }
 
 ReplayRecorder::~ReplayRecorder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/replay.h"
@@ -12,10 +13,16 @@ namespace zumbo {
 /// touch of every finger (by the game's number of the touch), each key, each alert answer and
 /// each loss of the window's focus with the tick it belongs to, and the end line when the run
 /// stops. Every line is flushed, so a run that crashes keeps what led there.
-class ReplayRecorder {
+class ReplayRecorder : public std::enable_shared_from_this<ReplayRecorder> {
+  struct Token {};
+
  public:
-  /// Starts recording into `path` with the header of `header` (its items are not written).
-  ReplayRecorder(engine::Engine& engine, const std::string& path, const Replay& header);
+  /// Starts recording into `path` with the header of `header` (its items are not written); the
+  /// engine tells the recorder what is queued through its weak handle.
+  static std::shared_ptr<ReplayRecorder> create(engine::Engine& engine, const std::string& path,
+                                                const Replay& header);
+  /// Use `create`.
+  ReplayRecorder(Token, engine::Engine& engine, const std::string& path, const Replay& header);
   /// Ends the recording, as finish() does.
   ~ReplayRecorder();
   ReplayRecorder(const ReplayRecorder&) = delete;

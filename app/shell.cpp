@@ -54,18 +54,8 @@ void Shell::start() {
   m_level = std::make_unique<Level>(
       game, LevelHooks{.on_level_ended = whileAlive(*this, &Shell::on_level_ended),
                        .show_pause_menu = whileAlive(*this, &Shell::show_pause_menu),
-                       .openStoryDialog = whileAlive(
-                           *this,
-                           [](Shell& shell, std::function<void()> onClosed) {
-                             shell.m_storyDialog = IntroDialog::open(
-                                 shell.m_game, std::move(onClosed),
-                                 [&game = shell.m_game](bool dimmed) {
-                                   dimRunningLevel(game, dimmed);
-                                 });
-                           }),
-                       .setLoadingText = whileAlive(*this, [](Shell& shell, int stage) {
-                         if (shell.m_menuBackground) shell.m_menuBackground->setLoadingText(stage);
-                       })});
+                       .openStoryDialog = whileAlive(*this, &Shell::openStoryDialog),
+                       .setLoadingText = whileAlive(*this, &Shell::setLoadingText)});
   m_focusRing = FocusRing::create(game);
   registerGameFonts(game.engine.display().fonts(), game.engine.system().resources());
   if (m_options.drawAlerts) m_alertBoards = AlertBoards::create(game);
@@ -84,6 +74,16 @@ void Shell::start() {
                                    kFirstMenuMs, whileAlive(*this, &Shell::onFirstMenuTimer)));
   m_timers.store("splash",
                  timers.performWithDelay(kSplashEndMs, whileAlive(*this, &Shell::removeSplash)));
+}
+
+void Shell::openStoryDialog(std::function<void()> onClosed) {
+  m_storyDialog = IntroDialog::open(m_game, std::move(onClosed), [&game = m_game](bool dimmed) {
+    dimRunningLevel(game, dimmed);
+  });
+}
+
+void Shell::setLoadingText(int stage) {
+  if (m_menuBackground) m_menuBackground->setLoadingText(stage);
 }
 
 // A player who turns to another window mid-level finds the level paused on return: by the
@@ -131,7 +131,7 @@ void Shell::startAtLevel(int n) {
   m_timers.cancelAll();
   removeSplash();
   startSounds();
-  if (m_level->load_level(n)) return;
+  if (loadLevel(n)) return;
   engine::print_debug::print_d("shell: level " + std::to_string(n) +
                                " did not load; the main menu instead");
   show_main_menu();
@@ -149,7 +149,7 @@ void Shell::onLevelNotLoaded(int n) {
   engine::warnings::warn("level " + std::to_string(n) + " could not be loaded");
   if (m_game.events) m_game.events->write("level_not_loaded", {{"level", n}});
   m_notice->show("LEVEL " + std::to_string(n) + " CANNOT BE PLAYED",
-                "Its file is missing or damaged.");
+                 "Its file is missing or damaged.");
   if (m_menuBackground) m_menuBackground->hideLoading();
   // A level left from its pause menu is gone: the selector's close leads to the main menu.
   if (m_game.previous_scene == "pause_menu") m_game.previous_scene = "main_menu";
@@ -210,13 +210,13 @@ void Shell::callback_main_menu(int code) {
 
 void Shell::askToExit() {
   if (m_exitAlert) return;  // one question at a time, however often the key is pressed
-  m_exitAlert = showNativeAlert(
-      m_game, "Exit ZUMBO", "Are you sure you want to exit?", {"Yes", "No"},
-      engine::whileAlive(*this, [](Shell& shell, const engine::AlertEvent& answer) {
-        shell.m_exitAlert = 0;
-        if (answer.action == "clicked" && answer.index == 1)
-          shell.m_game.engine.system().requestExit();
-      }));
+  m_exitAlert = showNativeAlert(m_game, "Exit ZUMBO", "Are you sure you want to exit?",
+                                {"Yes", "No"}, engine::whileAlive(*this, &Shell::onExitAnswer));
+}
+
+void Shell::onExitAnswer(const engine::AlertEvent& answer) {
+  m_exitAlert = 0;
+  if (answer.action == "clicked" && answer.index == 1) m_game.engine.system().requestExit();
 }
 
 void Shell::showLevelSelector(SlideDirection direction) {
@@ -357,17 +357,32 @@ void Shell::switch_level(int n) {
   m_menuBackground->showLoading();
   m_menuBackground->setLoadingText(kLoadingStage);
   m_levelSwitchPending = true;
-  m_timers.store(
-      "switch_level",
-      m_game.engine.timers().performWithDelay(kLevelSwitchMs,
-                                              engine::whileAlive(*this, [n](Shell& shell) {
-                                                shell.m_levelSwitchPending = false;
-                                                if (!shell.m_level->load_level(n)) {
-                                                  shell.onLevelNotLoaded(n);
-                                                  return;
-                                                }
-                                                shell.m_menuBackground.reset();
-                                              })));
+  m_timers.store("switch_level",
+                 m_game.engine.timers().performWithDelay(
+                     kLevelSwitchMs,
+                     engine::whileAlive(*this, [n](Shell& shell) { shell.loadSwitchedLevel(n); })));
+}
+
+void Shell::loadSwitchedLevel(int n) {
+  m_levelSwitchPending = false;
+  if (!loadLevel(n)) {
+    onLevelNotLoaded(n);
+    return;
+  }
+  m_menuBackground.reset();
+}
+
+// Every level shows the same atlas, ball, console and explosions: the last level's pictures are
+// kept until the next one has found those they share, rather than decoded and made into
+// textures again.
+bool Shell::loadLevel(int n) {
+  engine::KeptPictures pictures;
+  engine::Display& display = m_game.engine.display();
+  display.onBitmapLoaded([&pictures](const engine::BitmapPtr& bitmap) { pictures.keep(bitmap); });
+  bool loaded = m_level->load_level(n);
+  display.onBitmapLoaded({});
+  m_levelPictures = std::move(pictures);
+  return loaded;
 }
 
 void Shell::on_level_ended() {

@@ -93,6 +93,7 @@ class Shell : public std::enable_shared_from_this<Shell> {
   void removeSplash();
   void startSounds();
   void ensureMenuBackground();
+  bool loadLevel(int n);
   void leaveCurrentScreen(double time = Screen::kSlideMs,
                           SlideDirection direction = SlideDirection::Left);
   void showScreen(ScreenPtr screen, SlideDirection direction = SlideDirection::Left);
@@ -100,6 +101,9 @@ class Shell : public std::enable_shared_from_this<Shell> {
   void showLevelMenu();
   void showOptions(bool fromPauseMenu);
   void askToExit();
+  void onExitAnswer(const engine::AlertEvent& answer);
+  /// The end of `switch_level`'s wait: the level comes, or the selector says it cannot.
+  void loadSwitchedLevel(int n);
   bool onPlayKey(const engine::KeyEvent& event);
   /// The buttons the keys reach now: the story's, else the screen's; none in play.
   engine::Group* focusLayer() const;
@@ -108,6 +112,9 @@ class Shell : public std::enable_shared_from_this<Shell> {
   void dimLevel(bool dimmed);
   void onSaveFailed(const std::string& file);
   void pauseOnFocusLoss();
+  /// The level's hooks: the story dialog over level 1, the loading sign's stage.
+  void openStoryDialog(std::function<void()> onClosed);
+  void setLoadingText(int stage);
   void onLevelNotLoaded(int n);
 
   Game& m_game;
@@ -118,6 +125,7 @@ class Shell : public std::enable_shared_from_this<Shell> {
   std::unique_ptr<MenuBackground> m_menuBackground;
   // The menu background's and the result board's pictures: every level's end shows them again.
   engine::KeptPictures m_keptPictures;
+  engine::KeptPictures m_levelPictures;  // the last level's, until the next has loaded
   bool m_lastLevelFinished = false;
   engine::Sound m_menuMusic;
   std::vector<std::shared_ptr<engine::Image>> m_splash;

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "game/game.h"
 #include "ball/player.h"
+#include "engine/system/while_alive.h"
+#include "game/game.h"
 
 namespace zumbo {
 
@@ -21,13 +22,20 @@ bool isAimingKey(PlayKey key) {
 
 }  // namespace
 
-AimControls::AimControls(Game& game, std::weak_ptr<Player> player)
-    : m_game(game), m_player(std::move(player)) {
+std::shared_ptr<AimControls> AimControls::create(Game& game, std::weak_ptr<Player> player) {
+  auto controls = std::make_shared<AimControls>(Token{}, game, std::move(player));
   auto& input = game.engine.input();
-  m_keyListener = input.addKeyListener([this](const engine::KeyEvent& e) { return onKey(e); });
-  m_axisListener = input.addAxisListener([this](const engine::AxisEvent& e) { onAxis(e); });
-  m_frameListener = game.engine.frameListeners().add([this](const engine::FrameEvent&) { onFrame(); });
+  controls->m_keyListener =
+      input.addKeyListener(engine::whileAlive(*controls, &AimControls::onKey));
+  controls->m_axisListener =
+      input.addAxisListener(engine::whileAlive(*controls, &AimControls::onAxis));
+  controls->m_frameListener =
+      game.engine.frameListeners().add(engine::whileAlive(*controls, &AimControls::onFrame));
+  return controls;
 }
+
+AimControls::AimControls(Token, Game& game, std::weak_ptr<Player> player)
+    : m_game(game), m_player(std::move(player)) {}
 
 AimControls::~AimControls() {
   auto& input = m_game.engine.input();

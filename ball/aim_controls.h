@@ -19,9 +19,14 @@ class Player;
 /// the power-up keys). Each change shows
 /// the arrow, glow and read-out of the drag it stands for; the shot is that drag. Acts only
 /// while a level is on screen and the ball takes a drag. One per ball.
-class AimControls {
+class AimControls : public std::enable_shared_from_this<AimControls> {
+  struct Token {};
+
  public:
-  AimControls(Game& game, std::weak_ptr<Player> player);
+  /// The controls of `player`, listening from now through their weak handle.
+  static std::shared_ptr<AimControls> create(Game& game, std::weak_ptr<Player> player);
+  /// Use `create`.
+  AimControls(Token, Game& game, std::weak_ptr<Player> player);
   ~AimControls();
   AimControls(const AimControls&) = delete;
   AimControls& operator=(const AimControls&) = delete;

@@ -131,8 +131,9 @@ void Player::buildSpriteSets() {
   };
   for (const auto& sequence : kFaceSequences) {
     std::string module = std::string("spr_ani_face_") + sequence.name;
-    m_faceSets[sequence.name] = makeSet(module, "spr_ball_ani_face.png", sequence.name,
-                                        [&](int frames) { return sequence.frameMs * frames; });
+    m_faceSets[sequence.name] =
+        makeSet(module, "spr_ball_ani_face.png", sequence.name,
+                [&sequence](int frames) { return sequence.frameMs * frames; });
   }
   m_smokeSet = makeSet("spr_ani_smoke_trail", "spr_ani_smoke_trail.png", "smoke_trail",
                        [](int) { return kSmokeMs; });
@@ -160,7 +161,7 @@ void Player::startListeners() {
     auto self = weak.lock();
     return self ? self->onStopTap(event) : false;
   });
-  m_aimControls = std::make_unique<AimControls>(m_game, weak);
+  m_aimControls = AimControls::create(m_game, weak);
 }
 
 engine::Body* Player::body() const {

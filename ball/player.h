@@ -264,7 +264,7 @@ class Player : public std::enable_shared_from_this<Player>, public BallEffects {
   engine::ListenerId m_overlayListener = 0;
   engine::ListenerId m_particleListener = 0;
   engine::ListenerId m_collisionListener = 0;
-  std::unique_ptr<AimControls> m_aimControls;
+  std::shared_ptr<AimControls> m_aimControls;
 
   bool m_aiming = false;
   /// The read-outs and mode of the gesture whose force is about to be applied.

@@ -113,6 +113,16 @@ void Message::removeMessageExt() {
   m_lines->ext.remove();
 }
 
+std::optional<double> Message::shownTop() const {
+  std::optional<double> top;
+  for (const Line* line : {&m_lines->main, &m_lines->ext}) {
+    if (!line->shown() || !line->panel->isVisible) continue;
+    double edge = line->panel->y - kPanelHeight / 2;
+    if (!top || edge < *top) top = edge;
+  }
+  return top;
+}
+
 bool Message::isMessageShown() const {
   return m_lines->main.shown();
 }

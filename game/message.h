@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/display.h"
@@ -45,6 +46,8 @@ class Message {
   bool isMessageShown() const;
   /// True while the second line is shown.
   bool isMessageExtShown() const;
+  /// The top edge of the highest line that shows a text, in content points; none without one.
+  std::optional<double> shownTop() const;
 
  private:
   struct Line;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include "engine/display/group.h"
 #include "engine/time/stash.h"
 #include "game/levels.h"
@@ -11,9 +12,14 @@ class Game;
 /// The card under the start titles (their main line centred at `titleY`) of a level that names what its three stars ask
 /// (the time, no power-up, no lost ball). It takes no touch: it fades by itself after a few
 /// seconds, or as soon as the player aims, so play goes on beneath it as without it.
-class GoalsCard {
+class GoalsCard : public std::enable_shared_from_this<GoalsCard> {
+  struct Token {};
+
  public:
-  GoalsCard(Game& game, const LevelRecord& row, double titleY);
+  /// Watches the play each frame through its weak handle.
+  static std::shared_ptr<GoalsCard> create(Game& game, const LevelRecord& row, double titleY);
+  /// Use `create`.
+  GoalsCard(Token, Game& game, const LevelRecord& row, double titleY);
   ~GoalsCard();
   GoalsCard(const GoalsCard&) = delete;
   GoalsCard& operator=(const GoalsCard&) = delete;
@@ -22,6 +28,7 @@ class GoalsCard {
   const engine::GroupPtr& group() const { return m_group; }
 
  private:
+  void onFrame(double now);
   void fadeOut();
   void remove();
 
@@ -30,6 +37,7 @@ class GoalsCard {
   engine::ListenerId m_frameListener = 0;
   engine::TransitionStash m_fade;
   bool m_fading = false;
+  double m_shownSince = -1;  // the clock at the first frame it was on show
 };
 
 }  // namespace zumbo

@@ -11,10 +11,12 @@
 #include "console/console.h"
 #include "effects/effects.h"
 #include "engine/system/print_debug.h"
+#include "engine/system/while_alive.h"
 #include "level/black_frame.h"
 #include "level/camera_rules.h"
 #include "level/companions.h"
 #include "level/drawing_order.h"
+#include "level/level_decoration.h"
 #include "level/parallax_strips.h"
 #include "objects/crate.h"
 #include "objects/ice_block.h"
@@ -93,6 +95,7 @@ bool Level::load_level(int n) {
   prepareCrates(m_game);
   readWorldSize();
   m_layers.build(m_game, record.bg_images, m_game.world_W, m_game.world_H);
+  decorateLevel(m_game, record, n, m_layers, m_decorationArt);
   setLoadingText(4);
   buildParallaxStrips(m_game, record.parallax);
   if (!m_game.parallax.empty()) startParallaxScroll();
@@ -105,10 +108,10 @@ bool Level::load_level(int n) {
   startWeather(m_game, record);
   placeInitialView();
   m_camera->start();
-  makeConsole(m_game, [this, load = std::weak_ptr<int>(m_loadToken)] {
-    if (!load.expired() && m_hooks.show_pause_menu) m_hooks.show_pause_menu();
-  });
-  m_guides = std::make_unique<LevelGuides>(m_game, *m_camera);
+  makeConsole(m_game, engine::whileAlive(thisLoad(), [](Level& level) {
+                if (level.m_hooks.show_pause_menu) level.m_hooks.show_pause_menu();
+              }));
+  m_guides = LevelGuides::create(m_game, *m_camera);
   startLevel(n, record);
   m_game.music = Music::create(m_game, n);
   logStart(n);
@@ -169,10 +172,12 @@ void Level::handOverTeleport() {
                           m_game.ts->spriteWithUniqueName("teleport"));
 }
 
+std::weak_ptr<Level> Level::thisLoad() {
+  return std::shared_ptr<Level>(m_loadToken, this);
+}
+
 std::function<void()> Level::whileLoaded(void (Level::*act)()) {
-  return [this, load = std::weak_ptr<int>(m_loadToken), act] {
-    if (!load.expired()) (this->*act)();
-  };
+  return engine::whileAlive(thisLoad(), act);
 }
 
 void Level::endLevel() {
@@ -205,13 +210,11 @@ void Level::startLevel(int n, const LevelRecord& record) {
 
 void Level::openStory(const LevelRecord& record) {
   pauseLevel();
-  std::weak_ptr<int> load = m_loadToken;
-  auto onClosed = [this, load, &record] {
-    // The level may have been torn down (or another loaded) while the dialog was open.
-    if (load.expired()) return;
-    resumeLevel();
-    showTitles(record);
-  };
+  // The level may have been torn down (or another loaded) while the dialog was open.
+  auto onClosed = engine::whileAlive(thisLoad(), [&record](Level& level) {
+    level.resumeLevel();
+    level.showTitles(record);
+  });
   if (m_hooks.openStoryDialog)
     m_hooks.openStoryDialog(onClosed);
   else

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/levels.h"
 #include "level/background_layers.h"
+#include "level/backdrop_painter.h"
 #include "level/camera.h"
 #include "level/level_guides.h"
 
@@ -77,6 +78,9 @@ class Level {
   /// `act` for a callback of the running load: it acts only while that load stands (the load
   /// token is a weak handle to it; unloading or destroying the level drops it).
   std::function<void()> whileLoaded(void (Level::*act)());
+  /// A weak handle to the level that expires with the running load (it shares the load
+  /// token's count): what the load's callbacks reach the level through.
+  std::weak_ptr<Level> thisLoad();
   void placeInitialView();
   void destroyBall();
   void startLevel(int n, const LevelRecord& record);
@@ -91,11 +95,12 @@ class Level {
   LevelHooks m_hooks;
   std::span<const LevelRecord> m_table;
   BackgroundLayers m_layers;
+  DecorationArt m_decorationArt;
   std::shared_ptr<Camera> m_camera;
   engine::GroupPtr m_smokeTrail;
   std::shared_ptr<Teleport> m_teleport;
   engine::ListenerId m_parallaxListener = 0;
-  std::unique_ptr<LevelGuides> m_guides;
+  std::shared_ptr<LevelGuides> m_guides;
   bool m_running = false;
   // Lives as long as one load: a callback of a load that is gone (a story dialog closed after
   // its level, an end reported late) does nothing.

@@ -1,5 +1,6 @@
 #include "level/level_guides.h"
 
+#include "engine/system/while_alive.h"
 #include "game/game.h"
 #include "level/camera.h"
 
@@ -17,8 +18,16 @@ constexpr DeviceWords kHintWords{.touch = "Drag the sky to look around the level
 
 }  // namespace
 
-LevelGuides::LevelGuides(Game& game, const Camera& camera)
-    : m_game(game), m_camera(camera), m_arrows(game), m_trail(game), m_glow(game) {
+std::shared_ptr<LevelGuides> LevelGuides::create(Game& game, const Camera& camera) {
+  return std::make_shared<LevelGuides>(Token{}, game, camera);
+}
+
+LevelGuides::LevelGuides(Token, Game& game, const Camera& camera)
+    : m_game(game),
+      m_camera(camera),
+      m_arrows(OffscreenArrows::create(game)),
+      m_trail(ShotTrail::create(game)),
+      m_glow(ReadyGlow::create(game)) {
   // What earlier runs of the game stored, with what this one has learnt since.
   m_game.learnt = m_game.learnt | m_game.store.playMemory().learnt;
 }
@@ -28,8 +37,8 @@ LevelGuides::~LevelGuides() {
 }
 
 void LevelGuides::showGoals(const LevelRecord& row, int level, double titleY) {
-  m_card = std::make_unique<GoalsCard>(m_game, row, titleY);
-  if (level == kFirstLevel && !m_hand) m_hand = std::make_unique<ShotHand>(m_game);
+  m_card = GoalsCard::create(m_game, row, titleY);
+  if (level == kFirstLevel && !m_hand) m_hand = ShotHand::create(m_game);
   bool largerThanTheScreen = m_game.world_W > m_game.W || m_game.world_H > m_game.H;
   bool learnt = m_game.learnt.view_drag || m_camera.hasDraggedView();
   if (largerThanTheScreen && !learnt && !m_dragHint) makeDragHint();
@@ -42,13 +51,16 @@ void LevelGuides::makeDragHint() {
   m_dragHint->y = m_game.H - kHintAbove;
   m_dragHint->isVisible = false;
   m_dragHintWords = DeviceHint::create(m_game, *m_dragHint, kHintWords);
-  m_hintListener =
-      m_game.engine.frameListeners().add([this, born = -1.0](const engine::FrameEvent& e) mutable {
-        if (born < 0) born = e.time;
-        double age = e.time - born;
-        if (m_camera.hasDraggedView() || age >= kHintUntilMs) return removeDragHint();
-        m_dragHint->isVisible = age >= kHintFromMs && !m_game.game_paused;
-      });
+  m_hintSince = -1;
+  m_hintListener = m_game.engine.frameListeners().add(engine::whileAlive(
+      *this, [](LevelGuides& self, const engine::FrameEvent& e) { self.showDragHint(e.time); }));
+}
+
+void LevelGuides::showDragHint(double now) {
+  if (m_hintSince < 0) m_hintSince = now;
+  double age = now - m_hintSince;
+  if (m_camera.hasDraggedView() || age >= kHintUntilMs) return removeDragHint();
+  m_dragHint->isVisible = age >= kHintFromMs && !m_game.game_paused;
 }
 
 void LevelGuides::removeDragHint() {

@@ -23,9 +23,14 @@ class Game;
 /// view drags (by finger, keys or stick) until the player has dragged it once; hints name the
 /// device the player pressed last. None takes a touch, so play is the same with them as
 /// without.
-class LevelGuides {
+class LevelGuides : public std::enable_shared_from_this<LevelGuides> {
+  struct Token {};
+
  public:
-  LevelGuides(Game& game, const Camera& camera);
+  /// The guides of a level starting now; their callbacks reach them through their weak handles.
+  static std::shared_ptr<LevelGuides> create(Game& game, const Camera& camera);
+  /// Use `create`.
+  LevelGuides(Token, Game& game, const Camera& camera);
   ~LevelGuides();
   LevelGuides(const LevelGuides&) = delete;
   LevelGuides& operator=(const LevelGuides&) = delete;
@@ -36,9 +41,9 @@ class LevelGuides {
   void showGoals(const LevelRecord& row, int level, double titleY);
 
   const GoalsCard* goalsCard() const { return m_card.get(); }
-  OffscreenArrows& arrows() { return m_arrows; }
-  const ShotTrail& shotTrail() const { return m_trail; }
-  const ReadyGlow& readyGlow() const { return m_glow; }
+  OffscreenArrows& arrows() { return *m_arrows; }
+  const ShotTrail& shotTrail() const { return *m_trail; }
+  const ReadyGlow& readyGlow() const { return *m_glow; }
   /// The hand that teaches the shot; only on the first level.
   const ShotHand* shotHand() const { return m_hand.get(); }
   /// The drag hint, while it is there (shown or waiting for its time).
@@ -48,17 +53,19 @@ class LevelGuides {
 
  private:
   void makeDragHint();
+  void showDragHint(double now);
   void removeDragHint();
 
   Game& m_game;
   const Camera& m_camera;
-  OffscreenArrows m_arrows;
-  ShotTrail m_trail;
-  ReadyGlow m_glow;
-  std::unique_ptr<GoalsCard> m_card;
-  std::unique_ptr<ShotHand> m_hand;
+  std::shared_ptr<OffscreenArrows> m_arrows;
+  std::shared_ptr<ShotTrail> m_trail;
+  std::shared_ptr<ReadyGlow> m_glow;
+  std::shared_ptr<GoalsCard> m_card;
+  std::shared_ptr<ShotHand> m_hand;
   engine::GroupPtr m_dragHint;
   std::shared_ptr<DeviceHint> m_dragHintWords;
+  double m_hintSince = -1;  // the clock at the drag hint's first frame
   engine::ListenerId m_hintListener = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "ball/teleport.h"
 #include "console/hud_layout.h"
+#include "engine/system/while_alive.h"
 #include "game/game.h"
 #include "game/images.h"
 #include "engine/text/anchored_text.h"
@@ -33,11 +34,15 @@ bool isNear(engine::Point p, double width, double height) {
 
 }  // namespace
 
-OffscreenArrows::OffscreenArrows(Game& game)
-    : m_game(game), m_layer(game.engine.display().newGroup()) {
-  m_frameListener =
-      game.engine.frameListeners().add([this](const engine::FrameEvent&) { update(); });
+std::shared_ptr<OffscreenArrows> OffscreenArrows::create(Game& game) {
+  auto arrows = std::make_shared<OffscreenArrows>(Token{}, game);
+  arrows->m_frameListener =
+      game.engine.frameListeners().add(engine::whileAlive(*arrows, &OffscreenArrows::update));
+  return arrows;
 }
+
+OffscreenArrows::OffscreenArrows(Token, Game& game)
+    : m_game(game), m_layer(game.engine.display().newGroup()) {}
 
 OffscreenArrows::~OffscreenArrows() {
   m_game.engine.frameListeners().remove(m_frameListener);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,9 +14,14 @@ class Game;
 /// Marks at the screen's edge that point to what the player must still reach out of view (each
 /// star not yet taken, the teleport once it is open) and, in red, to the beasts just beyond the
 /// view, where a shot may land. Placed every frame; they take no touch.
-class OffscreenArrows {
+class OffscreenArrows : public std::enable_shared_from_this<OffscreenArrows> {
+  struct Token {};
+
  public:
-  explicit OffscreenArrows(Game& game);
+  /// Placed each frame through its weak handle.
+  static std::shared_ptr<OffscreenArrows> create(Game& game);
+  /// Use `create`.
+  OffscreenArrows(Token, Game& game);
   ~OffscreenArrows();
   OffscreenArrows(const OffscreenArrows&) = delete;
   OffscreenArrows& operator=(const OffscreenArrows&) = delete;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/system/while_alive.h"
 #include "level/ball_waiting.h"
 
 namespace zumbo {
@@ -14,14 +15,19 @@ constexpr double kLeastAlpha = 0.35, kMostAlpha = 0.85;
 
 }  // namespace
 
-ReadyGlow::ReadyGlow(Game& game)
+std::shared_ptr<ReadyGlow> ReadyGlow::create(Game& game) {
+  auto glow = std::make_shared<ReadyGlow>(Token{}, game);
+  glow->m_listener = game.engine.frameListeners().add(engine::whileAlive(
+      *glow, [](ReadyGlow& self, const engine::FrameEvent& e) { self.onFrame(e.time); }));
+  return glow;
+}
+
+ReadyGlow::ReadyGlow(Token, Game& game)
     : m_game(game), m_ring(game.engine.display().newCircle(nullptr, 0, 0, kRadius)) {
   m_ring->fillColor = {1, 1, 1, 0};
   m_ring->strokeColor = {1, 0.95, 0.55, 1};
   m_ring->strokeWidth = 3.5;
   m_ring->isVisible = false;
-  m_listener = game.engine.frameListeners().add(
-      [this](const engine::FrameEvent& e) { onFrame(e.time); });
 }
 
 ReadyGlow::~ReadyGlow() {

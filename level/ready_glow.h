@@ -10,9 +10,14 @@ class Game;
 
 /// A soft ring that pulses around the ball whenever it can be shot: at rest, not aimed and not
 /// in flight, in a running level. It tells a player that a drag from the ball works now.
-class ReadyGlow {
+class ReadyGlow : public std::enable_shared_from_this<ReadyGlow> {
+  struct Token {};
+
  public:
-  explicit ReadyGlow(Game& game);
+  /// Follows the ball each frame through its weak handle.
+  static std::shared_ptr<ReadyGlow> create(Game& game);
+  /// Use `create`.
+  ReadyGlow(Token, Game& game);
   ~ReadyGlow();
   ReadyGlow(const ReadyGlow&) = delete;
   ReadyGlow& operator=(const ReadyGlow&) = delete;

@@ -8,7 +8,7 @@ namespace zumbo {
 
 namespace {
 
-constexpr double kCap = 16, kCapGap = 2, kCaptionY = 29, kCaptionSize = 9;
+constexpr double kCap = 16, kCapGap = 2, kRim = 1.5, kCaptionY = 29, kCaptionSize = 9;
 constexpr double kStickX = -20, kStickY = 4, kRing = 13, kKnob = 7, kLean = 6;
 constexpr double kButtonX = 20, kButton = 10;
 constexpr int kPressesPerStroke = 6;
@@ -42,10 +42,8 @@ void ShotGlyphs::drawKeys(engine::Display& display) {
 
 void ShotGlyphs::drawPad(engine::Display& display) {
   newPlate(display, *m_pad, -42, -16, 84, 54);
-  auto ring = display.newCircle(m_pad.get(), kStickX, kStickY, kRing);
-  ring->fillColor = {0.25, 0.25, 0.3, 1};
-  ring->strokeColor = {1, 1, 1, 1};
-  ring->strokeWidth = 1.5;
+  display.newCircle(m_pad.get(), kStickX, kStickY, kRing)->fillColor = {1, 1, 1, 1};
+  display.newCircle(m_pad.get(), kStickX, kStickY, kRing - kRim)->fillColor = {0.25, 0.25, 0.3, 1};
   m_knob = display.newGroup(m_pad.get());
   auto knob = display.newCircle(m_knob.get(), 0, 0, kKnob);
   knob->fillColor = {0.85, 0.85, 0.9, 1};
@@ -66,10 +64,12 @@ ShotGlyphs::Cap ShotGlyphs::newCap(engine::Display& display, const char* label, 
   Cap cap{display.newGroup(m_keys.get()), nullptr};
   cap.group->x = x;
   cap.group->y = y;
-  cap.face = display.newRect(cap.group.get(), -width / 2, -kCap / 2, width, kCap);
+  // The rim as a dark cap under the face: crisp at every scale.
+  auto rim = display.newRect(cap.group.get(), -width / 2, -kCap / 2, width, kCap);
+  rim->fillColor = kInk;
+  cap.face = display.newRect(cap.group.get(), -width / 2 + kRim, -kCap / 2 + kRim, width - 2 * kRim,
+                             kCap - 2 * kRim);
   cap.face->fillColor = kCapFace;
-  cap.face->strokeColor = kInk;
-  cap.face->strokeWidth = 1.5;
   engine::newAnchoredText(display, {.text = label,
                                     .font = engine::FontLibrary::kSystemBold,
                                     .size = labelSize,
@@ -97,7 +97,6 @@ void ShotGlyphs::newCaption(engine::Display& display, engine::Group& picture, co
 
 void ShotGlyphs::press(Cap& cap, bool down) {
   cap.face->fillColor = down ? kPressed : kCapFace;
-  cap.face->y = down ? 1 : 0;  // a pressed key sinks a little
 }
 
 void ShotGlyphs::show(engine::InputDevice device, double aimed, bool shooting) {

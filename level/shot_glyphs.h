@@ -23,6 +23,10 @@ class ShotGlyphs {
   void placeAt(double x, double y);
   bool keysShown() const { return m_keys->isVisible; }
   bool padShown() const { return m_pad->isVisible; }
+  /// The picture of the keys (`Keyboard`) or of the controller (else).
+  const engine::Group& picture(engine::InputDevice device) const {
+    return device == engine::InputDevice::Keyboard ? *m_keys : *m_pad;
+  }
 
  private:
   struct Cap {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/system/while_alive.h"
 #include "game/game.h"
 #include "level/ball_waiting.h"
 
@@ -15,13 +16,22 @@ constexpr double kPressMs = 300, kDragMs = 900, kRestMs = 600;
 constexpr double kDragX = 80, kDragY = -30;
 constexpr double kIdleMs = 5000;
 constexpr double kTipRadius = 10;
-// The keys' and the stick's pictures stand this far above the ball (below it near the top of
-// the screen, where the console is), and this far in from the screen's sides.
-constexpr double kGlyphAbove = 56, kGlyphTopRoom = 70, kGlyphMargin = 64;
+// The keys' and the stick's pictures stand this far above the ball, this far in from the
+// screen's sides; they reach this far up and down from their centre.
+constexpr double kGlyphAbove = 56, kGlyphMargin = 64, kGlyphUp = 22, kGlyphDown = 38;
+// Clear of the console's toolbar, and of a message's lines.
+constexpr double kConsoleBottom = 50, kGlyphGap = 6;
 
 }  // namespace
 
-ShotHand::ShotHand(Game& game) : m_game(game) {
+std::shared_ptr<ShotHand> ShotHand::create(Game& game) {
+  auto hand = std::make_shared<ShotHand>(Token{}, game);
+  hand->m_listener = game.engine.frameListeners().add(engine::whileAlive(
+      *hand, [](ShotHand& self, const engine::FrameEvent& e) { self.onFrame(e.time); }));
+  return hand;
+}
+
+ShotHand::ShotHand(Token, Game& game) : m_game(game) {
   auto& display = game.engine.display();
   m_group = display.newGroup();
   m_group->isVisible = false;
@@ -37,8 +47,6 @@ ShotHand::ShotHand(Game& game) : m_game(game) {
   tip->strokeWidth = 2;
   tip->alpha = 0.85;
   m_glyphs = std::make_unique<ShotGlyphs>(display, *m_group);
-  m_listener =
-      game.engine.frameListeners().add([this](const engine::FrameEvent& e) { onFrame(e.time); });
 }
 
 ShotHand::~ShotHand() {
@@ -77,9 +85,18 @@ void ShotHand::showStroke(engine::InputDevice device, double t, engine::Point ba
   m_finger->x = kDragX * k;
   m_finger->y = kDragY * k;
   m_finger->alpha = letGo ? 0.3 : 1;
-  double x = std::clamp(ball.x, kGlyphMargin, m_game.W - kGlyphMargin) - ball.x;
-  m_glyphs->placeAt(x, ball.y > kGlyphAbove + kGlyphTopRoom ? -kGlyphAbove : kGlyphAbove);
+  double x = std::clamp(ball.x, kGlyphMargin, m_game.W - kGlyphMargin);
+  m_glyphs->placeAt(x - ball.x, glyphY(ball) - ball.y);
   m_glyphs->show(device, k, letGo);
+}
+
+double ShotHand::glyphY(engine::Point ball) const {
+  // Above the ball, and above the lines of a message standing over it (the start titles, with
+  // the goals under them); below the ball when the console leaves no room up there.
+  double above = ball.y - kGlyphAbove;
+  if (auto top = m_game.message.shownTop(); top && *top < ball.y)
+    above = std::min(above, *top - kGlyphGap - kGlyphDown);
+  return above - kGlyphUp >= kConsoleBottom ? above : ball.y + kGlyphAbove;
 }
 
 }  // namespace zumbo

@@ -15,9 +15,14 @@ class Game;
 /// (`Game::learnt`), and again whenever the ball has waited a few seconds. A player who last
 /// pressed a key or a controller's button sees the keys or the stick that aim and shoot
 /// instead, playing the same stroke above the ball. It takes no touch.
-class ShotHand {
+class ShotHand : public std::enable_shared_from_this<ShotHand> {
+  struct Token {};
+
  public:
-  explicit ShotHand(Game& game);
+  /// Moves each frame through its weak handle.
+  static std::shared_ptr<ShotHand> create(Game& game);
+  /// Use `create`.
+  ShotHand(Token, Game& game);
   ~ShotHand();
   ShotHand(const ShotHand&) = delete;
   ShotHand& operator=(const ShotHand&) = delete;
@@ -26,10 +31,13 @@ class ShotHand {
   bool isShown() const { return m_group && m_group->isVisible; }
   /// The device whose stroke is on show, while one is.
   engine::InputDevice shownFor() const { return m_shownFor; }
+  const ShotGlyphs& glyphs() const { return *m_glyphs; }
 
  private:
   void onFrame(double now);
   void showStroke(engine::InputDevice device, double t, engine::Point ball);
+  /// Where the keys' or the stick's picture stands, its centre's y on the screen.
+  double glyphY(engine::Point ball) const;
 
   Game& m_game;
   engine::GroupPtr m_group;

@@ -1,6 +1,7 @@
 #include "level/shot_trail.h"
 
 #include "ball/player.h"
+#include "engine/system/while_alive.h"
 #include "game/game.h"
 
 namespace zumbo {
@@ -13,9 +14,14 @@ constexpr double kRadius = 2.5, kAlpha = 0.45;
 
 }  // namespace
 
-ShotTrail::ShotTrail(Game& game) : m_game(game) {
-  m_listener = game.engine.frameListeners().add([this](const engine::FrameEvent&) { onFrame(); });
+std::shared_ptr<ShotTrail> ShotTrail::create(Game& game) {
+  auto trail = std::make_shared<ShotTrail>(Token{}, game);
+  trail->m_listener =
+      game.engine.frameListeners().add(engine::whileAlive(*trail, &ShotTrail::onFrame));
+  return trail;
 }
+
+ShotTrail::ShotTrail(Token, Game& game) : m_game(game) {}
 
 ShotTrail::~ShotTrail() {
   m_game.engine.frameListeners().remove(m_listener);

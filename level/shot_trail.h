@@ -11,9 +11,14 @@ class Game;
 
 /// The path of the last shot, as faint dots in the world, kept until the next shot: a player
 /// aims a little higher or lower than last time.
-class ShotTrail {
+class ShotTrail : public std::enable_shared_from_this<ShotTrail> {
+  struct Token {};
+
  public:
-  explicit ShotTrail(Game& game);
+  /// Lays its dots each frame through its weak handle.
+  static std::shared_ptr<ShotTrail> create(Game& game);
+  /// Use `create`.
+  ShotTrail(Token, Game& game);
   ~ShotTrail();
   ShotTrail(const ShotTrail&) = delete;
   ShotTrail& operator=(const ShotTrail&) = delete;

@@ -73,7 +73,9 @@ void LevelSelector::addLevel(int level, const LevelProgress& progress) {
   options.font = kDisplayFont;
   options.size = kCaptionSize;
   options.offset = kCaptionOffset;
-  if (open) options.onRelease = whileShown(*this, [level](LevelSelector& selector) { selector.send(level); });
+  if (open)
+    options.onRelease =
+        whileShown(*this, [level](LevelSelector& selector) { selector.send(level); });
   level_buttons[level] = newButton(m_game, m_group.get(), std::move(options));
   // Only a level won once shows its row of stars, empty ones too: one never won shows none.
   if (level_selector_page::wasWon(progress))

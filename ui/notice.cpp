@@ -28,7 +28,6 @@ Notice::~Notice() {
 void Notice::show(const std::string& title, const std::string& detail) {
   remove();
   auto& display = m_game.engine.display();
-  auto& stage = m_game.engine.stage();
   m_group = display.newGroup();
   m_title = title;
   double left = (m_game.W - kWidth) / 2;
@@ -44,12 +43,15 @@ void Notice::show(const std::string& title, const std::string& detail) {
                                     .color = {1, 0.93, 0.8, 1},
                                     .parent = m_group.get()});
   // Screens that come later are put on top of the stage; the notice stays above them.
-  m_keepOnTop = m_game.engine.frameListeners().add(engine::whileAlive(*this, [&stage](Notice& notice) {
-    const engine::GroupPtr& group = notice.m_group;
-    if (group && !stage.children().empty() && stage.children().back() != group) group->toFront();
-  }));
+  m_keepOnTop = m_game.engine.frameListeners().add(engine::whileAlive(*this, &Notice::keepOnTop));
   m_timers.store("remove", m_game.engine.timers().performWithDelay(
                                kShownMs, engine::whileAlive(*this, &Notice::remove)));
+}
+
+void Notice::keepOnTop() {
+  auto& stage = m_game.engine.stage();
+  if (m_group && !stage.children().empty() && stage.children().back() != m_group)
+    m_group->toFront();
 }
 
 void Notice::remove() {

@@ -35,6 +35,7 @@ class Notice : public std::enable_shared_from_this<Notice> {
   const std::string& title() const { return m_title; }
 
  private:
+  void keepOnTop();
   void remove();
 
   Game& m_game;

@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/render/renderer_kind.h"
 
@@ -100,9 +103,9 @@ std::uint32_t fractionOf(std::int32_t fixedPoint) {
 void drawEdge(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
   for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
     const int x = walk.x >> 16, y = walk.y >> 16;  // arithmetic: rounds down below zero too
-    out[i] = source.look.onto(blend4(source.at(x, y), source.at(x + 1, y), source.at(x, y + 1),
-                                     source.at(x + 1, y + 1), fractionOf(walk.x),
-                                     fractionOf(walk.y)));
+    out[i] =
+        source.look.onto(blend4(source.at(x, y), source.at(x + 1, y), source.at(x, y + 1),
+                                source.at(x + 1, y + 1), fractionOf(walk.x), fractionOf(walk.y)));
   }
 }
 
@@ -135,25 +138,92 @@ std::uint32_t blend4Wide(const std::uint32_t* above, const std::uint32_t* below,
 #endif
 
 // Samples whose four neighbours all lie inside the picture.
-void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+void drawInsideNarrow(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
 #if defined(__SSE2__)
   const Modulation& m = source.look;
   const __m128i look = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(m.a), static_cast<short>(m.b),
                                      static_cast<short>(m.g), static_cast<short>(m.r));
 #endif
   for (int i = 0; i < count; ++i, walk.x += walk.dx, walk.y += walk.dy) {
-    const auto* p = reinterpret_cast<const std::uint32_t*>(source.pixels +
-                                                           (walk.y >> 16) * source.pitch) +
-                    (walk.x >> 16);
+    const auto* p =
+        reinterpret_cast<const std::uint32_t*>(source.pixels + (walk.y >> 16) * source.pitch) +
+        (walk.x >> 16);
     const auto* q = reinterpret_cast<const std::uint32_t*>(
-                        reinterpret_cast<const std::uint8_t*>(p) + source.pitch);
+        reinterpret_cast<const std::uint8_t*>(p) + source.pitch);
 #if defined(__SSE2__)
     out[i] = blend4Wide(p, q, fractionOf(walk.x), fractionOf(walk.y), look, m.argb);
 #else
-    out[i] = source.look.onto(blend4(p[0], p[1], q[0], q[1], fractionOf(walk.x),
-                                     fractionOf(walk.y)));
+    out[i] =
+        source.look.onto(blend4(p[0], p[1], q[0], q[1], fractionOf(walk.x), fractionOf(walk.y)));
 #endif
   }
+}
+
+#if defined(__x86_64__)
+// mix() on eight pairs of pixels.
+__attribute__((target("avx2"), always_inline)) inline __m256i mixWide(__m256i a, __m256i b,
+                                                                      __m256i f) {
+  const __m256i even = _mm256_set1_epi32(0x00ff00ff);
+  const __m256i g = _mm256_sub_epi32(_mm256_set1_epi32(256), f);
+  const __m256i lo = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(a, even), g),
+                                      _mm256_mullo_epi32(_mm256_and_si256(b, even), f));
+  const __m256i hi =
+      _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(a, 8), even), g),
+                       _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(b, 8), even), f));
+  return _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(lo, 8), even),
+                         _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(hi, 8), even), 8));
+}
+
+// Eight samples at once, each mixed as blend4 mixes it (two channels in each 32-bit lane's
+// halves), for a picture drawn without modulation (the menus' turning one): the same pixels
+// in half the time. (A modulated one, a fading cloud, measured no faster this way.)
+__attribute__((target("avx2"))) void drawInsideWide(const Source& source, RowWalk walk,
+                                                    std::uint32_t* out, int count) {
+  const auto* base = reinterpret_cast<const int*>(source.pixels);
+  const int stride = source.pitch / 4;
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i x = _mm256_add_epi32(_mm256_set1_epi32(walk.x),
+                               _mm256_mullo_epi32(lane, _mm256_set1_epi32(walk.dx)));
+  __m256i y = _mm256_add_epi32(_mm256_set1_epi32(walk.y),
+                               _mm256_mullo_epi32(lane, _mm256_set1_epi32(walk.dy)));
+  const __m256i stepX = _mm256_set1_epi32(8 * walk.dx), stepY = _mm256_set1_epi32(8 * walk.dy);
+  const __m256i byte = _mm256_set1_epi32(0xff), rows = _mm256_set1_epi32(stride);
+  const __m256i one = _mm256_set1_epi32(1);
+  const bool argb = source.look.argb;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), rows),
+                                        _mm256_srai_epi32(x, 16));
+    const __m256i below = _mm256_add_epi32(at, rows);
+    const __m256i p00 = _mm256_i32gather_epi32(base, at, 4);
+    const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, one), 4);
+    const __m256i p01 = _mm256_i32gather_epi32(base, below, 4);
+    const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(below, one), 4);
+    const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(x, 8), byte);
+    const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(y, 8), byte);
+    __m256i v = mixWide(mixWide(p00, p10, fx), mixWide(p01, p11, fx), fy);
+    if (argb)
+      v = _mm256_or_si256(_mm256_and_si256(v, _mm256_set1_epi32(static_cast<int>(0xff00ff00u))),
+                          _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(v, 16), byte),
+                                          _mm256_slli_epi32(_mm256_and_si256(v, byte), 16)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), v);
+    x = _mm256_add_epi32(x, stepX);
+    y = _mm256_add_epi32(y, stepY);
+  }
+  // The wide registers' upper halves cleared, or the narrow code after (SDL's too) is slowed.
+  _mm256_zeroupper();
+  RowWalk rest{walk.x + i * walk.dx, walk.y + i * walk.dy, walk.dx, walk.dy};
+  drawInsideNarrow(source, rest, out + i, count - i);
+}
+#endif
+
+void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
+#if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  const Modulation& m = source.look;
+  if (wide && (m.r & m.g & m.b & m.a) == 255) return drawInsideWide(source, walk, out, count);
+#endif
+  drawInsideNarrow(source, walk, out, count);
 }
 
 RowWalk advanced(RowWalk walk, int steps) {
@@ -230,8 +300,10 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   const double reachY = std::abs(hw * sn) + std::abs(hh * cs);
   Box box{std::max(0, static_cast<int>(std::floor((cx - reachX) * sx)) - 1),
           std::max(0, static_cast<int>(std::floor((cy - reachY) * sy)) - 1),
-          std::min(static_cast<int>(viewport.w * sx), static_cast<int>(std::ceil((cx + reachX) * sx)) + 1),
-          std::min(static_cast<int>(viewport.h * sy), static_cast<int>(std::ceil((cy + reachY) * sy)) + 1)};
+          std::min(static_cast<int>(viewport.w * sx),
+                   static_cast<int>(std::ceil((cx + reachX) * sx)) + 1),
+          std::min(static_cast<int>(viewport.h * sy),
+                   static_cast<int>(std::ceil((cy + reachY) * sy)) + 1)};
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
   if (w <= 0 || h <= 0) return true;  // nothing of it can be seen
   // A screen pixel's centre, turned back into the unturned target, as a place in the picture.
@@ -265,8 +337,7 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   auto [xh1, yh1] = place(box.x0 + 0.5, box.y1 - 0.5);
   const bool covers = copy.opaque && a == 255 &&
                       (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE) &&
-                      inside(x00, y00) && inside(x11, y11) && inside(x1h, y1h) &&
-                      inside(xh1, yh1);
+                      inside(x00, y00) && inside(x11, y11) && inside(x1h, y1h) && inside(xh1, yh1);
   const std::uint32_t format = covers ? targetFormat(renderer) : sameOrderFormat(renderer);
   SDL_Texture* texture = scratch(renderer, w, h, format);
   if (!texture) return false;
@@ -275,17 +346,19 @@ bool TurnedCopies::draw(SDL_Renderer* renderer, const PictureCopy& copy) {
   int pitch = 0;
   SDL_Rect area{0, 0, w, h};
   if (SDL_LockTexture(texture, &area, &locked, &pitch) != 0) return false;
-  const Source source{static_cast<const std::uint8_t*>(copy.pixels->pixels), copy.pixels->pitch,
-                      copy.from, {r, g, b, a, inArgbOrder(format)}};
+  const Source source{static_cast<const std::uint8_t*>(copy.pixels->pixels),
+                      copy.pixels->pitch,
+                      copy.from,
+                      {r, g, b, a, inArgbOrder(format)}};
   // Strip by strip down the box: a row across the screen turned through a large picture reads
   // from hundreds of its rows, more than the caches hold until the next row comes back to them.
   for (int left = 0; left < w; left += kStrip) {
     const int width = std::min(kStrip, w - left);
     for (int row = 0; row < h; ++row) {
-      auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
-                                                   row * pitch) + left;
-      RowWalk walk{fixed(x00 + row * (x01 - x00)), fixed(y00 + row * (y01 - y00)),
-                   fixed(x10 - x00), fixed(y10 - y00)};
+      auto* out =
+          reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + row * pitch) + left;
+      RowWalk walk{fixed(x00 + row * (x01 - x00)), fixed(y00 + row * (y01 - y00)), fixed(x10 - x00),
+                   fixed(y10 - y00)};
       drawRow(source, advanced(walk, left), out, width);
     }
   }

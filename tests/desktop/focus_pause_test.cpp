@@ -60,13 +60,14 @@ TEST_F(FocusPauseTest, ARecordedRunKeepsThePauseAndItsReplayPausesAtTheSameTick)
   m_shell->switch_level(2);
   advanceMs(400);
   {
-    ReplayRecorder recorder(m_rt.engine(), path, {.version = m_game.app_version, .seed = 1});
+    auto recorder =
+        ReplayRecorder::create(m_rt.engine(), path, {.version = m_game.app_version, .seed = 1});
     for (int tick = 0; tick < 5; ++tick) {
-      recorder.beforeTick();
+      recorder->beforeTick();
       if (tick == 2) m_rt.engine().focusLost();
       m_rt.ticks(1);
     }
-    recorder.finish();
+    recorder->finish();
   }
   EXPECT_EQ(scene(), "pause_menu");
   std::ifstream in(path);

@@ -26,10 +26,10 @@ TEST(RecordedRun, FromTheLaunchThroughTheMenusAndAWinPlaysBackToTheSameEvents) {
   std::vector<std::string> played;
   {
     PlayedGame game;
-    ReplayRecorder recorder(game.m_rt.engine(), file,
-                            {.version = std::string(kAppVersion), .seed = 1});
-    ASSERT_TRUE(recorder.good());
-    game.beforeTick = [&recorder] { recorder.beforeTick(); };
+    auto recorder = ReplayRecorder::create(game.m_rt.engine(), file,
+                                           {.version = std::string(kAppVersion), .seed = 1});
+    ASSERT_TRUE(recorder->good());
+    game.beforeTick = [&recorder] { recorder->beforeTick(); };
     game.launchToTheMainMenu();
     ASSERT_TRUE(game.press("OPTIONS"));
     ASSERT_TRUE(game.press("menu_ico_minus_1-1.png"));
@@ -39,7 +39,7 @@ TEST(RecordedRun, FromTheLaunchThroughTheMenusAndAWinPlaysBackToTheSameEvents) {
     game.shoot(60, -60);
     game.advanceMs(3000);
     game.back();
-    recorder.finish();
+    recorder->finish();
     played = game.m_game.events->lines();
     EXPECT_EQ(game.events("level_end").size(), 1u);
     EXPECT_EQ(game.events("level_start").size(), 2u);
@@ -63,9 +63,9 @@ TEST(RecordedRun, TwoFingersAtOncePlayBackAsTheyWereTouched) {
   std::vector<std::string> played;
   {
     PlayedGame game;
-    ReplayRecorder recorder(game.m_rt.engine(), file,
-                            {.version = std::string(kAppVersion), .seed = 1});
-    game.beforeTick = [&recorder] { recorder.beforeTick(); };
+    auto recorder = ReplayRecorder::create(game.m_rt.engine(), file,
+                                           {.version = std::string(kAppVersion), .seed = 1});
+    game.beforeTick = [&recorder] { recorder->beforeTick(); };
     game.launchToTheMainMenu();
     SceneShown menu = game.shown();
     ASSERT_TRUE(menu.find("OPTIONS") && menu.find("PLAY"));
@@ -80,7 +80,7 @@ TEST(RecordedRun, TwoFingersAtOncePlayBackAsTheyWereTouched) {
     game.advanceMs(1000);
     touch(engine::TouchPhase::Ended, {0, 0}, 1);
     game.advanceMs(1000);
-    recorder.finish();
+    recorder->finish();
     played = game.m_game.events->lines();
     EXPECT_EQ(game.shown().name, "level_selector");
   }

@@ -1,6 +1,7 @@
 // The hints that name an input follow the device the player pressed last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -68,6 +69,33 @@ TEST_F(DevicePrompts, TheHandAndTheDragHintNameTheDevicePressedLast) {
     ASSERT_TRUE(runtime.screenshot(path));
   }
   EXPECT_EQ(game.run.ballsLeft, kTable[kStoryLevel - 1].lives) << "no shot came of them";
+}
+
+// The keys' and the stick's pictures stand clear of the start titles and the goals under them,
+// which stand beside the ball at the start, and on the screen.
+TEST_F(DevicePrompts, TheKeysAndTheStickStandClearOfTheStartCard) {
+  ASSERT_TRUE(level.load_level(kStoryLevel));
+  closeStory();
+  const ShotHand* hand = level.guides()->shotHand();
+  for (int i = 0; i < 150 && !hand->isShown(); ++i) runtime.ticks(1);  // the ball lands
+  ASSERT_TRUE(game.message.isMessageShown()) << "the start titles";
+  engine::Bounds card = level.guides()->goalsCard()->group()->contentBounds();
+  double titlesTop = game.message.shownTop().value_or(0);
+  for (const char* key : {"tab", "pad_rightstick"}) {
+    press(key);
+    runtime.ticks(2);
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(hand->isShown());
+    engine::Bounds glyph = hand->glyphs().picture(hand->shownFor()).contentBounds();
+    EXPECT_GE(glyph.xMin, 0);
+    EXPECT_LE(glyph.xMax, game.W);
+    EXPECT_GE(glyph.yMin, 45) << "under the console";
+    bool clearOfTheCard = glyph.yMax <= std::min(titlesTop, card.yMin) || glyph.yMin >= card.yMax ||
+                          glyph.xMax <= card.xMin;
+    EXPECT_TRUE(clearOfTheCard) << glyph.yMin << ".." << glyph.yMax << " beside the titles at "
+                                << titlesTop << " and the card " << card.yMin << ".." << card.yMax;
+  }
+  ASSERT_TRUE(runtime.screenshot(picture("prompts-start-card.png")));
 }
 
 }  // namespace

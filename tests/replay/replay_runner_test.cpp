@@ -126,8 +126,8 @@ TEST(ReplayRecorder, WhatAPlayerDidReplaysTheSameInAFreshEngine) {
     InputLog log(rt.engine());
     Replay header{
         .version = "v. 1.23", .seed = 42, .level = 3, .levelSha256 = std::string(64, 'a')};
-    ReplayRecorder recorder(rt.engine(), file, header);
-    ASSERT_TRUE(recorder.good());
+    auto recorder = ReplayRecorder::create(rt.engine(), file, header);
+    ASSERT_TRUE(recorder->good());
     auto& input = rt.engine().input();
     for (int tick = 0; tick < 15; ++tick) {
       if (tick == 13) input.queueKey("pad_start", engine::KeyPhase::Down);
@@ -142,14 +142,14 @@ TEST(ReplayRecorder, WhatAPlayerDidReplaysTheSameInAFreshEngine) {
       if (tick == 8) input.queueKey("a", engine::KeyPhase::Down);
       if (tick == 11) input.queueKey("#", engine::KeyPhase::Down);
       if (tick == 12) rt.engine().focusLost();  // the window runner's report
-      recorder.beforeTick();
+      recorder->beforeTick();
       // The window shows an open alert at the start of a tick, before its input.
       if (tick == 10) {
         ASSERT_TRUE(rt.answerAlert(2));
       }
       rt.engine().update();
     }
-    recorder.finish();
+    recorder->finish();
     played = log.lines;
   }
   std::string text = readFile(file);

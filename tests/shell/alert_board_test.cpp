@@ -62,6 +62,20 @@ TEST_F(AlertBoardTest, TheBoardShowsTheAlertsTitleMessageAndButtonsOverTheScreen
   EXPECT_NE(logged[0].find("Exit ZUMBO"), std::string::npos);
 }
 
+// The shell taken down with a question open, while someone still holds one of its buttons: the
+// boards are freed, and a late press of the button reaches nothing (the sanitizers would stop a
+// use after free), nor does a tick of the frame listeners they left.
+TEST_F(AlertBoardTest, AButtonPressedAfterItsBoardsAreGoneReachesNothing) {
+  askToExit();
+  ButtonPtr yes = boards().buttons().at(0);
+  std::weak_ptr<Shell> shell = m_shell;
+  m_shell.reset();
+  ASSERT_TRUE(shell.expired());
+  EXPECT_FALSE(yes->options().onRelease(engine::TouchEvent{}));
+  tick();
+  EXPECT_FALSE(m_rt.engine().system().exitRequested());
+}
+
 // Whoever plays from the log (the browser's tests) taps a board's buttons where its
 // `alert_board` event puts them.
 TEST_F(AlertBoardTest, TheBoardIsLoggedWithItsButtonsWhereTheyAreTapped) {
@@ -127,14 +141,14 @@ TEST_F(AlertBoardTest, ABoardsAnswerReplaysFromTheKeysAlone) {
   engine::TempDir dir;
   std::string file = dir.file("run.replay");
   {
-    ReplayRecorder recorder(m_rt.engine(), file, {.version = "v. 1.23", .seed = 1});
-    beforeTick = [&recorder] { recorder.beforeTick(); };
+    auto recorder = ReplayRecorder::create(m_rt.engine(), file, {.version = "v. 1.23", .seed = 1});
+    beforeTick = [&recorder] { recorder->beforeTick(); };
     askToExit();
     press("right");
     press("right");
     press("return");
     advanceMs(200);
-    recorder.finish();
+    recorder->finish();
     beforeTick = {};
   }
   std::ifstream in(file);

@@ -98,6 +98,21 @@ TEST_F(SceneTest, AScreenLivesWhileOnStageAndGoesWhenItHasLeft) {
   EXPECT_TRUE(weak.expired());
 }
 
+// A button held past its screen (as a focus or a late touch may hold one): the screen is freed,
+// and a release then reaches nothing (the sanitizers would stop a use after free).
+TEST_F(SceneTest, AButtonHeldPastItsScreenReachesNothingWhenReleased) {
+  auto screen = open();
+  screen->slideIn();
+  m_rt.advanceMs(300);
+  ButtonPtr close = screen->buttonClose;
+  std::weak_ptr<TestScreen> weak = screen;
+  screen->destroy();
+  screen.reset();
+  ASSERT_TRUE(weak.expired());
+  EXPECT_TRUE(close->options().onRelease(engine::TouchEvent{}));
+  EXPECT_TRUE(m_codes.empty());
+}
+
 TEST_F(SceneTest, ItLeavesExactlyOnceHoweverFastTheTapsCome) {
   auto screen = open();
   screen->slideIn();
