@@ -30,6 +30,9 @@
     if (query.get('headless') === '1') args.push('--headless');
     if (logEvents) args.push('--events', '-');
     if (query.get('frametimes') === '1') module.zumboFrameTimes = true;  // web/frame_times.js
+    // SDL's renderers of the browser build, by SDL's names (web/renderer_choice.js).
+    var renderer = query.get('renderer');
+    if (renderer === 'software' || renderer === 'opengles2') module.zumboRenderer = renderer;
     return args;
   }
 

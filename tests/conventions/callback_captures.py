@@ -6,7 +6,8 @@ or an owner the engine knows (engine/CONVENTIONS.md), so no lambda in the game's
 capture `this`, and none may capture by default (`[&]`, `[=]`), which takes `this` and the
 caller's locals unseen. Such a lambda is made with `engine::whileAlive(*this, ...)` instead, or
 captures what it needs by name. Allowed: a default capture bound to a local (`auto f = [&]`)
-and lambdas handed to a call that runs them before it returns (RUNS_WITHIN_THE_CALL).
+that is only called or handed to a call that runs it before it returns (RUNS_WITHIN_THE_CALL),
+and lambdas handed to such a call directly.
 
 Prints each lambda that breaks the rule as FILE:LINE and exits with 1 when there is one.
 """
@@ -125,6 +126,33 @@ def enclosing_call(text, at):
     return None
 
 
+def block_end(text, at):
+    """The end of the innermost brace block around `at`."""
+    depth = 0
+    for j in range(at, len(text)):
+        if text[j] == "{":
+            depth += 1
+        elif text[j] == "}":
+            if depth == 0:
+                return j
+            depth -= 1
+    return len(text)
+
+
+def runs_within_the_call(callee, relative):
+    return callee in RUNS_WITHIN_THE_CALL_ANYWHERE or (relative, callee) in RUNS_WITHIN_THE_CALL
+
+
+def handed_on(text, at, name, relative):
+    """The call that may keep the local lambda `name` made at `at`, or None."""
+    end = block_end(text, at)
+    for m in re.finditer(r"[(,{=]\s*(" + re.escape(name) + r")\s*[,)}]", text[at:end]):
+        callee = enclosing_call(text, at + m.start(1))
+        if not runs_within_the_call(callee, relative):
+            return callee or "a braced list"
+    return None
+
+
 LAMBDA_FOLLOWS = re.compile(r"\s*(\(|\{|mutable\b|constexpr\b|->|<)")
 
 
@@ -151,14 +179,17 @@ def faults_in(path, relative):
         by_default = any(item in ("&", "=") for item in items)
         if not takes_this and not by_default:
             continue
-        callee = enclosing_call(text, at)
-        if callee in RUNS_WITHIN_THE_CALL_ANYWHERE or (relative, callee) in RUNS_WITHIN_THE_CALL:
-            continue
-        local = re.search(r"\bauto\s+\w+\s*=\s*$", text[:at])
-        if by_default and not takes_this and local:
+        if runs_within_the_call(enclosing_call(text, at), relative):
             continue
         line = text.count("\n", 0, at) + 1
         what = "this" if takes_this else "everything by default"
+        local = re.search(r"\bauto\s+(\w+)\s*=\s*$", text[:at])
+        if by_default and not takes_this and local:
+            keeper = handed_on(text, at, local.group(1), relative)
+            if keeper:
+                yield (f"{relative}:{line}: a lambda that captures everything by default is "
+                       f"handed to {keeper}: [{', '.join(items)}]")
+            continue
         yield f"{relative}:{line}: a lambda captures {what}: [{', '.join(items)}]"
 
 

@@ -19,10 +19,13 @@ FLAGGED = [
     "return [this] { step(); };",
     "button.onRelease = [this,\n    index](const TouchEvent&) { return answer(index); };",
     "engine::runWindow(engine, [this] { return tick(); });",  # allowed in app/program.cpp only
+    "auto step = [&](const auto&) { ++count; };\ntimers.performWithDelay(10, step);",
+    "auto step = [&] { ++count; };\nHooks hooks{.on_end = step};",
 ]
 ACCEPTED = [
     "std::erase_if(items, [&](int x) { return x == y; });",
-    "auto near = [&](Point p) { return distance(p) < r; };",
+    "auto near = [&](Point p) { return distance(p) < r; };\nif (near(p)) go();",
+    "auto closer = [&](Point a, Point b) { return d(a) < d(b); };\nstd::sort(b, e, closer);",
     "timers.performWithDelay(10, [weak](auto&) { if (auto s = weak.lock()) s->step(); });",
     "timers.performWithDelay(10, engine::whileAlive(*this, &Menu::step));",
     "frames.add([&game = m_game](const FrameEvent&) { game.step(); });",

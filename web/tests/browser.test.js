@@ -11,6 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { openBrowser, startServer, Game, repo, sleep, contentWidth } = require('./harness');
+const { hearMusic } = require('./music_heard');
 
 const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const desktop = { width: 1280, height: 800, deviceScaleFactor: 1 };
@@ -76,6 +77,42 @@ test('the page loads without a console error and shows the splash, then the main
     assert.equal(await audio(), 'running');
     await game.page.keyboard.press('F11');
     await game.page.waitForFunction(() => document.fullscreenElement === null);
+    // The exit question on a desktop-sized page: the game's board, answered "No" by Escape.
+    const from = game.events.length;
+    await game.page.keyboard.press('Escape');
+    await game.waitFor('alert_board', { title: 'Exit ZUMBO' }, 10000, from);
+    await game.settle(300);
+    await picture(game, 'desktop-alert');
+    await game.page.keyboard.press('Escape');
+    await game.settle(300);
+    assert.equal(await game.page.evaluate(() => window.zumboExitCode), undefined);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('the first click starts the menu music, from its start, and it plays on', async () => {
+  const game = await Game.open(browser, server, desktop);
+  try {
+    await game.waitFor('scene', { name: 'main_menu' });
+    // The game started the music with the menu; unheard until the player's first click.
+    await game.settle(2500);
+    assert.equal(await game.page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
+    await game.tap(20, 300, 'mouse');  // on no button
+    const heard = await game.page.evaluate(hearMusic, '/assets/music/defaultmusic.mp3', 1.5);
+    const report = JSON.stringify(heard);
+    assert.ok(heard.rms > 0.005, 'the speakers get sound: ' + report);
+    // The menu's music (another tune correlates below 0.1) all along, without a break or a
+    // restart: every window finds its start at the same place ...
+    const began = heard.windows[0].musicBegan;
+    for (const w of heard.windows) {
+      assert.ok(w.correlation > 0.6, report);
+      assert.ok(Math.abs(w.musicBegan - began) <= 8, report);
+    }
+    // ... which is after the click, or just before the recording: the music waited for the
+    // click rather than playing on unheard (2.5 s in by then).
+    assert.ok(began > -heard.rate / 2, report);
     assert.deepEqual(game.errors, []);
   } finally {
     await game.close();

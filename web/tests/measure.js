@@ -1,33 +1,57 @@
-// Figures of the browser build, measured in headless Chromium against `scripts/web serve`:
-//   node web/tests/measure.js [LEVEL ...]
-// the page's load to its first frame (five fresh pages), then for each level's stored replay
-// the frame times in the browser (its main thread: the update and the WebGL calls, which the
-// browser rasterises elsewhere) and, with ZUMBO_NATIVE and a DISPLAY (Xvfb), in the desktop
-// program's window at the same size (drawn in software), the page's memory after the run, and
-// the same replay played headless in both.
+// Figures of the browser build (scripts/web measure [LEVEL ...]):
+// - the download: each file of build/web raw and gzipped (as a server would send it);
+// - the page's load to its first frame in headless Chromium (five fresh pages);
+// - for each level's stored three-star run, what a frame costs in the browser against the
+//   desktop program played in the same run: the game's own time per drawn frame (from the
+//   frame's first update to the end of its drawing, ZUMBO_FRAME_TIMES on both), at the same size
+//   (960 x 640 points of content, one pixel each), both drawing with SDL's software renderer, so
+//   that what differs is WebAssembly in a browser against native code; beside it the page's
+//   usual WebGL, whose main thread only queues the drawing (the browser rasterises elsewhere);
+// - the page's memory after each run.
+// The desktop program is ZUMBO_NATIVE (by default this tree's release build) in a window of the
+// X server of DISPLAY.
 'use strict';
 
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { execFileSync } = require('node:child_process');
 const { openBrowser, startServer, Game, repo } = require('./harness');
 
 const size = { width: 960, height: 640, deviceScaleFactor: 1 };
+const web = path.join(repo, 'build/web');
 
-function stats(lines) {
-  const drawn = lines
+const ms = (v) => v.toFixed(2);
+const mib = (bytes) => (bytes / 1048576).toFixed(1) + ' MiB';
+
+// The game's frame times file: "thread_ms process_ms wall_ms drawn" a line; the drawn frames'
+// clock times.
+function drawnFrames(text) {
+  const wall = text
+    .split('\n')
     .map((l) => l.trim().split(/\s+/))
     .filter((f) => f.length === 4 && f[3] === '1')
     .map((f) => Number(f[2]))
     .sort((a, b) => a - b);
-  if (!drawn.length) return null;
-  const at = (q) => drawn[Math.min(drawn.length - 1, Math.floor(q * drawn.length))];
-  const mean = drawn.reduce((a, b) => a + b, 0) / drawn.length;
-  return { frames: drawn.length, median: at(0.5), p95: at(0.95), mean };
+  if (!wall.length) return null;
+  const at = (q) => wall[Math.min(wall.length - 1, Math.floor(q * wall.length))];
+  return { frames: wall.length, median: at(0.5), p95: at(0.95), mean: wall.reduce((a, b) => a + b, 0) / wall.length };
 }
 
-const ms = (v) => v.toFixed(2);
+function downloadSizes() {
+  let raw = 0;
+  let gzipped = 0;
+  console.log('download (raw, gzip -9):');
+  for (const name of ['index.html', 'page.js', 'page.css', 'zumbo.js', 'zumbo.wasm', 'zumbo.data']) {
+    const bytes = fs.readFileSync(path.join(web, name));
+    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    gzipped += packed;
+    console.log(`  ${name.padEnd(11)} ${String(bytes.length).padStart(9)} B  ${String(packed).padStart(9)} B`);
+  }
+  console.log(`  ${'total'.padEnd(11)} ${String(raw).padStart(9)} B  ${String(gzipped).padStart(9)} B  (${mib(raw)}, ${mib(gzipped)})`);
+}
 
 async function firstFrames(browser, server) {
   const times = [];
@@ -41,78 +65,81 @@ async function firstFrames(browser, server) {
   console.log(`page load to first frame: median ${ms(times[2])} ms (${times.map(ms).join(', ')})`);
 }
 
-async function browserRun(browser, server, level) {
-  const name = `level${String(level).padStart(2, '0')}.replay`;
-  fs.mkdirSync(path.join(repo, 'build/web/replays'), { recursive: true });
-  fs.copyFileSync(path.join(repo, 'tests/replay/levels', name), path.join(repo, 'build/web/replays', name));
-  const game = await Game.open(browser, server, size, `?replay=replays/${name}&frametimes=1`);
+function replayName(level) {
+  return `level${String(level).padStart(2, '0')}.replay`;
+}
+
+async function browserRun(browser, server, level, renderer) {
+  const query = `?replay=replays/${replayName(level)}&frametimes=1` + (renderer ? `&renderer=${renderer}` : '');
+  const game = await Game.open(browser, server, size, query);
   try {
     await game.ended(600000);
-    const text = await game.page.evaluate(() => Module.zumboReadFrameTimes());
+    const times = drawnFrames(await game.page.evaluate(() => Module.zumboReadFrameTimes()));
     const memory = await game.page.evaluate(() => ({
       wasm: Module.HEAP8.length,
       js: performance.memory ? performance.memory.usedJSHeapSize : 0,
     }));
-    return { times: stats(text.split('\n')), memory };
+    return { times, memory };
   } finally {
     await game.close();
   }
 }
 
-// A headless replay, the game's updates alone at full speed, in the page and in the desktop
-// program: the same code on the same inputs, so its ratio is WebAssembly's against native code.
-async function headlessRuns(browser, server, level) {
-  const name = `level${String(level).padStart(2, '0')}.replay`;
-  const game = await Game.open(browser, server, size, `?replay=replays/${name}&headless=1`);
-  let web;
+// The desktop program in a window of the same size, drawing as the page's software run does.
+function nativeRun(native, level) {
+  const documents = fs.mkdtempSync(path.join(os.tmpdir(), 'zumbo-measure-'));
   try {
-    await game.ended(600000);
-    web = await game.page.evaluate(() => window.zumboEndedMs - window.zumboStartedMs);
+    fs.writeFileSync(path.join(documents, 'options.data'), `window_width=${size.width}~window_height=${size.height}~`);
+    const out = path.join(documents, 'frames.txt');
+    const replay = path.join(repo, 'tests/replay/levels', replayName(level));
+    execFileSync(native, ['--replay', replay, '--documents', documents], {
+      stdio: 'ignore',
+      env: { ...process.env, ZUMBO_FRAME_TIMES: out, SDL_AUDIODRIVER: 'dummy', SDL_RENDER_DRIVER: 'software' },
+    });
+    return drawnFrames(fs.readFileSync(out, 'utf8'));
   } finally {
-    await game.close();
+    fs.rmSync(documents, { recursive: true, force: true });
   }
-  const native = process.env.ZUMBO_NATIVE;
-  if (!native) return { web };
-  const replay = path.join(repo, 'tests/replay/levels', name);
-  const start = process.hrtime.bigint();
-  execFileSync(native, ['--replay', replay, '--headless'], { stdio: 'ignore' });
-  return { web, native: Number(process.hrtime.bigint() - start) / 1e6 };
 }
 
-function nativeRun(level) {
-  const native = process.env.ZUMBO_NATIVE;
-  if (!native || !process.env.DISPLAY) return null;
-  const replay = path.join(repo, 'tests/replay/levels', `level${String(level).padStart(2, '0')}.replay`);
-  const out = path.join(os.tmpdir(), `zumbo-frame-times-${process.pid}.txt`);
-  execFileSync(native, ['--replay', replay], {
-    stdio: 'ignore',
-    env: { ...process.env, ZUMBO_FRAME_TIMES: out, SDL_AUDIODRIVER: 'dummy' },
-  });
-  const times = stats(fs.readFileSync(out, 'utf8').split('\n'));
-  fs.rmSync(out, { force: true });
-  return times;
+function nativeProgram() {
+  const native = process.env.ZUMBO_NATIVE || path.join(repo, 'build/release/app/zumbo');
+  if (!fs.existsSync(native)) throw new Error(`no desktop program at ${native} (scripts/build release)`);
+  if (!process.env.DISPLAY) throw new Error('no DISPLAY for the desktop program\'s window (an Xvfb)');
+  return native;
 }
 
 async function main() {
   const levels = process.argv.slice(2).map(Number);
+  const native = levels.length ? nativeProgram() : null;
+  downloadSizes();
   const server = await startServer();
   const browser = await openBrowser();
+  const ratios = [];
   try {
     await firstFrames(browser, server);
+    fs.mkdirSync(path.join(web, 'replays'), { recursive: true });
+    console.log(`frame times at ${size.width} x ${size.height}, drawn frames (median / p95 / mean ms):`);
     for (const level of levels) {
-      const web = await browserRun(browser, server, level);
-      const native = nativeRun(level);
-      const t = web.times;
-      let line = `level ${level}: browser ${t.frames} drawn frames, median ${ms(t.median)} ms, p95 ${ms(t.p95)}, mean ${ms(t.mean)}`;
-      if (native)
-        line += `; desktop median ${ms(native.median)} ms, p95 ${ms(native.p95)}, mean ${ms(native.mean)}; ratio of means ${(t.mean / native.mean).toFixed(2)}`;
-      line += `; page memory: wasm ${(web.memory.wasm / 1048576).toFixed(1)} MiB, JS heap ${(web.memory.js / 1048576).toFixed(1)} MiB`;
-      console.log(line);
-      const headless = await headlessRuns(browser, server, level);
-      let run = `level ${level} headless: browser ${ms(headless.web)} ms`;
-      if (headless.native)
-        run += `, desktop ${ms(headless.native)} ms (whole process); ratio ${(headless.web / headless.native).toFixed(2)}`;
-      console.log(run);
+      const name = replayName(level);
+      fs.copyFileSync(path.join(repo, 'tests/replay/levels', name), path.join(web, 'replays', name));
+      const software = await browserRun(browser, server, level, 'software');
+      const desktop = nativeRun(native, level);
+      const webgl = await browserRun(browser, server, level, '');
+      const s = software.times;
+      const ratio = s.mean / desktop.mean;
+      ratios.push(ratio);
+      const line = (t) => `${ms(t.median)} / ${ms(t.p95)} / ${ms(t.mean)}`;
+      console.log(
+        `  level ${String(level).padStart(2)}: browser software ${line(s)} (${s.frames} frames); ` +
+          `desktop software ${line(desktop)} (${desktop.frames}); ratio of means ${ratio.toFixed(2)}, ` +
+          `of medians ${(s.median / desktop.median).toFixed(2)}; browser WebGL main thread ${line(webgl.times)}; ` +
+          `page memory: wasm heap ${mib(software.memory.wasm)}, JS heap ${mib(software.memory.js)}`
+      );
+    }
+    if (ratios.length) {
+      const product = ratios.reduce((a, b) => a * b, 1);
+      console.log(`browser against desktop (software renderer, both): geometric mean of the ratios ${Math.pow(product, 1 / ratios.length).toFixed(2)}`);
     }
   } finally {
     await browser.close();
