@@ -131,7 +131,7 @@ void Shell::startAtLevel(int n) {
   m_timers.cancelAll();
   removeSplash();
   startSounds();
-  if (m_level->load_level(n)) return;
+  if (loadLevel(n)) return;
   engine::print_debug::print_d("shell: level " + std::to_string(n) +
                                " did not load; the main menu instead");
   show_main_menu();
@@ -365,11 +365,24 @@ void Shell::switch_level(int n) {
 
 void Shell::loadSwitchedLevel(int n) {
   m_levelSwitchPending = false;
-  if (!m_level->load_level(n)) {
+  if (!loadLevel(n)) {
     onLevelNotLoaded(n);
     return;
   }
   m_menuBackground.reset();
+}
+
+// Every level shows the same atlas, ball, console and explosions: the last level's pictures are
+// kept until the next one has found those they share, rather than decoded and made into
+// textures again.
+bool Shell::loadLevel(int n) {
+  engine::KeptPictures pictures;
+  engine::Display& display = m_game.engine.display();
+  display.onBitmapLoaded([&pictures](const engine::BitmapPtr& bitmap) { pictures.keep(bitmap); });
+  bool loaded = m_level->load_level(n);
+  display.onBitmapLoaded({});
+  m_levelPictures = std::move(pictures);
+  return loaded;
 }
 
 void Shell::on_level_ended() {

@@ -93,6 +93,7 @@ class Shell : public std::enable_shared_from_this<Shell> {
   void removeSplash();
   void startSounds();
   void ensureMenuBackground();
+  bool loadLevel(int n);
   void leaveCurrentScreen(double time = Screen::kSlideMs,
                           SlideDirection direction = SlideDirection::Left);
   void showScreen(ScreenPtr screen, SlideDirection direction = SlideDirection::Left);
@@ -124,6 +125,7 @@ class Shell : public std::enable_shared_from_this<Shell> {
   std::unique_ptr<MenuBackground> m_menuBackground;
   // The menu background's and the result board's pictures: every level's end shows them again.
   engine::KeptPictures m_keptPictures;
+  engine::KeptPictures m_levelPictures;  // the last level's, until the next has loaded
   bool m_lastLevelFinished = false;
   engine::Sound m_menuMusic;
   std::vector<std::shared_ptr<engine::Image>> m_splash;

@@ -34,6 +34,18 @@ void BackgroundLayers::build(Game& game, std::span<const BackgroundLayer> record
   }
 }
 
+void BackgroundLayers::showOnFirstLayer(engine::BitmapPtr bitmap, double width, double height) {
+  if (m_layers.empty()) return;
+  Layer& first = m_layers.front();
+  auto image = std::make_shared<engine::Image>(std::move(bitmap), width, height);
+  image->setReferencePoint(engine::ReferencePoint::TopLeft);
+  image->x = 0;
+  image->y = 0;
+  if (first.image) first.image->removeSelf();
+  first.group->insert(image);
+  first.image = image;
+}
+
 void BackgroundLayers::move_backgrounds(double x, double y) const {
   for (std::size_t i = 0; i < m_layers.size(); ++i) {
     engine::Group& group = *m_layers[i].group;

@@ -16,6 +16,9 @@ class BackgroundLayers {
   /// Builds one layer per record, in order; the first one stretched to the world's size plus
   /// 80 × 60 points when its `autoresize` is 1.
   void build(Game& game, std::span<const BackgroundLayer> records, double world_W, double world_H);
+  /// Shows `bitmap` (the first layer's picture painted over, `width` × `height` points) on the
+  /// first layer in place of its image; nothing without layers.
+  void showOnFirstLayer(engine::BitmapPtr bitmap, double width, double height);
   /// Places the layers for a level group at (x, y).
   void move_backgrounds(double x, double y) const;
   /// Removes the layers from the last to the first, each image and then its group.

@@ -16,6 +16,7 @@
 #include "level/camera_rules.h"
 #include "level/companions.h"
 #include "level/drawing_order.h"
+#include "level/level_decoration.h"
 #include "level/parallax_strips.h"
 #include "objects/crate.h"
 #include "objects/ice_block.h"
@@ -94,6 +95,7 @@ bool Level::load_level(int n) {
   prepareCrates(m_game);
   readWorldSize();
   m_layers.build(m_game, record.bg_images, m_game.world_W, m_game.world_H);
+  decorateLevel(m_game, record, n, m_layers, m_decorationArt);
   setLoadingText(4);
   buildParallaxStrips(m_game, record.parallax);
   if (!m_game.parallax.empty()) startParallaxScroll();

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/levels.h"
 #include "level/background_layers.h"
+#include "level/backdrop_painter.h"
 #include "level/camera.h"
 #include "level/level_guides.h"
 
@@ -94,6 +95,7 @@ class Level {
   LevelHooks m_hooks;
   std::span<const LevelRecord> m_table;
   BackgroundLayers m_layers;
+  DecorationArt m_decorationArt;
   std::shared_ptr<Camera> m_camera;
   engine::GroupPtr m_smokeTrail;
   std::shared_ptr<Teleport> m_teleport;

@@ -45,7 +45,13 @@ BitmapPtr Display::loadBitmap(const FoundAsset& file) {
     return nullptr;
   }
   std::string path = m_assets.path(file);
-  if (auto cached = m_bitmaps[path].lock()) return cached;
+  auto bitmap = m_bitmaps[path].lock();
+  if (!bitmap) bitmap = loadAnew(path);
+  if (bitmap && m_onLoaded) m_onLoaded(bitmap);
+  return bitmap;
+}
+
+BitmapPtr Display::loadAnew(const std::string& path) {
   ResourceMemo* memo = m_assets.resources().memo();
   auto bitmap = m_decoder && !m_decodeWhenDrawn ? Bitmap::loadAhead(path, *m_decoder, memo)
                                                 : Bitmap::load(path, m_decodeWhenDrawn, memo);

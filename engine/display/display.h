@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ class Display {
   BitmapPtr loadBitmap(const std::string& name);
   /// The bitmap of exactly that file, as found before.
   BitmapPtr loadBitmap(const FoundAsset& file);
+  /// Told of every bitmap handed out from now on (none: no one is told).
+  void onBitmapLoaded(std::function<void(const BitmapPtr&)> loaded) {
+    m_onLoaded = std::move(loaded);
+  }
   /// Images from now on are decoded when first drawn (an engine that draws nothing).
   void decodeImagesWhenDrawn(bool whenDrawn) { m_decodeWhenDrawn = whenDrawn; }
   /// Images from now on are decoded on a thread of their own from the moment they are loaded
@@ -64,6 +69,7 @@ class Display {
 
  private:
   Group& into(Group* parent) { return parent ? *parent : *m_stage; }
+  BitmapPtr loadAnew(const std::string& path);
 
   GroupPtr m_stage;
   const AssetLookup& m_assets;
@@ -71,6 +77,7 @@ class Display {
   std::map<std::string, std::weak_ptr<Bitmap>> m_bitmaps;
   bool m_decodeWhenDrawn = false;
   std::unique_ptr<PictureDecoder> m_decoder;
+  std::function<void(const BitmapPtr&)> m_onLoaded;
 };
 
 }  // namespace engine

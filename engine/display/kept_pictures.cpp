@@ -12,4 +12,8 @@ void KeptPictures::keep(const DisplayObject& root) {
     for (const auto& child : group->children()) keep(*child);
 }
 
+void KeptPictures::keep(const BitmapPtr& bitmap) {
+  if (bitmap) m_bitmaps.insert(bitmap);
+}
+
 }  // namespace engine

@@ -14,6 +14,7 @@ class KeptPictures {
  public:
   /// Keeps the bitmap of every image in `root` and beneath it.
   void keep(const DisplayObject& root);
+  void keep(const BitmapPtr& bitmap);
   std::size_t size() const { return m_bitmaps.size(); }
 
  private:

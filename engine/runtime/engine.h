@@ -68,6 +68,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  /// How the engine draws, as it was started.
+  RenderMode renderMode() const { return m_mode; }
   /// Runs one frame: input, timers, transitions and sprites, frame listeners, particles,
   /// physics, drawing.
   void tick();

@@ -123,7 +123,7 @@ TEST(SessionFrames, ThroughTheMenusAndThreeLevelsInAWindow) {
   ASSERT_TRUE(window.open());
   Game& game = window.run().game();
   std::vector<TimedFrame> frames;
-  double longestHold = 0;  // a frame held on the screen while new pictures decode
+  std::vector<std::pair<double, long long>> holds;  // a frame held while new pictures decode
   for (;;) {
     TimedFrame at{.tick = window.ticksRun(), .scene = game.current_scene};
     auto begun = std::chrono::steady_clock::now();
@@ -136,15 +136,17 @@ TEST(SessionFrames, ThroughTheMenusAndThreeLevelsInAWindow) {
       held -= window.frames()[i].wallMs;
       frames.push_back(at);
     }
-    longestHold = std::max(longestHold, held);
+    if (held > 1) holds.emplace_back(held, at.tick);
   }
   for (int level = 1; level <= kLevels; ++level)
     EXPECT_EQ(game.store.levelProgress(level).star3, 1) << "level " << level << " won in full";
   EXPECT_EQ(game.current_scene, "main_menu");
   ASSERT_FALSE(frames.empty());
   printFrames(frames);
-  std::printf("  the longest a frame stayed on the screen while new pictures decoded: %.1f ms\n",
-              longestHold);
+  std::sort(holds.rbegin(), holds.rend());
+  std::printf("  frames held on the screen while new pictures decoded:");
+  for (const auto& [ms, tick] : holds) std::printf(" %.1f ms (tick %lld)", ms, tick);
+  std::printf("\n");
 
   if (const char* budget = std::getenv("ZUMBO_FRAME_BUDGET_MS")) {
     for (const auto& f : frames)

@@ -23,6 +23,7 @@ import art_ball  # noqa: E402
 import art_effects  # noqa: E402
 import art_level  # noqa: E402
 import art_menu  # noqa: E402
+import art_props  # noqa: E402
 import art_toolbar  # noqa: E402
 from svgkit import Svg  # noqa: E402
 
@@ -111,7 +112,7 @@ def generate(out):
     rows = [(n, int(w), int(h), s) for n, w, h, s in read_rows(ROOT / "art" / "images.txt", 4)]
     cells = read_cells()
     draws = {}
-    for module in (art_ball, art_effects, art_level, art_menu, art_toolbar):
+    for module in (art_ball, art_effects, art_level, art_menu, art_props, art_toolbar):
         draws.update(module.DRAW)
     images = out / IMAGES.relative_to(ROOT)
     images.mkdir(parents=True, exist_ok=True)
