@@ -18,8 +18,9 @@ namespace {
 // The layer a stretched sky fills: the world and this margin.
 constexpr double kLayerMarginX = 80, kLayerMarginY = 60;
 // A backdrop of more pixels than this is painted at a lower density: a large world on a dense
-// screen would take tens of megabytes.
-constexpr double kMostPixels = 4'000'000;
+// screen would take tens of megabytes. No side is longer than the textures every renderer
+// takes (WebGL's least).
+constexpr double kMostPixels = 4'000'000, kLongestSide = 4096;
 
 bool hasEffect(const LevelRecord& record, std::string_view effect) {
   for (std::string_view e : record.bg_effects)
@@ -84,7 +85,8 @@ void decorateLevel(Game& game, const LevelRecord& record, int n, BackgroundLayer
   if (record.bg_images.empty() || record.bg_images[0].autoresize != 1) return;
   double width = game.world_W + kLayerMarginX, height = game.world_H + kLayerMarginY;
   double density = game.isHighDensity() ? 2 : 1;
-  density = std::min(density, std::sqrt(kMostPixels / (width * height)));
+  density = std::min({density, std::sqrt(kMostPixels / (width * height)), kLongestSide / width,
+                      kLongestSide / height});
   std::vector<decoration::Stamp> stamps = decoration::planDecoration(describe(game, record, n));
   auto backdrop = paintBackdrop(game.engine.display(), art, std::string(record.bg_images[0].image),
                                 width, height, density, stamps);
