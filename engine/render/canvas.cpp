@@ -42,11 +42,11 @@ bool isOpaque(SDL_Surface* surface) {
 }
 
 // The software renderer keeps a texture in its picture's format and blends it onto a window's
-// ARGB several times slower when the channels lie in another order (RGBA32, as pictures load):
-// there the texture is made in the window's order.
+// ARGB half as slowly again when the channels lie in another order (RGBA32, as pictures
+// load): there the texture is made in the window's order.
 SDL_Texture* textureInScreenOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
   const std::uint32_t format = sameOrderFormat(renderer);
-  if (getenv("ZUMBO_NO_REORDER") || !surface || surface->format->format == format || !isSoftwareRenderer(renderer))
+  if (!surface || surface->format->format == format || !isSoftwareRenderer(renderer))
     return SDL_CreateTextureFromSurface(renderer, surface);
   // Reordered straight into the texture's own pixels, in one pass as quick as the copy it
   // replaces: SDL's conversion added milliseconds to a level's first frame.
