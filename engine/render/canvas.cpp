@@ -46,12 +46,25 @@ bool isOpaque(SDL_Surface* surface) {
 // there the texture is made in the window's order.
 SDL_Texture* textureInScreenOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
   const std::uint32_t format = sameOrderFormat(renderer);
-  if (!surface || surface->format->format == format || !isSoftwareRenderer(renderer))
+  if (getenv("ZUMBO_NO_REORDER") || !surface || surface->format->format == format || !isSoftwareRenderer(renderer))
     return SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_Surface* reordered = SDL_ConvertSurfaceFormat(surface, format, 0);
-  if (!reordered) return SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, reordered);
-  SDL_FreeSurface(reordered);
+  // Reordered straight into the texture's own pixels, in one pass as quick as the copy it
+  // replaces: SDL's conversion added milliseconds to a level's first frame.
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_MUSTLOCK(surface) || surface->format->format != SDL_PIXELFORMAT_RGBA32 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return SDL_CreateTextureFromSurface(renderer, surface);
+  }
+  for (int y = 0; y < surface->h; ++y)
+    toArgbOrder(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(
+                    surface->pixels) + y * surface->pitch),
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch),
+                surface->w);
+  SDL_UnlockTexture(texture);
   return texture;
 }
 
