@@ -180,6 +180,9 @@ TEST_F(WindowTest, AHiddenWindowSleepsOnItsEventsAndDrawsNothing) {
   int ticks = 0;
   m_engine.frameListeners().add([&](const FrameEvent&) { ++ticks; });
   SDL_HideWindow(m_engine.window());
+  // Read before the timer is set, so the run takes at least its 400 ms however late it starts.
+  double cpuBefore = threadCpuMs();
+  Uint64 before = SDL_GetTicks64();
   // The window is closed from SDL's timer thread, the one event it gets while hidden.
   std::atomic<bool> closeSent = false;
   SDL_TimerID closer = SDL_AddTimer(
@@ -192,8 +195,6 @@ TEST_F(WindowTest, AHiddenWindowSleepsOnItsEventsAndDrawsNothing) {
         return 0;
       },
       &closeSent);
-  double cpuBefore = threadCpuMs();
-  Uint64 before = SDL_GetTicks64();
   ASSERT_EQ(runWindow(m_engine), 0);
   double wallMs = double(SDL_GetTicks64() - before);
   double cpuMs = threadCpuMs() - cpuBefore;
