@@ -1,16 +1,13 @@
 // The solver's unit of work weighed: one try of level 13 (a shot from where the ball rests at the
-// level's start, played until it rests again). Two ways: on a game built fresh for the try, as
-// the solver played them first (on one thread, and on 1, 2, 4 and 8 threads at once, each
-// playing tries of its own), and on a copy of one game that stands at the rest (a forked
-// process), as the solver plays them now, 1, 2, 4 and 8 at once. "items_per_second" is tries a
-// second, over all threads or processes together. And what a headless replay costs before its
-// ticks: a fresh game made, level 13 built and one tick run.
+// level's start, or before the stored run's fourth shot, played until it rests again), on one
+// thread and on 1, 2, 4 and 8 threads at once, each thread playing tries of its own.
+// "items_per_second" is tries a second; with threads, over all of them together. And what a
+// headless replay costs before its ticks: a fresh game made, level 13 built and one tick run.
 //
 //   build/release/bench/bench_solve [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +18,6 @@
 
 #include "app/game_run.h"
 #include "app/replay.h"
-#include "forked_tasks.h"
-#include "node_bytes.h"
 #include "solve_search.h"
 #include "solve_trial.h"
 
@@ -106,46 +101,6 @@ BENCHMARK(BM_TryLevel13)
     ->Threads(2)
     ->Threads(4)
     ->Threads(8);
-
-// A round of the whole fan from a place (state.range(0) as above), each try on a copy of one
-// game played to there, state.range(1) at once: as the search plays the tries from a place.
-void BM_ForkedTryLevel13(benchmark::State& state) {
-  Shared& s = shared();
-  const Node& place = s.places[state.range(0)];
-  auto workers = static_cast<int>(state.range(1));
-  std::unique_ptr<zumbo_tool::solve::TrialGame> game;
-  zumbo_tool::ForkedTasks tasks{
-      .prepare =
-          [&] {
-            game = std::make_unique<zumbo_tool::solve::TrialGame>(s.setup);
-            game->playTo(place.items, place.nextTick);
-          },
-      .task =
-          [&](std::size_t i) {
-            auto own = game->takeOwnStore(*s.setup.stores);
-            Node node = zumbo_tool::solve::playOn(*game, s.setup, place, s.fan[i]);
-            std::error_code ec;
-            if (own) std::filesystem::remove_all(*own, ec);
-            return zumbo_tool::TaskOutput{zumbo_tool::solve::nodeBytes(node)};
-          },
-      .release = [&] { game.reset(); }};
-  std::size_t tries = 0;
-  for (auto _ : state) {
-    auto played = zumbo_tool::runForked(tasks, s.fan.size(), workers,
-                                        std::chrono::steady_clock::time_point::max());
-    for (const auto& result : played.results) tries += result.has_value();
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(tries));
-}
-BENCHMARK(BM_ForkedTryLevel13)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(3)
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({1, 2})
-    ->Args({1, 4})
-    ->Args({1, 8});
 
 void BM_HeadlessReplayStart(benchmark::State& state) {
   zumbo::Replay replay;

@@ -58,9 +58,6 @@ class Database {
   /// From now on the files are replaced without waiting for the disk: for a scratch store that
   /// is thrown away after one play (a solver's try), never for a player's.
   void writeWithoutSyncs() { m_durability = atomic_file::Durability::Unsynced; }
-  /// Goes on in `directory`, which holds a copy of this store's files: a copy of a running
-  /// game in another process keeps a store of its own (a solver's try).
-  void moveTo(std::string directory) { m_directory = engine::Directory(std::move(directory)); }
 
   /// One array per level of first..last (clamped to the table): lives_left, level_unlocked,
   /// time_bonus, lives_bonus, score_bonus, total_score, high_score, star1..3, old_star1..3.

@@ -42,16 +42,29 @@ bool isOpaque(SDL_Surface* surface) {
 }
 
 // The software renderer keeps a texture in its picture's format and blends it onto a window's
-// ARGB several times slower when the channels lie in another order (RGBA32, as pictures load):
-// there the texture is made in the window's order.
+// ARGB half as slowly again when the channels lie in another order (RGBA32, as pictures
+// load): there the texture is made in the window's order.
 SDL_Texture* textureInScreenOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
   const std::uint32_t format = sameOrderFormat(renderer);
   if (!surface || surface->format->format == format || !isSoftwareRenderer(renderer))
     return SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_Surface* reordered = SDL_ConvertSurfaceFormat(surface, format, 0);
-  if (!reordered) return SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, reordered);
-  SDL_FreeSurface(reordered);
+  // Reordered straight into the texture's own pixels, in one pass as quick as the copy it
+  // replaces: SDL's conversion added milliseconds to a level's first frame.
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_MUSTLOCK(surface) || surface->format->format != SDL_PIXELFORMAT_RGBA32 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return SDL_CreateTextureFromSurface(renderer, surface);
+  }
+  for (int y = 0; y < surface->h; ++y)
+    toArgbOrder(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(
+                    surface->pixels) + y * surface->pitch),
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch),
+                surface->w);
+  SDL_UnlockTexture(texture);
   return texture;
 }
 
@@ -86,6 +99,11 @@ bool Canvas::finishFrame(bool keepUnchanged) {
   m_frame->nextFrame();
   pruneTextures();
   return draw;
+}
+
+void Canvas::rehearseFrame() {
+  m_frame->play(m_renderer);
+  m_frame->discard();
 }
 
 const Canvas::CachedTexture* Canvas::textureFor(const BitmapPtr& bitmap) {

@@ -25,6 +25,13 @@ std::uint32_t sameOrderFormat(SDL_Renderer* renderer) {
   return inArgbOrder(targetFormat(renderer)) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
 }
 
+void toArgbOrder(const std::uint32_t* from, std::uint32_t* to, int count) {
+  for (int x = 0; x < count; ++x) {
+    const std::uint32_t p = from[x];
+    to[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+  }
+}
+
 bool inArgbOrder(std::uint32_t format) {
   return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
 }

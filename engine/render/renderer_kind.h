@@ -23,6 +23,10 @@ std::uint32_t targetFormat(SDL_Renderer* renderer);
 /// ARGB8888 or the window's RGB888: the colours in the order ARGB holds them.
 bool inArgbOrder(std::uint32_t format);
 
+/// A row of RGBA32 pixels in ARGB's order (`from` and `to` may be the same), far quicker
+/// than SDL's own conversion.
+void toArgbOrder(const std::uint32_t* from, std::uint32_t* to, int count);
+
 /// An OpenGL renderer whose GL draws on the processor (Mesa's llvmpipe or softpipe, a software
 /// rasteriser of another make), found by the name the GL gives itself.
 bool rasterisesInSoftware(SDL_Renderer* renderer);

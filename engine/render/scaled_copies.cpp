@@ -32,10 +32,7 @@ void swapRedAndBlue(SDL_Surface* surface) {
   for (int y = 0; y < surface->h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                  y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      const std::uint32_t p = row[x];
-      row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-    }
+    toArgbOrder(row, row, surface->w);
   }
 }
 

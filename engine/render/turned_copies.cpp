@@ -174,9 +174,18 @@ __attribute__((target("avx2"), always_inline)) inline __m256i mixWide(__m256i a,
                          _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(hi, 8), even), 8));
 }
 
+// Each of eight pixels' channels (one in each 16-bit half of a lane) times its modulation,
+// divided as modulated() divides it.
+__attribute__((target("avx2"), always_inline)) inline __m256i timesWide(__m256i channels,
+                                                                        __m256i by) {
+  const __m256i x = _mm256_mullo_epi16(channels, by);
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(1)), 8);
+}
+
 // Eight samples at once, each mixed as blend4 mixes it (two channels in each 32-bit lane's
-// halves), for a picture drawn without modulation (the menus' turning one): the same pixels
-// in half the time. (A modulated one, a fading cloud, measured no faster this way.)
+// halves) and modulated as Modulation::onto modulates it: the same pixels in about half the
+// time.
 __attribute__((target("avx2"))) void drawInsideWide(const Source& source, RowWalk walk,
                                                     std::uint32_t* out, int count) {
   const auto* base = reinterpret_cast<const int*>(source.pixels);
@@ -189,7 +198,11 @@ __attribute__((target("avx2"))) void drawInsideWide(const Source& source, RowWal
   const __m256i stepX = _mm256_set1_epi32(8 * walk.dx), stepY = _mm256_set1_epi32(8 * walk.dy);
   const __m256i byte = _mm256_set1_epi32(0xff), rows = _mm256_set1_epi32(stride);
   const __m256i one = _mm256_set1_epi32(1);
-  const bool argb = source.look.argb;
+  const Modulation& m = source.look;
+  const bool modulates = (m.r & m.g & m.b & m.a) != 255;
+  const __m256i evenBy = _mm256_set1_epi32(static_cast<int>(m.r | m.b << 16));
+  const __m256i oddBy = _mm256_set1_epi32(static_cast<int>(m.g | m.a << 16));
+  const __m256i even = _mm256_set1_epi32(0x00ff00ff);
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), rows),
@@ -202,7 +215,11 @@ __attribute__((target("avx2"))) void drawInsideWide(const Source& source, RowWal
     const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(x, 8), byte);
     const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(y, 8), byte);
     __m256i v = mixWide(mixWide(p00, p10, fx), mixWide(p01, p11, fx), fy);
-    if (argb)
+    if (modulates)
+      v = _mm256_or_si256(
+          timesWide(_mm256_and_si256(v, even), evenBy),
+          _mm256_slli_epi32(timesWide(_mm256_and_si256(_mm256_srli_epi32(v, 8), even), oddBy), 8));
+    if (m.argb)
       v = _mm256_or_si256(_mm256_and_si256(v, _mm256_set1_epi32(static_cast<int>(0xff00ff00u))),
                           _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(v, 16), byte),
                                           _mm256_slli_epi32(_mm256_and_si256(v, byte), 16)));
@@ -220,8 +237,7 @@ __attribute__((target("avx2"))) void drawInsideWide(const Source& source, RowWal
 void drawInside(const Source& source, RowWalk walk, std::uint32_t* out, int count) {
 #if defined(__x86_64__)
   static const bool wide = __builtin_cpu_supports("avx2");
-  const Modulation& m = source.look;
-  if (wide && (m.r & m.g & m.b & m.a) == 255) return drawInsideWide(source, walk, out, count);
+  if (wide) return drawInsideWide(source, walk, out, count);
 #endif
   drawInsideNarrow(source, walk, out, count);
 }

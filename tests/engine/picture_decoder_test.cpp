@@ -83,10 +83,13 @@ TEST_F(PicturesAhead, ThatDoNotDecodeGiveNoPixels) {
 
 // In a window, a tick that brings a new picture is shown with it: the window holds its last
 // frame while the picture decodes and runs no tick meanwhile, then draws the frame that shows it.
+// Ticks that fall due together (a loaded machine) run in one pass, so the checks wait for the
+// first tick after the pass that brought the picture, however many ticks that pass ran.
 TEST(WindowPicturesAhead, TheFrameThatBringsAPictureShowsIt) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   TempDir dir;
-  ASSERT_TRUE(writeTestPng(dir.file("big.png"), 1500, 1000, {{0, 0, 1500, 1000, 0, 200, 0}}));
+  // Large enough that its decoding outlasts a few ticks, which would run if the hold let them.
+  ASSERT_TRUE(writeTestPng(dir.file("big.png"), 3000, 2000, {{0, 0, 3000, 2000, 0, 200, 0}}));
   TempDir documents;
   Engine engine({.mode = RenderMode::Window,
                  .audio = AudioOutput::None,
@@ -95,25 +98,47 @@ TEST(WindowPicturesAhead, TheFrameThatBringsAPictureShowsIt) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   ASSERT_TRUE(engine.window());
   SDL_SetWindowSize(engine.window(), 480, 320);
+  auto shownAtCentre = [&] {
+    Uint32 rgba = 0;
+    SDL_Rect at{240, 160, 1, 1};
+    SDL_RenderReadPixels(SDL_GetRenderer(engine.window()), &at, SDL_PIXELFORMAT_RGBA8888, &rgba, 4);
+    return rgba;
+  };
   std::shared_ptr<Image> image;
   int ticks = 0;
   FrameTimes times;
-  ASSERT_EQ(runWindow(engine,
-                      [&] {
-                        if (++ticks == 2) {
-                          image = engine.display().newImage(nullptr, "big.png", 480, 320);
-                          image->x = 240, image->y = 160;
-                        }
-                        return ticks <= 3;
-                      },
-                      true, {}, &times),
+  std::size_t framesBefore = 0;  // timed before the pass that brought the picture
+  // Whether it was still decoding when the pass ended, as near to that as a listener comes.
+  bool pendingAtEnd = false;
+  engine.frameListeners().add(
+      [&](const FrameEvent&) { pendingAtEnd = engine.display().picturesPending(); });
+  bool checked = false;
+  ASSERT_EQ(runWindow(
+                engine,
+                [&] {
+                  if (++ticks == 2) {
+                    image = engine.display().newImage(nullptr, "big.png", 480, 320);
+                    image->x = 240, image->y = 160;
+                    framesBefore = times.frames().size();
+                  }
+                  if (!image || times.frames().size() == framesBefore) return true;
+                  EXPECT_FALSE(engine.display().picturesPending()) << "no tick while held";
+                  EXPECT_EQ(shownAtCentre(), 0x00c800ffu) << "the window shows the picture";
+                  checked = true;
+                  return false;
+                },
+                true, {}, &times),
             0);
-  ASSERT_TRUE(image);
-  EXPECT_NEAR(engine.clock().ms(), 3 * Engine::kTickMs, 1e-6) << "three ticks, none while held";
-  Uint32 rgba = 0;
-  SDL_Rect at{240, 160, 1, 1};
-  SDL_RenderReadPixels(SDL_GetRenderer(engine.window()), &at, SDL_PIXELFORMAT_RGBA8888, &rgba, 4);
-  EXPECT_EQ(rgba, 0x00c800ffu) << "the window shows the picture";
+  ASSERT_TRUE(checked);
+  EXPECT_NEAR(engine.clock().ms(), (ticks - 1) * Engine::kTickMs, 1e-6)
+      << "no tick but those let run";
   EXPECT_FALSE(engine.display().picturesPending());
-  EXPECT_GE(times.frames().size(), 3u) << "every tick's frame is timed, a held one twice";
+  // A pass whose picture was still decoding is held: timed undrawn, then again with its drawing.
+  const auto& frames = times.frames();
+  ASSERT_GT(frames.size(), framesBefore);
+  EXPECT_TRUE(frames.back().drawn) << "the frame that shows it";
+  if (pendingAtEnd) {
+    EXPECT_FALSE(frames[framesBefore].drawn) << "held, not drawn while it decoded";
+    EXPECT_EQ(frames.size() - framesBefore, 2u) << "a held frame is timed twice";
+  }
 }

@@ -4,38 +4,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <vector>
+
+#include "copy_pictures.h"
+
+using namespace copy_testing;
 
 namespace {
 
-constexpr SDL_FRect kView{0, 0, 480, 320};
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// A gradient with a blue corner, so that a misplaced, misturned or mirrored copy shows.
-SurfacePtr testPicture(int size) {
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32),
-               SDL_FreeSurface);
-  auto* pixels = static_cast<Uint32*>(s->pixels);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      Uint8 r = static_cast<Uint8>(x * 255 / size), g = static_cast<Uint8>(y * 255 / size);
-      Uint8 b = (x < size / 4 && y < size / 4) ? 255 : 0;
-      pixels[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, r, g, b, 255);
-    }
-  return s;
-}
-
-struct Copy {
-  SDL_Rect from;
-  SDL_FRect target;
-  double angle;
-  SDL_RendererFlip flip;
-};
-
-// How the copy is drawn: its modulation, and whether onto an ARGB target texture (as the
-// half-resolution layer and a window's screen lie) rather than the RGBA32 screen itself.
+// How the copy is drawn: its modulation, and whether onto an ARGB target texture rather than
+// the RGBA32 screen itself.
 struct Look {
   SDL_Color modulation{255, 255, 255, 255};
   bool ontoArgb = false;
@@ -43,39 +21,18 @@ struct Look {
 
 // The copy drawn by SDL's software renderer itself or in one pass, onto a grey screen of the
 // view's size at `scale` pixels per point, scaled smoothly as a window scales.
-SurfacePtr draw(SDL_Surface* picture, const Copy& c, float scale, bool onePass,
-               bool opaque = false, Look look = {}) {
-  int w = static_cast<int>(kView.w * scale), h = static_cast<int>(kView.h * scale);
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32),
-                 SDL_FreeSurface);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
-  SDL_Texture* screen = nullptr;
-  if (look.ontoArgb) {
-    screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    SDL_SetRenderTarget(renderer, screen);
-  }
-  SDL_RenderSetScale(renderer, scale, scale);
-  SDL_SetRenderDrawColor(renderer, 90, 90, 90, 255);
-  SDL_RenderClear(renderer);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+SurfacePtr draw(SDL_Surface* picture, const Copy& c, float scale, bool onePass, bool opaque = false,
+                Look look = {}) {
+  SoftwareScreen screen(scale, look.ontoArgb);
+  SDL_Texture* texture = screen.texture(picture);
   const SDL_Color& m = look.modulation;
   SDL_SetTextureColorMod(texture, m.r, m.g, m.b);
   SDL_SetTextureAlphaMod(texture, m.a);
-  {
-    engine::TurnedCopies copies;
-    if (!onePass || !copies.draw(renderer, {texture, picture, 1, c.from, c.target, c.angle,
-                                            c.flip, opaque}))
-      SDL_RenderCopyExF(renderer, texture, &c.from, &c.target, c.angle, nullptr, c.flip);
-    if (screen)
-      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
-    SDL_RenderPresent(renderer);
-  }
-  SDL_DestroyTexture(texture);
-  if (screen) SDL_DestroyTexture(screen);
-  SDL_DestroyRenderer(renderer);
-  return out;
+  engine::TurnedCopies copies;
+  if (!onePass || !copies.draw(screen.renderer(),
+                               {texture, picture, 1, c.from, c.target, c.angle, c.flip, opaque}))
+    SDL_RenderCopyExF(screen.renderer(), texture, &c.from, &c.target, c.angle, nullptr, c.flip);
+  return screen.take();
 }
 
 // Channel differences over the whole screen: their mean, and the one that 99 % of them stay
@@ -102,7 +59,7 @@ Difference compare(const SDL_Surface* a, const SDL_Surface* b) {
 // The menu's turning picture, a cloud across the corner, a mirrored and a shrunk one: drawn in
 // one pass they look as SDL's renderer draws them, at both densities and the large window's.
 TEST(TurnedCopies, LookAsTheRendererTurnsThem) {
-  SurfacePtr picture = testPicture(400);
+  SurfacePtr picture = testPicture(400, 400);
   const Copy cases[] = {
       {{0, 0, 400, 400}, {-160, -125, 800, 800}, 33, SDL_FLIP_NONE},  // the menu picture
       {{0, 0, 400, 400}, {300, 150, 400, 400}, -71, SDL_FLIP_NONE},   // off the corner
@@ -121,7 +78,7 @@ TEST(TurnedCopies, LookAsTheRendererTurnsThem) {
 // Modulated (a cloud fading, tinted) and drawn onto an ARGB target, whose order the scratch
 // then takes, a turned copy still looks as the renderer draws it.
 TEST(TurnedCopies, TakeTheModulationAndTheTargetsOrder) {
-  SurfacePtr picture = testPicture(400);
+  SurfacePtr picture = testPicture(400, 400);
   const Copy cloud{{0, 0, 400, 400}, {300, 150, 400, 400}, -71, SDL_FLIP_NONE};
   for (bool ontoArgb : {false, true})
     for (SDL_Color modulation : {SDL_Color{255, 255, 255, 140}, SDL_Color{200, 120, 255, 255}}) {
@@ -136,7 +93,7 @@ TEST(TurnedCopies, TakeTheModulationAndTheTargetsOrder) {
 // An opaque picture is copied where it covers all it reaches (the menu's, behind the whole
 // screen) and blended where it does not: either way it looks as the blended one does.
 TEST(TurnedCopies, CopyAnOpaquePictureAsTheBlendedOne) {
-  SurfacePtr picture = testPicture(400);
+  SurfacePtr picture = testPicture(400, 400);
   const Copy cases[] = {
       {{0, 0, 400, 400}, {-160, -125, 800, 800}, 33, SDL_FLIP_NONE},  // covers the screen
       {{0, 0, 400, 400}, {300, 150, 400, 400}, -71, SDL_FLIP_NONE},   // its corners show
@@ -155,20 +112,18 @@ TEST(TurnedCopies, CopyAnOpaquePictureAsTheBlendedOne) {
 // Straight copies and a renderer that scales sharply (the offscreen pictures) are left alone;
 // one turned wholly out of sight draws nothing.
 TEST(TurnedCopies, LeaveOtherCopiesToTheRenderer) {
-  SurfacePtr picture = testPicture(100);
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA32),
-                 SDL_FreeSurface);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture.get());
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SurfacePtr picture = testPicture(100, 100);
+  SoftwareScreen screen(1);
+  SDL_Texture* texture = screen.texture(picture.get());
   engine::TurnedCopies copies;
-  EXPECT_FALSE(copies.draw(renderer, {texture, picture.get(), 1, {0, 0, 100, 100},
-                                      {10, 10, 50, 50}, 0, SDL_FLIP_NONE}));
-  EXPECT_TRUE(copies.draw(renderer, {texture, picture.get(), 1, {0, 0, 100, 100},
-                                     {900, 10, 50, 50}, 30, SDL_FLIP_NONE}));
+  EXPECT_FALSE(copies.draw(
+      screen.renderer(),
+      {texture, picture.get(), 1, {0, 0, 100, 100}, {10, 10, 50, 50}, 0, SDL_FLIP_NONE}));
+  EXPECT_TRUE(copies.draw(
+      screen.renderer(),
+      {texture, picture.get(), 1, {0, 0, 100, 100}, {900, 10, 50, 50}, 30, SDL_FLIP_NONE}));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  EXPECT_FALSE(copies.draw(renderer, {texture, picture.get(), 1, {0, 0, 100, 100},
-                                      {10, 10, 50, 50}, 30, SDL_FLIP_NONE}));
-  SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
+  EXPECT_FALSE(copies.draw(
+      screen.renderer(),
+      {texture, picture.get(), 1, {0, 0, 100, 100}, {10, 10, 50, 50}, 30, SDL_FLIP_NONE}));
 }

@@ -3,48 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
+
+#include "copy_pictures.h"
 
 using engine::visiblePart;
+using namespace copy_testing;
 
 namespace {
-
-constexpr SDL_FRect kView{0, 0, 480, 320};
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// A picture with something different in every corner and a gradient, so a misplaced, turned
-// or mirrored piece shows.
-SurfacePtr testPicture(int size) {
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32),
-               SDL_FreeSurface);
-  auto* pixels = static_cast<Uint32*>(s->pixels);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      Uint8 r = static_cast<Uint8>(x * 255 / size), g = static_cast<Uint8>(y * 255 / size);
-      Uint8 b = (x < size / 4 && y < size / 4) ? 255 : 0;
-      pixels[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, r, g, b, 255);
-    }
-  return s;
-}
 
 // The largest difference of any channel between the copy drawn whole and drawn as its visible
 // part, on a software renderer of the view's size at `scale` pixels per point.
 int largestDifference(const SDL_Rect& from, const SDL_FRect& target, double angle,
                       SDL_RendererFlip flip, float scale) {
-  SurfacePtr picture = testPicture(400);
+  SurfacePtr picture = testPicture(400, 400);
   int w = static_cast<int>(kView.w * scale), h = static_cast<int>(kView.h * scale);
   auto draw = [&](bool whole) {
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32),
-                   SDL_FreeSurface);
+    SurfacePtr out = newSurface(w, h);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
     SDL_RenderSetScale(renderer, scale, scale);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture.get());
     if (whole) {
       SDL_RenderCopyExF(renderer, texture, &from, &target, angle, nullptr, flip);
     } else if (auto part = visiblePart(from, target, angle, flip, kView)) {
-      SDL_RenderCopyExF(renderer, texture, &part->from, &part->target, angle, &part->centre,
-                        flip);
+      SDL_RenderCopyExF(renderer, texture, &part->from, &part->target, angle, &part->centre, flip);
     }
     SDL_RenderPresent(renderer);
     SDL_DestroyTexture(texture);
@@ -64,21 +45,15 @@ int largestDifference(const SDL_Rect& from, const SDL_FRect& target, double angl
 // The menu's turning picture and a big cloud, drawn as a cut-down piece, look as drawn whole:
 // turned either way, mirrored, larger than the view, off its edge, at both densities.
 TEST(VisiblePart, DrawsWhatTheWholeCopyDraws) {
-  struct Case {
-    SDL_Rect from;
-    SDL_FRect target;
-    double angle;
-    SDL_RendererFlip flip;
-  };
-  const Case cases[] = {
-      {{0, 0, 400, 400}, {-160, -125, 800, 800}, 33, SDL_FLIP_NONE},     // the menu picture
+  const Copy cases[] = {
+      {{0, 0, 400, 400}, {-160, -125, 800, 800}, 33, SDL_FLIP_NONE},  // the menu picture
       {{0, 0, 400, 400}, {-160, -125, 800, 800}, -147.5, SDL_FLIP_NONE},
       {{0, 0, 400, 400}, {300, 150, 400, 400}, 71, SDL_FLIP_HORIZONTAL},  // off the corner
       {{50, 20, 300, 360}, {-400, -300, 1200, 1000}, 12, SDL_FLIP_VERTICAL},
       {{0, 0, 400, 400}, {100, 40, 200, 200}, 200, SDL_FLIP_NONE},  // wholly in view
   };
   for (float scale : {1.0f, 2.0f})
-    for (const Case& c : cases)
+    for (const Copy& c : cases)
       EXPECT_LE(largestDifference(c.from, c.target, c.angle, c.flip, scale), 8)
           << "angle " << c.angle << " flip " << c.flip << " scale " << scale;
 }

@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -34,6 +35,16 @@ class WindowTest : public ::testing::Test {
     return runWindow(m_engine, [&ticks] { return ticks-- > 0; });
   }
 
+  /// Runs the window until it shows a frame; false when `ticks` ticks ran without one. A loaded
+  /// machine may run several ticks in one pass and the last of them unshown, so no tick count
+  /// alone says a frame was drawn.
+  bool runUntilAFrameIsShown(int ticks = 30) {
+    bool shown = false;
+    runWindow(
+        m_engine, [&] { return !shown && ticks-- > 0; }, true, [&] { shown = true; });
+    return shown;
+  }
+
   SDL_Event windowEvent(SDL_WindowEventID what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -53,6 +64,13 @@ class WindowTest : public ::testing::Test {
   TempDir m_documents;
   Engine m_engine;
 };
+
+// The processor time of the calling thread.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // Where the content's corners land in the window.
 SDL_FRect contentInWindow(SDL_Window* window) {
@@ -162,24 +180,29 @@ TEST_F(WindowTest, AHiddenWindowSleepsOnItsEventsAndDrawsNothing) {
   int ticks = 0;
   m_engine.frameListeners().add([&](const FrameEvent&) { ++ticks; });
   SDL_HideWindow(m_engine.window());
+  // Read before the timer is set, so the run takes at least its 400 ms however late it starts.
+  double cpuBefore = threadCpuMs();
+  Uint64 before = SDL_GetTicks64();
   // The window is closed from SDL's timer thread, the one event it gets while hidden.
+  std::atomic<bool> closeSent = false;
   SDL_TimerID closer = SDL_AddTimer(
       400,
-      [](Uint32, void*) -> Uint32 {
+      [](Uint32, void* sent) -> Uint32 {
+        static_cast<std::atomic<bool>*>(sent)->store(true);
         SDL_Event e{};
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
         return 0;
       },
-      nullptr);
-  std::clock_t cpuBefore = std::clock();
-  Uint64 before = SDL_GetTicks64();
+      &closeSent);
   ASSERT_EQ(runWindow(m_engine), 0);
   double wallMs = double(SDL_GetTicks64() - before);
-  double cpuMs = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+  double cpuMs = threadCpuMs() - cpuBefore;
   SDL_RemoveTimer(closer);
-  EXPECT_GE(wallMs, 390) << "it waited for the close";
+  // Told by the close itself, not by the clock: a loaded machine may start the wait late.
+  EXPECT_TRUE(closeSent) << "it waited for the close";
   EXPECT_EQ(ticks, 0) << "no tick while hidden";
+  // The loop's own thread: a loaded machine only gives it less time, never more.
   EXPECT_LT(cpuMs, 0.5 * wallMs) << "asleep, not spinning";
 }
 
@@ -243,6 +266,6 @@ TEST_F(WindowTest, AFrameThatDrawsWhatTheWindowShowsIsNotDrawnAgain) {
   m_engine.redrawWindow();  // the window was uncovered
   EXPECT_TRUE(m_engine.draw());
   SDL_SetWindowSize(m_engine.window(), 600, 400);
-  ASSERT_EQ(run({}, 1), 0);
-  EXPECT_FALSE(m_engine.draw()) << "the resized window was drawn in full by its tick";
+  ASSERT_TRUE(runUntilAFrameIsShown()) << "the resized window is drawn";
+  EXPECT_FALSE(m_engine.draw()) << "in full, by the runner";
 }

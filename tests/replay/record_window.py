@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "smoke"))
-from window_smoke import SKIP, Events, Window, start_xvfb, wait_for  # noqa: E402
+from window_smoke import SKIP, Events, Window, game_in_xvfb, wait_for  # noqa: E402
 
 
 def main():
@@ -29,21 +29,13 @@ def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as tmp:
         tmp = pathlib.Path(tmp)
-        xvfb, display = start_xvfb()
-        game = None
-        try:
-            env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-            env.pop("SDL_VIDEODRIVER", None)
-            # A sanitized build: the X server's GL driver leaks from a library it unloads, out
-            # of the game's reach; the headless replay below is still checked for leaks.
-            env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
-            wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], env=env,
-                                                    capture_output=True).returncode == 0)
-            played = Events(tmp / "played.jsonl")
-            game = subprocess.Popen([program, "--level", "2", "--record", str(tmp / "run.replay"),
-                                     "--documents", str(tmp / "documents"),
-                                     "--events", str(played.path)],
-                                    env=env, cwd=tmp, stdout=subprocess.DEVNULL)
+        played = Events(tmp / "played.jsonl")
+        command = [program, "--level", "2", "--record", str(tmp / "run.replay"), "--documents",
+                   str(tmp / "documents"), "--events", str(played.path)]
+        # A sanitized build: the X server's GL driver leaks from a library it unloads, out of
+        # the game's reach; the headless replay below is still checked for leaks.
+        leaks = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+        with game_in_xvfb(command, tmp, env=leaks) as (game, env):
             window = Window(env)
             ball = wait_for("the ball to rest", lambda: played.last("ball_rest"))
             window.drag(ball["x"], ball["y"], 100, -40)
@@ -53,13 +45,6 @@ def main():
             game.terminate()  # SDL turns the signal into a quit, as closing the window does
             if game.wait(20) != 0:
                 sys.exit("record: the recording game did not end well")
-            game = None
-        finally:
-            if game:
-                game.terminate()
-                game.wait(10)
-            xvfb.terminate()
-            xvfb.wait(10)
 
         replayed = tmp / "replayed.jsonl"
         done = subprocess.run([program, "--replay", str(tmp / "run.replay"), "--headless",

@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from window_smoke import SKIP, Events as WindowEvents, shown, start_xvfb
+from window_smoke import SKIP, Events as WindowEvents, game_in_xvfb, shown
 
 # Level 1's stored three-star run drags straight right, 80.5 points: from the keys' start aim
 # (up and to the right, 50.5 points) that is 45 degrees clockwise and 30 points longer.
@@ -106,29 +106,11 @@ def main():
     program = pathlib.Path(sys.argv[1]).resolve()
     with tempfile.TemporaryDirectory() as tmp:
         tmp = pathlib.Path(tmp)
-        if "ZUMBO_DISPLAY" in os.environ:
-            display = os.environ["ZUMBO_DISPLAY"]
-            xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten",
-                                     "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        else:
-            xvfb, display = start_xvfb()
-        game = None
-        try:
-            env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-            env.pop("SDL_VIDEODRIVER", None)
-            events = Events(tmp / "events.jsonl")
-            wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], env=env,
-                                                    capture_output=True).returncode == 0)
-            game = subprocess.Popen([str(program), "--documents", str(tmp / "documents"),
-                                     "--events", str(events.path)],
-                                    env=env, cwd=tmp, stdout=subprocess.DEVNULL)
+        events = Events(tmp / "events.jsonl")
+        command = [str(program), "--documents", str(tmp / "documents"), "--events",
+                   str(events.path)]
+        with game_in_xvfb(command, tmp, os.environ.get("ZUMBO_DISPLAY")) as (_, env):
             play(Keyboard(env), events)
-        finally:
-            if game:
-                game.terminate()
-                game.wait(10)
-            xvfb.terminate()
-            xvfb.wait(10)
     return 0
 
 

@@ -9,6 +9,7 @@ ball to shoot, then checks the event log shows the shot and a picture of the win
 level. Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
 """
 
+import contextlib
 import json
 import os
 import pathlib
@@ -48,6 +49,35 @@ def start_xvfb(size="1280x800x24"):
         xvfb.kill()
         sys.exit("smoke: Xvfb did not start")
     return xvfb, f":{number}"
+
+
+@contextlib.contextmanager
+def game_in_xvfb(command, cwd, display=None, env=None):
+    """Runs `command` (the game and its arguments) in a real X window with silent audio, on an
+    Xvfb of its own (on `display`, when given, else one it picks). Yields the game's process and
+    its environment; leaving ends the game, if it has not ended, and the X server.
+
+    `env` adds to the environment the game is given.
+    """
+    if display:
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten",
+                                 "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    else:
+        xvfb, display = start_xvfb()
+    game = None
+    try:
+        game_env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", **(env or {}))
+        game_env.pop("SDL_VIDEODRIVER", None)
+        wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], env=game_env,
+                                                capture_output=True).returncode == 0)
+        game = subprocess.Popen(command, env=game_env, cwd=cwd, stdout=subprocess.DEVNULL)
+        yield game, game_env
+    finally:
+        if game and game.poll() is None:
+            game.terminate()
+            game.wait(10)
+        xvfb.terminate()
+        xvfb.wait(10)
 
 
 class Events:
@@ -188,17 +218,10 @@ def main():
         tmp = pathlib.Path(tmp)
         subprocess.run(["cmake", "--install", str(build), "--prefix", str(tmp / "prefix")],
                        check=True, stdout=subprocess.DEVNULL)
-        xvfb, display = start_xvfb()
-        game = None
-        try:
-            env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-            env.pop("SDL_VIDEODRIVER", None)
-            events = Events(tmp / "events.jsonl")
-            wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], env=env,
-                                                    capture_output=True).returncode == 0)
-            game = subprocess.Popen([str(installed_program(tmp / "prefix")), "--documents",
-                                     str(tmp / "documents"), "--events", str(events.path)],
-                                    env=env, cwd=tmp, stdout=subprocess.DEVNULL)
+        events = Events(tmp / "events.jsonl")
+        command = [str(installed_program(tmp / "prefix")), "--documents", str(tmp / "documents"),
+                   "--events", str(events.path)]
+        with game_in_xvfb(command, tmp) as (_, env):
             window = Window(env)
             check_desktop_identity(window, tmp / "prefix")
             press(window, events, "main_menu", "PLAY")
@@ -214,12 +237,6 @@ def main():
                 sys.exit(f"smoke: the window does not show the level's sky: {sky}")
             if os.environ.get("ZUMBO_SCREENSHOTS"):
                 shutil.copy(picture, pathlib.Path(os.environ["ZUMBO_SCREENSHOTS"]) / "window.png")
-        finally:
-            if game:
-                game.terminate()
-                game.wait(10)
-            xvfb.terminate()
-            xvfb.wait(10)
     return 0
 
 

@@ -56,9 +56,9 @@ TEST(Solve, FindsTheSameThreeStarRunOfLevel1OnAnyNumberOfThreads) {
   EXPECT_FALSE(parsed.replay->items.empty());
 }
 
-// The second shot's tries play on copies of a game played to the first shot's rest, in
-// processes of their own: two or three at once, the same run.
-TEST(Solve, FindsTheSameTwoShotRunOfLevel2OnTwoOrThreeCopiesAtOnce) {
+// The second shot's tries replay the first on games of their own: on two or three threads at
+// once, the same run.
+TEST(Solve, FindsTheSameTwoShotRunOfLevel2OnTwoOrThreeThreads) {
   engine::TempDir dir;
   Result one = solve("2 --threads 2 --out " + dir.file("one.replay"));
   Result three = solve("2 --threads 3 --out " + dir.file("three.replay"));

@@ -4,16 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <random>
 #include <sstream>
-#include <stdexcept>
 #include <thread>
-
-#include "engine/system/warnings.h"
-#include "forked_tasks.h"
-#include "node_bytes.h"
 
 namespace zumbo_tool::solve {
 
@@ -37,107 +30,50 @@ bool isGoal(const Node& node, const Setup& setup) {
   return node.won && (node.storedStars == 3 || setup.anyWin);
 }
 
+// One try of a shot: from a place already reached, one drag.
+struct Try {
+  const Node* from;
+  Drag drag;
+};
+
 // The results of a shot's tries, by their index; unplayed tries stay empty.
 struct Batch {
   std::vector<std::optional<Node>> results;
   std::optional<std::size_t> win;  ///< the first try that won with three stars
   bool outOfTime = false;
-  std::size_t crashed = 0;  ///< tries whose process died: taken as runs that go nowhere
 };
 
-// The tries of the fan from the level's start into `batch` from `offset` on, each on a game
-// built fresh, on `threads` threads: a build costs less than a copy of a process. With
-// `toFirstWin`, tries after a win are left out: the first win in the fan's order is the one
-// taken, whichever thread finds it first.
-void playFromStart(const Setup& setup, const Node& from, const std::vector<Drag>& fan,
-                   std::size_t offset, Batch& batch, int threads, Clock::time_point deadline,
-                   bool toFirstWin) {
-  std::atomic<std::size_t> next{0}, firstWin{fan.size()};
+// Plays every try on `threads` threads. With `toFirstWin`, tries after a win already found are
+// left out: the first win in the fixed order is the one taken, whichever thread finds it first.
+Batch playAll(const Setup& setup, const std::vector<Try>& tries, int threads,
+              Clock::time_point deadline, bool toFirstWin) {
+  Batch batch;
+  batch.results.resize(tries.size());
+  std::atomic<std::size_t> next{0}, firstWin{tries.size()};
   std::atomic<bool> late{false};
   auto worker = [&] {
-    for (std::size_t i = next++; i < fan.size(); i = next++) {
+    for (std::size_t i = next++; i < tries.size(); i = next++) {
       if (toFirstWin && i > firstWin) continue;
       if (Clock::now() > deadline) {
         late = true;
         return;
       }
-      Node node = play(setup, from, fan[i]);
-      if (toFirstWin && isGoal(node, setup))
+      Node node = play(setup, *tries[i].from, tries[i].drag);
+      if (isGoal(node, setup))
         for (std::size_t w = firstWin; i < w && !firstWin.compare_exchange_weak(w, i);) {
         }
-      batch.results[offset + i] = std::move(node);
+      batch.results[i] = std::move(node);
     }
   };
   {
     std::vector<std::jthread> pool;
     for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
   }
-  batch.outOfTime = batch.outOfTime || late;
-}
-
-// The tries of the fan from a place after shots, each on a copy of one game played to that
-// place (a forked process), `workers` at once: replaying the shots for each would cost more.
-// Otherwise as above. The threads above have ended: a fork copies the calling thread alone.
-void playFromPlace(const Setup& setup, const Node& from, const std::vector<Drag>& fan,
-                   std::size_t offset, Batch& batch, int workers, Clock::time_point deadline,
-                   bool toFirstWin) {
-  std::unique_ptr<TrialGame> game;
-  ForkedTasks tasks{.prepare =
-                        [&] {
-                          game = std::make_unique<TrialGame>(setup);
-                          game->playTo(from.items, from.nextTick);
-                        },
-                    .task =
-                        [&](std::size_t i) {
-                          auto own = game->takeOwnStore(*setup.stores);
-                          if (!own) throw std::runtime_error("a try found no store of its own");
-                          Node node = playOn(*game, setup, from, fan[i]);
-                          std::error_code ec;
-                          std::filesystem::remove_all(*own, ec);
-                          return TaskOutput{nodeBytes(node), toFirstWin && isGoal(node, setup)};
-                        },
-                    .release = [&] { game.reset(); }};
-  ForkedResults played = runForked(tasks, fan.size(), workers, deadline);
-  for (std::size_t i = 0; i < fan.size(); ++i)
-    if (played.results[i]) batch.results[offset + i] = nodeFromBytes(*played.results[i]);
-  // A try that crashed, or whose place could not be made again, leads nowhere.
-  for (std::size_t i = 0; i < fan.size(); ++i) {
-    bool died = !played.prepared ||
-                std::find(played.died.begin(), played.died.end(), i) != played.died.end();
-    if (!died && (!played.results[i] || batch.results[offset + i])) continue;
-    Node dead = from;
-    dead.dead = true;
-    batch.results[offset + i] = std::move(dead);
-    ++batch.crashed;
-  }
-  batch.outOfTime = batch.outOfTime || played.late;
-}
-
-// The first try of `batch` that won, once every try before it was played.
-std::optional<std::size_t> firstWin(const Batch& batch, const Setup& setup) {
-  for (std::size_t i = 0; i < batch.results.size(); ++i) {
-    if (!batch.results[i]) return std::nullopt;
-    if (isGoal(*batch.results[i], setup)) return i;
-  }
-  return std::nullopt;
-}
-
-// Plays the fan from every place, place after place. With `toFirstWin`, the places after the
-// one where a try won are left out.
-Batch playAll(const Setup& setup, const std::vector<Node>& frontier, const std::vector<Drag>& fan,
-              int workers, Clock::time_point deadline, bool toFirstWin) {
-  Batch batch;
-  batch.results.resize(frontier.size() * fan.size());
-  for (std::size_t p = 0; p < frontier.size(); ++p) {
-    auto playFrom = frontier[p].shots.empty() ? playFromStart : playFromPlace;
-    playFrom(setup, frontier[p], fan, p * fan.size(), batch, workers, deadline, toFirstWin);
-    if (batch.outOfTime || (toFirstWin && firstWin(batch, setup))) break;
-  }
-  batch.win = firstWin(batch, setup);
-  if (batch.win) batch.outOfTime = false;
-  if (batch.crashed > 0)
-    engine::warnings::warn(std::to_string(batch.crashed) +
-                           " tries crashed and were taken as runs that go nowhere");
+  std::size_t w = firstWin;
+  bool before = std::all_of(batch.results.begin(), batch.results.begin() + w,
+                            [](const auto& r) { return r.has_value(); });
+  if (w < tries.size() && before) batch.win = w;
+  batch.outOfTime = late && !batch.win;
   return batch;
 }
 
@@ -225,12 +161,13 @@ SearchReport search(const Setup& setup, const SearchOptions& options,
   std::vector<Node> frontier = {play(setup, {}, std::nullopt)};
   report.tries = 1;
   if (frontier.front().dead) report.stopped = "the level was decided before the first shot";
-  // The tries' copies of a game each need a store of their own.
-  if (!setup.stores) report.stopped = "no folder for the tries' stores";
   const std::vector<Drag> fan = dragFan(setup.seed, options);
   for (int shot = 1; report.stopped.empty() && shot <= options.maxShots; ++shot) {
+    std::vector<Try> tries;
+    for (const Node& from : frontier)
+      for (const Drag& drag : fan) tries.push_back({&from, drag});
     // Every first shot is played, for the measure of how hard the level is.
-    Batch batch = playAll(setup, frontier, fan, std::max(1, options.threads), deadline, shot > 1);
+    Batch batch = playAll(setup, tries, std::max(1, options.threads), deadline, shot > 1);
     std::vector<Node> goOn;
     for (auto& result : batch.results) {
       if (!result) continue;
@@ -251,7 +188,7 @@ SearchReport search(const Setup& setup, const SearchOptions& options,
     }
     std::size_t going = goOn.size();
     frontier = bestPlaces(std::move(goOn), options.beam);
-    if (progress) progress(shotLine(shot, batch.results.size(), going, frontier, elapsed()));
+    if (progress) progress(shotLine(shot, tries.size(), going, frontier, elapsed()));
     if (batch.outOfTime)
       report.stopped = "out of time after " + std::to_string(options.seconds) + " s";
     else if (frontier.empty())

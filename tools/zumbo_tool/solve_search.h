@@ -11,7 +11,7 @@
 namespace zumbo_tool::solve {
 
 struct SearchOptions {
-  int threads = 4;       ///< tries played at once, each in a process of its own
+  int threads = 4;
   double seconds = 600;  ///< the search gives up after this long
   int maxShots = 8;      ///< the longest run tried
   int beam = 12;         ///< runs carried on after each shot
@@ -45,11 +45,10 @@ std::vector<Drag> dragFan(std::uint64_t seed, const SearchOptions& options = {})
 
 /// Breadth first over shots: every drag of the fan from the level's start, then the same fan
 /// from the best few places reached (most stars, then most points, then nearest to what is
-/// left; one per place), shot after shot, until a run wins with three stars. A place is played
-/// once, on a game built fresh in a process of its own; each try from it plays on a copy of
-/// that process (forked), `threads` at once, and the tries are judged in a fixed order, so a
-/// seed always finds the same run. Needs `setup.stores`. `progress` hears a line after each
-/// shot.
+/// left; one per place), shot after shot, until a run wins with three stars. Each try replays
+/// its run from the start on a game of its own; the tries of one shot run on `threads`
+/// threads and are judged in a fixed order, so a seed always finds the same run. `progress`
+/// hears a line after each shot.
 SearchReport search(const Setup& setup, const SearchOptions& options,
                     const std::function<void(const std::string&)>& progress = {});
 

@@ -1,15 +1,12 @@
 #include "solve_store.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 namespace zumbo_tool::solve {
 
 std::string ScratchStores::make() {
   if (m_scratch.empty()) return "";
-  // Copies of one process count alike: the process tells them apart.
-  std::string path = m_scratch + "/" + std::to_string(getpid()) + "-" + std::to_string(m_made++);
+  std::string path = m_scratch + "/" + std::to_string(m_made++);
   std::error_code ec;
   return std::filesystem::create_directory(path, ec) ? path : "";
 }

@@ -54,12 +54,62 @@ void addTap(std::vector<ReplayItem>& items, long long tick, double x, double y) 
   items.push_back({.tick = tick, .action = ReplayAction::Up, .x = x, .y = y});
 }
 
+// A game of the level driven tick by tick, with what its event log said.
+class Game {
+ public:
+  explicit Game(const Setup& setup)
+      : m_documents(setup.stores ? setup.stores->make() : std::string()) {
+    m_run = std::make_unique<zumbo::GameRun>(zumbo::GameRunOptions{
+        .audio = engine::AudioOutput::None,
+        .resources = setup.resources,
+        .resourceMemo = setup.resourceMemo,
+        .documents = m_documents,
+        .scratchStore = !m_documents.empty(),
+        .seed = setup.seed,
+        .level = setup.level,
+        .replaying = true,
+        .eventSink = [this](const std::string& line) { m_events.push_back(line); }});
+    m_run->session().start();
+  }
+  ~Game() {
+    m_run.reset();
+    std::error_code ec;
+    if (!m_documents.empty()) std::filesystem::remove_all(m_documents, ec);
+  }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  zumbo::Game& game() { return m_run->game(); }
+  long long tick() const { return m_tick; }
+  const std::vector<std::string>& events() const { return m_events; }
+
+  // Runs tick `tick()` with the touches of `items` due at it (items in tick order, from `next`).
+  void step(const std::vector<ReplayItem>& items, std::size_t& next) {
+    auto& input = m_run->engine().input();
+    for (; next < items.size() && items[next].tick <= m_tick; ++next) {
+      const ReplayItem& item = items[next];
+      auto phase = item.action == ReplayAction::Down   ? engine::TouchPhase::Began
+                   : item.action == ReplayAction::Move ? engine::TouchPhase::Moved
+                                                       : engine::TouchPhase::Ended;
+      input.queueTouch(phase, item.finger, item.x, item.y);
+    }
+    m_run->setTick(m_tick);
+    m_run->engine().update();
+    ++m_tick;
+  }
+
+ private:
+  std::string m_documents;
+  std::unique_ptr<zumbo::GameRun> m_run;
+  std::vector<std::string> m_events;
+  long long m_tick = 0;
+};
+
 // Plays on from where `game` stands until the ball rests after the shot given at `shotTick`
 // (negative: the level's start), or the run is decided; `node` receives what happened.
 class Settler {
  public:
-  Settler(const Setup& setup, TrialGame& game, Node& node, long long shotTick,
-          long long stopTapTick)
+  Settler(const Setup& setup, Game& game, Node& node, long long shotTick, long long stopTapTick)
       : m_setup(setup),
         m_game(game),
         m_node(node),
@@ -67,11 +117,11 @@ class Settler {
         m_stopTapTick(stopTapTick) {}
 
   // Goes on from the event `seen` of the log.
-  void run(std::size_t seen) {
+  void run(std::size_t& next, std::size_t seen) {
     long long limit = m_game.tick() + m_setup.shotTicks;
     while (!m_done) {
       if (m_game.tick() == m_stopTapTick) tapTheBall();
-      m_game.step(m_node.items);
+      m_game.step(m_node.items, next);
       for (; seen < m_game.events().size(); ++seen) readEvent(m_game.events()[seen]);
       if (!m_done) judge(m_game.tick() >= limit);
     }
@@ -166,7 +216,7 @@ class Settler {
   }
 
   const Setup& m_setup;
-  TrialGame& m_game;
+  Game& m_game;
   Node& m_node;
   long long m_shotTick;
   long long m_stopTapTick;
@@ -198,80 +248,27 @@ void addDrag(zumbo::Game& game, Drag drag, long long tick, std::vector<ReplayIte
 
 }  // namespace
 
-TrialGame::TrialGame(const Setup& setup)
-    : m_documents(setup.stores ? setup.stores->make() : std::string()) {
-  m_run = std::make_unique<zumbo::GameRun>(zumbo::GameRunOptions{
-      .audio = engine::AudioOutput::None,
-      .resources = setup.resources,
-      .resourceMemo = setup.resourceMemo,
-      .documents = m_documents,
-      .scratchStore = !m_documents.empty(),
-      .seed = setup.seed,
-      .level = setup.level,
-      .replaying = true,
-      .eventSink = [this](const std::string& line) { m_events.push_back(line); }});
-  m_run->session().start();
-}
-
-TrialGame::~TrialGame() {
-  m_run.reset();
-  std::error_code ec;
-  if (!m_documents.empty()) std::filesystem::remove_all(m_documents, ec);
-}
-
-void TrialGame::step(const std::vector<ReplayItem>& items) {
-  auto& input = m_run->engine().input();
-  for (; m_fed < items.size() && items[m_fed].tick <= m_tick; ++m_fed) {
-    const ReplayItem& item = items[m_fed];
-    auto phase = item.action == ReplayAction::Down   ? engine::TouchPhase::Began
-                 : item.action == ReplayAction::Move ? engine::TouchPhase::Moved
-                                                     : engine::TouchPhase::Ended;
-    input.queueTouch(phase, item.finger, item.x, item.y);
-  }
-  m_run->setTick(m_tick);
-  m_run->engine().update();
-  ++m_tick;
-}
-
-void TrialGame::playTo(const std::vector<ReplayItem>& items, long long endTick) {
-  while (m_tick < endTick) step(items);
-}
-
-std::optional<std::string> TrialGame::takeOwnStore(ScratchStores& stores) {
-  if (m_documents.empty()) return std::nullopt;
-  std::string own = stores.make();
-  std::error_code ec;
-  if (own.empty() || (std::filesystem::copy(m_documents, own, ec), ec)) return std::nullopt;
-  game().store.moveTo(own);
-  // The folder left behind is the original's to remove.
-  m_documents = own;
-  return own;
-}
-
 Node play(const Setup& setup, const Node& from, std::optional<Drag> drag) {
-  TrialGame game(setup);
-  game.playTo(from.items, from.nextTick);
-  return playOn(game, setup, from, drag);
-}
-
-Node playOn(TrialGame& game, const Setup& setup, const Node& from, std::optional<Drag> drag) {
+  Game game(setup);
   Node node = from;
+  std::size_t next = 0;
+  while (game.tick() < from.nextTick) game.step(node.items, next);
   // From the level's start every event counts: the dialog over the level comes with it.
   long long shotTick = -1, stopTapTick = -1;
   std::size_t seen = 0;
   if (drag) {
     seen = game.events().size();
-    for (long long waited = 0; waited < drag->wait; ++waited) game.step(node.items);
+    for (long long waited = 0; waited < drag->wait; ++waited) game.step(node.items, next);
     if (drag->powerUp) {
       addPowerUpTap(game.game(), drag->powerUp, game.tick(), node.items);
-      game.step(node.items);
+      game.step(node.items, next);
     }
     shotTick = game.tick();
     addDrag(game.game(), *drag, shotTick, node.items);
     if (drag->stopAfter > 0) stopTapTick = shotTick + 1 + drag->stopAfter;
   }
   std::size_t shotsBefore = node.shots.size();
-  Settler(setup, game, node, shotTick, stopTapTick).run(seen);
+  Settler(setup, game, node, shotTick, stopTapTick).run(next, seen);
   if (drag && node.shots.size() > shotsBefore) {
     node.shots.back().wait = drag->wait;
     node.shots.back().powerUp = drag->powerUp;
@@ -281,8 +278,9 @@ Node playOn(TrialGame& game, const Setup& setup, const Node& from, std::optional
 
 std::vector<std::string> eventsOfRun(const Setup& setup, const std::vector<ReplayItem>& items,
                                      long long endTick) {
-  TrialGame game(setup);
-  game.playTo(items, endTick);
+  Game game(setup);
+  std::size_t next = 0;
+  while (game.tick() < endTick) game.step(items, next);
   return game.events();
 }
 

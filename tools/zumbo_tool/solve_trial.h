@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game_run.h"
 #include "app/replay.h"
 #include "engine/system/resource_memo.h"
 #include "solve_store.h"
@@ -74,43 +73,10 @@ struct Node {
   double distance = 0;
 };
 
-/// A try's game of the level, made as every try's is made (the resources the search has looked
-/// up, a store from a new player's files), driven tick by tick with a run's touches.
-class TrialGame {
- public:
-  explicit TrialGame(const Setup& setup);
-  ~TrialGame();
-  TrialGame(const TrialGame&) = delete;
-  TrialGame& operator=(const TrialGame&) = delete;
-
-  zumbo::Game& game() { return m_run->game(); }
-  long long tick() const { return m_tick; }
-  const std::vector<std::string>& events() const { return m_events; }
-  /// Runs tick `tick()` with the touches of `items` due at it; `items` are in tick order and
-  /// begin with those fed before.
-  void step(const std::vector<zumbo::ReplayItem>& items);
-  /// Plays `items` up to `endTick`.
-  void playTo(const std::vector<zumbo::ReplayItem>& items, long long endTick);
-  /// Goes on with a store of its own: a copy of the store's files in a fresh folder of
-  /// `stores`, for a copy of this game in another process whose siblings share the folder.
-  /// The folder, which the caller removes; none when the game has no folder or the copy failed.
-  std::optional<std::string> takeOwnStore(ScratchStores& stores);
-
- private:
-  std::string m_documents;
-  std::unique_ptr<zumbo::GameRun> m_run;
-  std::vector<std::string> m_events;
-  long long m_tick = 0;
-  std::size_t m_fed = 0;  // items fed so far
-};
-
 /// Plays `from`'s touches on a fresh game of the level, then `drag` at `from.nextTick` plus
 /// its wait (none: only the level's start), until the ball rests or the run is decided; what
 /// happens while it waits counts as well (a ball carried onto spikes is lost).
 Node play(const Setup& setup, const Node& from, std::optional<Drag> drag);
-
-/// As `play`, on a game that already stands at `from.nextTick` with `from`'s touches fed in.
-Node playOn(TrialGame& game, const Setup& setup, const Node& from, std::optional<Drag> drag);
 
 /// The event log of a run's touches played to `endTick` on a game made as a try's is made:
 /// with the resources the search has looked up and a store from a new player's files.

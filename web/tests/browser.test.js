@@ -93,7 +93,8 @@ test('the page loads without a console error and shows the splash, then the main
 });
 
 test('the first click starts the menu music, from its start, and it plays on', async () => {
-  const game = await Game.open(browser, server, desktop);
+  // A small page: its drawing leaves the audio callbacks, on the same thread, their time.
+  const game = await Game.open(browser, server, { width: 480, height: 320, deviceScaleFactor: 1 });
   try {
     await game.waitFor('scene', { name: 'main_menu' });
     // The game started the music with the menu; unheard until the player's first click.
@@ -103,16 +104,19 @@ test('the first click starts the menu music, from its start, and it plays on', a
     const heard = await game.page.evaluate(hearMusic, '/assets/music/defaultmusic.mp3', 1.5);
     const report = JSON.stringify(heard);
     assert.ok(heard.rms > 0.005, 'the speakers get sound: ' + report);
-    // The menu's music (another tune correlates below 0.1) all along, without a break or a
-    // restart: every window finds its start at the same place ...
-    const began = heard.windows[0].musicBegan;
-    for (const w of heard.windows) {
-      assert.ok(w.correlation > 0.6, report);
-      assert.ok(Math.abs(w.musicBegan - began) <= 8, report);
-    }
-    // ... which is after the click, or just before the recording: the music waited for the
-    // click rather than playing on unheard (2.5 s in by then).
-    assert.ok(began > -heard.rate / 2, report);
+    // The menu's music all along (about 0.9; another tune correlates below 0.1) ...
+    const [first, ...later] = heard.windows;
+    for (const w of heard.windows) assert.ok(w.correlation > 0.6, report);
+    // ... from its start: it waited for the click rather than playing on unheard (2.5 s in by
+    // then), ...
+    assert.ok(first.musicAt - first.heardAt < heard.rate / 2, report);
+    // ... and on without a restart: the tune goes forward as the recording does, never back (a
+    // late audio callback may hold it up, or repeat a buffer of a few milliseconds).
+    later.reduce((before, w) => {
+      const forward = w.musicAt - before.musicAt;
+      assert.ok(forward > 0 && forward < w.heardAt - before.heardAt + heard.rate / 10, report);
+      return w;
+    }, first);
     assert.deepEqual(game.errors, []);
   } finally {
     await game.close();

@@ -5,9 +5,10 @@
 
 // Runs in the page (page.evaluate): self-contained. Resolves to the recording's loudness (RMS)
 // and, for windows after its first half second (where a tune just begun may not fill one)
-// up to its end, the best normalised correlation with the file and the sample of the recording
-// at which the file's start lies on that showing (negative: before the recording began).
+// up to its end, the best normalised correlation with the file, where the window lies in the
+// recording and where in the file it is found, in samples.
 async function hearMusic(musicFile, seconds) {
+  const window = 8192;
   const context = Module.SDL2.audioContext;
   const source = Module.SDL2.audio.scriptProcessorNode;
   const rate = context.sampleRate;
@@ -31,7 +32,6 @@ async function hearMusic(musicFile, seconds) {
   const bytes = FS.readFile(musicFile);
   const music = (await context.decodeAudioData(bytes.buffer.slice(0))).getChannelData(0);
 
-  const window = 8192;
   const step = 4;  // every fourth sample: enough to find a tune, quick to search
   function foundAt(from, latest) {
     let heardEnergy = 0;
@@ -56,7 +56,7 @@ async function hearMusic(musicFile, seconds) {
   const windows = [];
   for (let from = Math.round(rate / 2); from + window <= heard.length; from += 2 * window) {
     const found = foundAt(from, latest);
-    windows.push({ correlation: found.correlation, musicBegan: from - found.at });
+    windows.push({ correlation: found.correlation, heardAt: from, musicAt: found.at });
   }
   return { rate, rms: Math.sqrt(energy / heard.length), windows };
 }
