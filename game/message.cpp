@@ -117,7 +117,8 @@ void Message::removeMessageExt() {
 
 double Message::panelWidth(const std::string& text) const {
   if (text.empty()) return 0;
-  auto measured = engine::newAnchoredText(m_display, {.text = text, .font = kDisplayFont, .size = kTextSize});
+  auto measured =
+      engine::newAnchoredText(m_display, {.text = text, .font = kDisplayFont, .size = kTextSize});
   double width = measured->width();
   measured->removeSelf();
   return width + 2 * kPanelPadding;

@@ -21,8 +21,7 @@ std::shared_ptr<GoalsCard> GoalsCard::create(Game& game, const LevelRecord& row,
   return card;
 }
 
-GoalsCard::GoalsCard(Token, Game& game, const LevelRecord& row, double x, double y)
-    : m_game(game) {
+GoalsCard::GoalsCard(Token, Game& game, const LevelRecord& row, double x, double y) : m_game(game) {
   m_group = newGoalsPlate(game, nullptr, row, x, y);
 }
 

@@ -19,10 +19,11 @@ bool overlaps(const hud::ScreenRect& a, const hud::ScreenRect& b) {
 int coveredCount(std::span<const CardPlate> plates, CardPlace at,
                  std::span<const hud::ScreenRect> keepClear) {
   auto card = startCardRects(plates, at);
-  return static_cast<int>(std::count_if(keepClear.begin(), keepClear.end(), [&](const auto& keep) {
-    return std::any_of(card.begin(), card.end(),
-                       [&](const auto& plate) { return overlaps(plate, keep); });
-  }));
+  return static_cast<int>(
+      std::count_if(keepClear.begin(), keepClear.end(), [&card](const auto& keep) {
+        return std::any_of(card.begin(), card.end(),
+                           [&keep](const auto& plate) { return overlaps(plate, keep); });
+      }));
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ TEST(StartCardPlace, TakesMidScreenElseHighElseLowElseAnyClearPlace) {
       {"nothing to keep", {}, {240, 160}},
       {"a ball low down", {{220, 280, 260, 310}}, {240, 160}},
       {"a ball mid-screen", {{220, 150, 260, 190}}, {240, 66}},
-      {"a star high and a ball mid-screen", {{230, 60, 250, 80}, {220, 150, 260, 190}},
-       {240, 239}},
+      {"a star high and a ball mid-screen", {{230, 60, 250, 80}, {220, 150, 260, 190}}, {240, 239}},
       // High, middle and low each cover one: the clear band between the star and the ball.
       {"a star high, a ball mid-screen and one low",
        {{230, 55, 250, 75}, {220, 190, 260, 230}, {230, 300, 250, 318}},
@@ -113,8 +112,8 @@ void expectClear(Game& game, Level& level, const char* when) {
                      plate.yMin < b.yMax - kSlack && b.yMin + kSlack < plate.yMax;
       EXPECT_FALSE(covered) << when << ", the start card (" << plate.xMin << ", " << plate.yMin
                             << ", " << plate.xMax << ", " << plate.yMax << ") covers " << what
-                            << " (" << b.xMin << ", " << b.yMin << ", " << b.xMax << ", "
-                            << b.yMax << ")";
+                            << " (" << b.xMin << ", " << b.yMin << ", " << b.xMax << ", " << b.yMax
+                            << ")";
     }
 }
 
