@@ -10,8 +10,8 @@ namespace zumbo {
 class Game;
 
 /// The card of the start titles, centred at (`x`, `y`), of a level that names what its three
-/// stars ask (the time, no power-up, no lost ball). It takes no touch: it fades by itself after a few
-/// seconds, or as soon as the player aims, so play goes on beneath it as without it.
+/// stars ask (the time, no power-up, no lost ball). It takes no touch: it fades by itself after
+/// a few seconds, or as soon as the player aims, so play goes on beneath it as without it.
 class GoalsCard : public std::enable_shared_from_this<GoalsCard> {
   struct Token {};
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/event_log.h"
-#include "game/goals_plate.h"
 #include "game/sound_table.h"
 #include "audio/music.h"
 #include "ball/player.h"
@@ -20,7 +19,6 @@
 #include "level/first_view.h"
 #include "level/level_decoration.h"
 #include "level/parallax_strips.h"
-#include "level/start_card_place.h"
 #include "objects/crate.h"
 #include "objects/ice_block.h"
 #include "objects/spring.h"
@@ -216,15 +214,7 @@ void Level::showTitles(const LevelRecord& record) {
   // The start card (the titles and the goals under them) leaves the ball, the stars and the
   // teleport in sight, where the camera's first frames will show them.
   std::string title(record.on_load_title), second(record.on_load_title_ext.value_or(""));
-  const CardPlate titles[] = {
-      {m_game.message.panelWidth(title), Message::kPanelHeight, 0},
-      {m_game.message.panelWidth(second), Message::kPanelHeight, Message::kSecondLineBelow}};
-  CardPlate goals{m_guides ? kGoalsPlateWidth : 0, kGoalsPlateHeight};
-  auto console = hud::coveredRects(m_game.W, 0);
-  double consoleBottom = std::max(console[0].bottom, console[1].bottom);
-  StartCardLayout card = layOutStartCard(titles, goals, GoalsCard::kBelowTitles,
-                                         mustSeeAtFirstView(m_game), m_game.W, m_game.H,
-                                         consoleBottom);
+  StartCardLayout card = planStartCard(m_game, record, m_guides != nullptr).layout;
   m_game.message.placeAt(card.titles.x, card.titles.y);
   m_game.message.displayMessage(title, kTitleMs);
   m_game.message.displayMessageExt(second, kTitleMs);
