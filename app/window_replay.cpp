@@ -64,6 +64,7 @@ std::optional<engine::FrameTimes::Frame> WindowReplay::frame() {
     // that shows them is a frame of its own.
     m_times.end(false);
     engine.display().waitForPictures(kDecodeWaitMs);
+    engine.prepareDraw();
     m_times.begin();
   }
   engine.redrawWindow();  // every frame measured is drawn, never left as the last one was

@@ -101,6 +101,11 @@ bool Canvas::finishFrame(bool keepUnchanged) {
   return draw;
 }
 
+void Canvas::rehearseFrame() {
+  m_frame->play(m_renderer);
+  m_frame->discard();
+}
+
 const Canvas::CachedTexture* Canvas::textureFor(const BitmapPtr& bitmap) {
   auto it = m_textures.find(bitmap.get());
   if (it != m_textures.end()) {

@@ -50,6 +50,10 @@ class Canvas {
   /// the last frame drew (the target still shows that); then drops the textures whose bitmaps
   /// are gone. True when it drew.
   bool finishFrame(bool keepUnchanged);
+  /// Plays the frame's drawing onto the renderer and forgets it, for a frame not to be shown:
+  /// what a first drawing makes (textures, their scaled copies) is then made, and the next
+  /// frame is still compared with the last one shown.
+  void rehearseFrame();
 
   SDL_Renderer* renderer() const { return m_renderer; }
 

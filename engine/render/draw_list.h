@@ -38,6 +38,8 @@ class DrawList {
   void play(SDL_Renderer* renderer);
   /// This frame becomes the previous one; the next starts empty.
   void nextFrame();
+  /// Drops this frame's calls, leaving the previous one as it was.
+  void discard() { m_frame.reset(); }
 
  private:
   enum class Kind : std::uint8_t { Clear, Copy, Geometry, BeginSoft, EndSoft };

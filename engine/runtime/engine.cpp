@@ -216,6 +216,13 @@ bool Engine::draw() {
   return true;
 }
 
+void Engine::prepareDraw() {
+  if (!m_canvas || !m_window) return;
+  m_canvas->clear(backgroundColor);
+  m_stage->draw(*m_canvas, Affine{}, 1.0f);
+  m_canvas->rehearseFrame();
+}
+
 bool Engine::screenshot(const std::string& path) {
   if (m_mode != RenderMode::Offscreen) {
     // Render through a throwaway offscreen engine view of the same stage.

@@ -78,6 +78,9 @@ class Engine {
   /// Draws the stage now (no-op without a renderer); a window is left showing a frame that
   /// would draw just what it shows. True when it drew.
   bool draw();
+  /// Draws the next frame without showing it (a window holding its last frame): the textures,
+  /// scaled copies and text its first drawing makes are made then, not in the frame shown.
+  void prepareDraw();
   /// The window's picture was lost (uncovered, resized, the renderer reset): the next draw
   /// draws in full.
   void redrawWindow() { m_redrawNeeded = true; }

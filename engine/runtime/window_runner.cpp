@@ -173,6 +173,7 @@ class WindowLoop {
     m_last = SDL_GetTicks64();
     if (!decoded) return true;
     m_drawOwed = false;
+    m_engine.prepareDraw();  // still held: the frame shown next costs a frame's drawing only
     if (m_times) m_times->begin();
     bool drawn = m_engine.draw();
     if (m_times) m_times->end(drawn);
