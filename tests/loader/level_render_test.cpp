@@ -83,6 +83,21 @@ TEST_F(LevelRender, ALevelOfTheGamesResourcesIsBuiltWithTheirImagesWithoutBeingT
   EXPECT_FALSE(isRed(240, 60)) << "its own folder holds no images";
 }
 
+// A level of the game's table is drawn as a player sees it: the sky and the decoration painted
+// into it stand behind the world, where a level of no table shows nothing.
+TEST_F(LevelRender, ALevelOfTheGameShowsItsSkyAndDecoration) {
+  std::string assets = std::string(LOADER_FIXTURES) + "/../../../assets";
+  ASSERT_EQ(
+      run("level-render " + assets + "/levels/level01.ptss " + shot() + " --resources " + assets),
+      0);
+  auto sky = engine::pngPixel(shot(), 240, 10);
+  EXPECT_GT(sky.b, 150) << "the blue sky";
+  auto hills = engine::pngPixel(shot(), 240, 250);
+  EXPECT_FALSE(hills.r == sky.r && hills.g == sky.g && hills.b == sky.b) << "the hills painted in";
+  ASSERT_EQ(run("level-render " + level() + " " + shot()), 0);
+  EXPECT_EQ(engine::pngPixel(shot(), 240, 10).b, 0) << "no sky for a file of no table";
+}
+
 TEST_F(LevelRender, BadArgumentsAndMissingFilesFail) {
   EXPECT_EQ(run("level-render"), 2);
   EXPECT_EQ(run("level-render " + level() + " " + shot() + " --ticks many"), 2);

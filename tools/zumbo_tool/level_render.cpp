@@ -1,6 +1,6 @@
 // level-render: builds a level file as the game will (loader, bodies, boundaries, gravity), lets
 // it run for some ticks offscreen and writes what the screen shows, so a level author can see a
-// level without playing to it.
+// level without playing to it. A level of the game's table shows its sky and decoration too.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +11,11 @@
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/engine.h"
 #include "engine/system/directories.h"
+#include "game/fonts.h"
+#include "game/game.h"
+#include "game/levels.h"
+#include "level/background_layers.h"
+#include "level/level_decoration.h"
 #include "loader/load_scene_file.h"
 #include "loader/tessaro_loader.h"
 
@@ -25,7 +30,8 @@ constexpr const char* kUsage =
     "                               [--images FOLDER]\n"
     "  runs the level N ticks (default 0) and writes the 480 x 320 screen, or with --whole the\n"
     "  whole game world; the level lies in DIR (default: the game's resources when it lies in\n"
-    "  them, else its own folder), the images in FOLDER inside DIR (default images)\n";
+    "  them, else its own folder), the images in FOLDER inside DIR (default images); a level\n"
+    "  of the game's table shows its sky and decoration\n";
 
 constexpr int kLargestSide = 8192;  // points; a whole-world picture beyond it would not fit memory
 
@@ -114,6 +120,35 @@ std::optional<loader::Rect> worldFrame(const RenderRequest& request) {
   return world;
 }
 
+// The number of the game's level whose file `request` renders; none for another file.
+std::optional<int> tableLevel(const RenderRequest& request) {
+  std::string file = request.level.filename().string();
+  for (int n = 1; n <= zumbo::levels::count(); ++n)
+    if (std::string(zumbo::levels::record(n)->name) + ".ptss" == file) return n;
+  return std::nullopt;
+}
+
+// Level n's background layers behind the world, with the decoration the game paints into them
+// at the level's load, placed for the level group where it stands.
+void dress(zumbo::Game& game, const loader::TessaroLoaderPtr& level, const engine::GroupPtr& group,
+           int n, zumbo::BackgroundLayers& layers, zumbo::DecorationArt& art) {
+  const zumbo::LevelRecord& row = *zumbo::levels::record(n);
+  zumbo::registerGameFonts(game.engine.display().fonts(), game.engine.display().resources());
+  // The decoration is planned for the game's screen, whatever size the picture is.
+  engine::EngineOptions screen;
+  game.W = screen.contentWidth;
+  game.H = screen.contentHeight;
+  game.ts = level;
+  game.levelGroup = group;
+  auto world = level->getGameWorldRect();
+  game.world_W = world ? world->size.width : game.W;
+  game.world_H = world ? world->size.height : game.H;
+  layers.build(game, row.bg_images, game.world_W, game.world_H);
+  zumbo::decorateLevel(game, row, n, layers, art);
+  group->toFront();
+  layers.move_backgrounds(group->x, group->y);
+}
+
 int render(const RenderRequest& request) {
   auto world = worldFrame(request);
   engine::EngineOptions options;
@@ -135,9 +170,16 @@ int render(const RenderRequest& request) {
   if (level->hasPhysicBoundaries()) level->createPhysicBoundaries(e.physics());
   level->instantiateObjects(e.physics());
   level->setGravity(e.physics());
+  zumbo::Game game(e);
+  zumbo::BackgroundLayers layers;
+  zumbo::DecorationArt art;
+  if (auto n = tableLevel(request)) dress(game, level, group, *n, layers, art);
   e.physics().start();
   for (int i = 0; i < request.ticks; ++i) e.update();
   bool written = e.screenshot(request.out);
+  layers.remove();
+  game.ts.reset();
+  game.levelGroup.reset();
   level->removeSelf();
   if (!written) {
     std::fprintf(stderr, "could not write %s\n", request.out.c_str());
