@@ -9,7 +9,7 @@ namespace zumbo {
 
 namespace {
 
-constexpr double kWidth = 330, kHeight = 26, kPlateAlpha = 0.6;
+constexpr double kWidth = kGoalsPlateWidth, kHeight = kGoalsPlateHeight, kPlateAlpha = 0.6;
 constexpr double kStarWidth = 14, kStarHeight = 13, kTextSize = 12;
 
 }  // namespace

@@ -7,8 +7,9 @@ namespace zumbo {
 
 namespace {
 
-constexpr double kExtOffset = 30;
-constexpr double kPanelHeight = 30, kPanelUnit = 100, kPanelPadding = 10, kPanelAlpha = 0.35;
+constexpr double kExtOffset = Message::kSecondLineBelow;
+constexpr double kPanelHeight = Message::kPanelHeight;
+constexpr double kPanelUnit = 100, kPanelPadding = 10, kPanelAlpha = 0.35;
 constexpr const char* kRemoveMessage = "remove_message1400";
 constexpr const char* kRemoveMessageExt = "remove_message1400_ext";
 
@@ -48,6 +49,7 @@ Message::Message(engine::Display& display, engine::Timers& timers, double conten
       m_timers(timers),
       m_contentWidth(contentWidth),
       m_contentHeight(contentHeight),
+      m_centreX(contentWidth / 2),
       m_centreY(contentHeight / 2),
       m_lines(std::make_shared<Lines>()) {}
 
@@ -68,10 +70,10 @@ void Message::show(Line& line, const std::string& text, double dy) {
   line.panel = m_display.newRect(nullptr, 0, 0, kPanelUnit, kPanelHeight);
   line.panel->fillColor = {0, 0, 0, 1};
   line.panel->alpha = kPanelAlpha;
-  line.panel->x = m_contentWidth / 2;
+  line.panel->x = m_centreX;
   line.panel->y = y;
   engine::AnchoredTextSpec form{.text = text,
-                                .x = m_contentWidth / 2 + 1,
+                                .x = m_centreX + 1,
                                 .y = m_centreY + dy + 1,
                                 .font = kDisplayFont,
                                 .size = kTextSize,
@@ -111,6 +113,22 @@ void Message::removeMessage() {
 
 void Message::removeMessageExt() {
   m_lines->ext.remove();
+}
+
+double Message::panelWidth(const std::string& text) const {
+  if (text.empty()) return 0;
+  auto measured =
+      engine::newAnchoredText(m_display, {.text = text, .font = kDisplayFont, .size = kTextSize});
+  double width = measured->width();
+  measured->removeSelf();
+  return width + 2 * kPanelPadding;
+}
+
+std::vector<engine::Bounds> Message::shownPanels() const {
+  std::vector<engine::Bounds> panels;
+  for (const Line* line : {&m_lines->main, &m_lines->ext})
+    if (line->shown() && line->panel->isVisible) panels.push_back(line->panel->contentBounds());
+  return panels;
 }
 
 std::optional<double> Message::shownTop() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/display.h"
 #include "engine/time/stash.h"
@@ -19,6 +20,8 @@ class Message {
   static constexpr double kTextSize = 26;
   /// The widest line the screen shows whole, with a margin at each edge of the 480 points.
   static constexpr double kWidestLine = 456;
+  /// The height of a line's panel, and how far the second line stands below the main one.
+  static constexpr double kPanelHeight = 30, kSecondLineBelow = 30;
 
   /// Draws through `display` on its stage, times with `timers`, centres on the content area.
   Message(engine::Display& display, engine::Timers& timers, double contentWidth,
@@ -33,10 +36,17 @@ class Message {
   void displayMessage(const std::string& text, double duration = 1400);
   /// Shows `text` as the second line for `duration` ms; earlier removals still fire.
   void displayMessageExt(const std::string& text, double duration = 1400);
-  /// Lines shown from now on stand with the main line's centre at `y` (content points), the
-  /// second line below it; `placeInTheMiddle` goes back to mid-screen. Lines already shown stay.
-  void placeAt(double y) { m_centreY = y; }
-  void placeInTheMiddle() { m_centreY = m_contentHeight / 2; }
+  /// Lines shown from now on stand with the main line's centre at (`x`, `y`) (content points),
+  /// the second line below it; `placeInTheMiddle` goes back to mid-screen. Lines already shown
+  /// stay.
+  void placeAt(double x, double y) {
+    m_centreX = x;
+    m_centreY = y;
+  }
+  void placeInTheMiddle() {
+    m_centreX = m_contentWidth / 2;
+    m_centreY = m_contentHeight / 2;
+  }
   /// Removes the main line now; nothing when none is shown.
   void removeMessage();
   /// Removes the second line now; nothing when none is shown.
@@ -46,6 +56,10 @@ class Message {
   bool isMessageShown() const;
   /// True while the second line is shown.
   bool isMessageExtShown() const;
+  /// The width of the panel a line of `text` would stand on; 0 for no text.
+  double panelWidth(const std::string& text) const;
+  /// The panels of the lines that show a text, in content points.
+  std::vector<engine::Bounds> shownPanels() const;
   /// The top edge of the highest line that shows a text, in content points; none without one.
   std::optional<double> shownTop() const;
 
@@ -61,6 +75,7 @@ class Message {
   engine::Timers& m_timers;
   double m_contentWidth;
   double m_contentHeight;
+  double m_centreX;
   double m_centreY;
   // Shared with the removal timers, which hold it weakly: an untracked earlier timer of the
   // second line may still fire after this object is gone.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace zumbo::decoration {
 
@@ -324,6 +325,26 @@ void clouds(const Level& level, int count, std::vector<Stamp>& out) {
   }
 }
 
+// The sun's or the moon's top-left corner: the first of its usual place and others in the
+// first view (screen points) where it stands clear of the start card, so that the titles never
+// sit on it; the usual place when none is.
+std::pair<double, double> skyLightAt(const Level& level, double size, double usualX,
+                                     double usualY) {
+  const std::pair<double, double> places[] = {
+      {usualX, usualY}, {330, 60}, {60, 60}, {370, 150}, {20, 150}, {200, 150}};
+  for (auto [x, y] : places) {
+    Box box{level.viewLeft + x, level.viewTop + y, level.viewLeft + x + size,
+            level.viewTop + y + size};
+    auto covers = [&box](const Box& other) {
+      return box.left < other.right && other.left < box.right && box.top < other.bottom &&
+             other.top < box.bottom;
+    };
+    if (std::none_of(level.startCard.begin(), level.startCard.end(), covers))
+      return {box.left, box.top};
+  }
+  return {level.viewLeft + usualX, level.viewTop + usualY};
+}
+
 int cloudCount(const Level& level) {
   return static_cast<int>(std::round(level.worldWidth * level.worldHeight / (480 * 320) * 1.6)) + 1;
 }
@@ -340,15 +361,19 @@ void placeScenery(const Level& level, std::vector<Stamp>& out) {
       clouds(level, cloudCount(level), out);
       strip(level, "backdrop_mountains.png", foot - 135, 0.6, out);
       break;
-    case Theme::Heat:
-      out.push_back({"backdrop_sun.png", level.viewLeft + 215, level.viewTop + 28, 90, 90, 0.9});
+    case Theme::Heat: {
+      auto [x, y] = skyLightAt(level, 90, 215, 28);
+      out.push_back({"backdrop_sun.png", x, y, 90, 90, 0.9});
       strip(level, "backdrop_mesas.png", foot - 112, 0.65, out);
       break;
+    }
     case Theme::Dusk:
-    case Theme::Snow:
-      out.push_back({"backdrop_moon.png", level.viewLeft + 250, level.viewTop + 22, 60, 60, 0.9});
+    case Theme::Snow: {
+      auto [x, y] = skyLightAt(level, 60, 250, 22);
+      out.push_back({"backdrop_moon.png", x, y, 60, 60, 0.9});
       strip(level, "backdrop_forest.png", foot - 105, 0.8, out);
       break;
+    }
   }
 }
 

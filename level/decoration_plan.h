@@ -50,6 +50,8 @@ struct Level {
   std::vector<Piece> pieces;
   /// The screen's console at the level's first view, in world points: nothing stands under it.
   std::vector<Box> console;
+  /// The start card's plates at the first view, in world points: the sun or moon keeps clear.
+  std::vector<Box> startCard;
 };
 
 /// The scenery far off and the props on the ground, back to front; deterministic for a level.

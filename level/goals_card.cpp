@@ -9,21 +9,20 @@ namespace zumbo {
 
 namespace {
 
-// Under the start titles, with which it makes the level's start card.
-constexpr double kBelowTitles = 62;
 constexpr double kShownMs = 6000, kFadeMs = 400;
 
 }  // namespace
 
-std::shared_ptr<GoalsCard> GoalsCard::create(Game& game, const LevelRecord& row, double titleY) {
-  auto card = std::make_shared<GoalsCard>(Token{}, game, row, titleY);
+std::shared_ptr<GoalsCard> GoalsCard::create(Game& game, const LevelRecord& row, double x,
+                                             double y) {
+  auto card = std::make_shared<GoalsCard>(Token{}, game, row, x, y);
   card->m_frameListener = game.engine.frameListeners().add(engine::whileAlive(
       *card, [](GoalsCard& self, const engine::FrameEvent& e) { self.onFrame(e.time); }));
   return card;
 }
 
-GoalsCard::GoalsCard(Token, Game& game, const LevelRecord& row, double titleY) : m_game(game) {
-  m_group = newGoalsPlate(game, nullptr, row, game.W / 2, titleY + kBelowTitles);
+GoalsCard::GoalsCard(Token, Game& game, const LevelRecord& row, double x, double y) : m_game(game) {
+  m_group = newGoalsPlate(game, nullptr, row, x, y);
 }
 
 // Fades once the player has seen it a while, or at once when play begins.

@@ -9,17 +9,20 @@ namespace zumbo {
 
 class Game;
 
-/// The card under the start titles (their main line centred at `titleY`) of a level that names what its three stars ask
-/// (the time, no power-up, no lost ball). It takes no touch: it fades by itself after a few
-/// seconds, or as soon as the player aims, so play goes on beneath it as without it.
+/// The card of the start titles, centred at (`x`, `y`), of a level that names what its three
+/// stars ask (the time, no power-up, no lost ball). It takes no touch: it fades by itself after
+/// a few seconds, or as soon as the player aims, so play goes on beneath it as without it.
 class GoalsCard : public std::enable_shared_from_this<GoalsCard> {
   struct Token {};
 
  public:
+  /// How far the card's centre stands below the titles' main line where it is under them.
+  static constexpr double kBelowTitles = 62;
   /// Watches the play each frame through its weak handle.
-  static std::shared_ptr<GoalsCard> create(Game& game, const LevelRecord& row, double titleY);
+  static std::shared_ptr<GoalsCard> create(Game& game, const LevelRecord& row, double x,
+                                           double y);
   /// Use `create`.
-  GoalsCard(Token, Game& game, const LevelRecord& row, double titleY);
+  GoalsCard(Token, Game& game, const LevelRecord& row, double x, double y);
   ~GoalsCard();
   GoalsCard(const GoalsCard&) = delete;
   GoalsCard& operator=(const GoalsCard&) = delete;

@@ -1,5 +1,6 @@
 #include "level/level.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,9 +14,9 @@
 #include "engine/system/print_debug.h"
 #include "engine/system/while_alive.h"
 #include "level/black_frame.h"
-#include "level/camera_rules.h"
 #include "level/companions.h"
 #include "level/drawing_order.h"
+#include "level/first_view.h"
 #include "level/level_decoration.h"
 #include "level/parallax_strips.h"
 #include "objects/crate.h"
@@ -29,18 +30,6 @@ namespace {
 
 constexpr double kTitleMs = 7000;
 constexpr int kStoryLevel = 1;
-
-// The main title's centre for a start card that leaves the ball at screen height `ballY` in
-// view: mid-screen, else high, else low. The card reaches 15 points above the title's centre
-// and 75 below it (the second line and the goals).
-double startCardY(double ballY, double screenHeight) {
-  constexpr double kAbove = 15, kBelow = 75, kBallRoom = 22;
-  for (double y : {screenHeight / 2, 66.0, screenHeight - 120}) {
-    bool clear = ballY + kBallRoom < y - kAbove || ballY - kBallRoom > y + kBelow;
-    if (clear) return y;
-  }
-  return screenHeight / 2;
-}
 
 void trace(const std::string& message) {
   engine::print_debug::print_d("level: " + message);
@@ -222,19 +211,15 @@ void Level::openStory(const LevelRecord& record) {
 }
 
 void Level::showTitles(const LevelRecord& record) {
-  // The start card (the titles and the goals under them) stands clear of the ball, where the
-  // camera's first frame will show it.
-  double ballY = m_game.H / 2;
-  if (m_game.player && m_game.player->ball()) {
-    double worldY = m_game.player->ball()->y;
-    ballY = worldY + cameraAxis(m_game.H / 2, worldY, m_game.world_H, m_game.H);
-  }
-  double y = startCardY(ballY, m_game.H);
-  m_game.message.placeAt(y);
-  m_game.message.displayMessage(std::string(record.on_load_title), kTitleMs);
-  m_game.message.displayMessageExt(std::string(record.on_load_title_ext.value_or("")), kTitleMs);
+  // The start card (the titles and the goals under them) leaves the ball, the stars and the
+  // teleport in sight, where the camera's first frames will show them.
+  std::string title(record.on_load_title), second(record.on_load_title_ext.value_or(""));
+  StartCardLayout card = planStartCard(m_game, record, m_guides != nullptr).layout;
+  m_game.message.placeAt(card.titles.x, card.titles.y);
+  m_game.message.displayMessage(title, kTitleMs);
+  m_game.message.displayMessageExt(second, kTitleMs);
   m_game.message.placeInTheMiddle();
-  if (m_guides) m_guides->showGoals(record, m_game.curr_level, y);
+  if (m_guides) m_guides->showGoals(record, m_game.curr_level, card.goals.x, card.goals.y);
 }
 
 void Level::pauseLevel() {

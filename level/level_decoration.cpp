@@ -10,6 +10,7 @@
 #include "level/backdrop_painter.h"
 #include "level/camera_rules.h"
 #include "level/decoration_pieces.h"
+#include "level/first_view.h"
 
 namespace zumbo {
 
@@ -50,6 +51,16 @@ std::vector<decoration::Box> consoleInWorld(const Game& game, const LevelRecord&
   return boxes;
 }
 
+// The start card's plates at the level's first view, in world points.
+std::vector<decoration::Box> startCardInWorld(const Game& game, const LevelRecord& record) {
+  double gx = cameraAxis(game.W / 2, record.startx, game.world_W, game.W);
+  double gy = cameraAxis(game.H / 2, record.starty, game.world_H, game.H);
+  std::vector<decoration::Box> boxes;
+  for (const hud::ScreenRect& r : planStartCard(game, record, true).plates)
+    boxes.push_back({r.left - gx, r.top - gy, r.right - gx, r.bottom - gy});
+  return boxes;
+}
+
 decoration::Level describe(Game& game, const LevelRecord& record, int n) {
   decoration::Level level{.number = n,
                           .theme = decorationTheme(record, n),
@@ -61,6 +72,7 @@ decoration::Level describe(Game& game, const LevelRecord& record, int n) {
   level.pieces = decoration::decorationPieces(game.ts->records(), readLevelArt(game));
   if (auto exit = game.ts->spriteWithUniqueName("teleport")) level.exitX = exit->x;
   level.console = consoleInWorld(game, record);
+  level.startCard = startCardInWorld(game, record);
   level.viewLeft = -cameraAxis(game.W / 2, record.startx, game.world_W, game.W);
   level.viewTop = -cameraAxis(game.H / 2, record.starty, game.world_H, game.H);
   return level;

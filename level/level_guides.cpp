@@ -36,8 +36,8 @@ LevelGuides::~LevelGuides() {
   removeDragHint();
 }
 
-void LevelGuides::showGoals(const LevelRecord& row, int level, double titleY) {
-  m_card = GoalsCard::create(m_game, row, titleY);
+void LevelGuides::showGoals(const LevelRecord& row, int level, double x, double y) {
+  m_card = GoalsCard::create(m_game, row, x, y);
   if (level == kFirstLevel && !m_hand) m_hand = ShotHand::create(m_game);
   bool largerThanTheScreen = m_game.world_W > m_game.W || m_game.world_H > m_game.H;
   bool learnt = m_game.learnt.view_drag || m_camera.hasDraggedView();

@@ -35,10 +35,10 @@ class LevelGuides : public std::enable_shared_from_this<LevelGuides> {
   LevelGuides(const LevelGuides&) = delete;
   LevelGuides& operator=(const LevelGuides&) = delete;
 
-  /// Shows the goals card of `row` under the start titles centred at `titleY`, and later the
+  /// Shows the goals card of `row` centred at (`x`, `y`), beside the start titles, and later the
   /// drag hint; the titles go with the card once play begins. On the first level the hand
   /// shows how to shoot.
-  void showGoals(const LevelRecord& row, int level, double titleY);
+  void showGoals(const LevelRecord& row, int level, double x, double y);
 
   const GoalsCard* goalsCard() const { return m_card.get(); }
   OffscreenArrows& arrows() { return *m_arrows; }

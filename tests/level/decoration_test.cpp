@@ -138,6 +138,36 @@ TEST(DecorationPlan, EachThemeHasItsSceneryAndOnlyKnownImages) {
   }
 }
 
+// The sun and the moon keep clear of the start card, wherever the card stands at the start;
+// with the card elsewhere they stand in their usual place.
+TEST(DecorationPlan, TheSunAndTheMoonKeepClearOfTheStartCard) {
+  struct Case {
+    Theme theme;
+    std::string_view light;
+    double usualLeft, usualTop;
+  };
+  for (const Case& c : {Case{Theme::Heat, "backdrop_sun.png", 215, 28},
+                        Case{Theme::Snow, "backdrop_moon.png", 250, 22}}) {
+    SCOPED_TRACE(c.light);
+    auto lightOf = [&c](const std::vector<Stamp>& plan) {
+      auto light = std::find_if(plan.begin(), plan.end(),
+                                [&c](const Stamp& s) { return s.image == c.light; });
+      EXPECT_NE(light, plan.end());
+      return light == plan.end() ? Stamp{} : *light;
+    };
+    decoration::Level level = meadow();
+    level.theme = c.theme;
+    level.startCard = {{75, 230, 405, 256}};  // the card low down
+    Stamp usual = lightOf(decoration::planDecoration(level));
+    EXPECT_EQ(usual.left, c.usualLeft);
+    EXPECT_EQ(usual.top, c.usualTop);
+    // Titles high up, as on a level whose ball starts mid-screen.
+    level.startCard = {{40, 51, 440, 81}, {60, 81, 420, 111}, {75, 115, 405, 141}};
+    Stamp moved = lightOf(decoration::planDecoration(level));
+    for (const Box& plate : level.startCard) EXPECT_FALSE(overlaps(boxOf(moved), plate));
+  }
+}
+
 // The sizes the plan draws the images at are the sizes the art table gives them.
 TEST(DecorationPlan, ImageSizesAreTheArtTables) {
   std::ifstream table(std::filesystem::path(engine::TestRuntime::repositoryAssets()) / ".." /

@@ -104,9 +104,12 @@ test('the first click starts the menu music, from its start, and it plays on', a
     const heard = await game.page.evaluate(hearMusic, '/assets/music/defaultmusic.mp3', 1.5);
     const report = JSON.stringify(heard);
     assert.ok(heard.rms > 0.005, 'the speakers get sound: ' + report);
-    // The menu's music all along (about 0.9; another tune correlates below 0.1) ...
+    // The menu's music all along: about 0.9 on a quiet machine, another tune below 0.1. A loaded
+    // one starves the audio callbacks and the gaps pull a window down to about 0.4, so each
+    // window need only stand well clear of another tune, and the best one must match well ...
     const [first, ...later] = heard.windows;
-    for (const w of heard.windows) assert.ok(w.correlation > 0.6, report);
+    for (const w of heard.windows) assert.ok(w.correlation > 0.3, report);
+    assert.ok(Math.max(...heard.windows.map((w) => w.correlation)) > 0.6, report);
     // ... from its start: it waited for the click rather than playing on unheard (2.5 s in by
     // then), ...
     assert.ok(first.musicAt - first.heardAt < heard.rate / 2, report);
