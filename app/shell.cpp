@@ -67,6 +67,8 @@ void Shell::start() {
   game.store.onSaveFailed(whileAlive(*this, &Shell::onSaveFailed));
   if (!game.store.create()) engine::print_debug::print_d("shell: the store could not be created");
   m_menuMusic = game.engine.audio().loadStream(kMenuMusicFile);
+  // In a window the effects are decoded while the splash shows, not in the first menu's frame.
+  if (game.engine.renderMode() == engine::RenderMode::Window) game.sounds.decodeAhead();
   m_keyListener = game.engine.input().addKeyListener(whileAlive(*this, &Shell::on_key));
   game.engine.onFocusLost(whileAlive(*this, &Shell::pauseOnFocusLoss));
   auto& timers = game.engine.timers();

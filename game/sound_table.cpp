@@ -1,6 +1,7 @@
 #include "game/sound_table.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/system/print_debug.h"
 
@@ -21,6 +22,12 @@ void SoundTable::load() {
   m_loaded = true;
   for (std::size_t i = 0; i < kSoundEffects.size(); ++i)
     m_sounds[i] = m_audio.loadSound(std::string(kSoundEffects[i].name));
+}
+
+void SoundTable::decodeAhead() {
+  std::vector<std::string> names;
+  for (const auto& effect : kSoundEffects) names.emplace_back(effect.name);
+  m_audio.decodeAhead(names);
 }
 
 engine::Sound SoundTable::sound(std::string_view name) const {

@@ -55,6 +55,8 @@ class SoundTable {
 
   /// Loads every effect whole; again does nothing. Without an audio device nothing loads.
   void load();
+  /// Starts decoding every effect on a thread of its own, for `load` to find decoded.
+  void decodeAhead();
   bool isLoaded() const { return m_loaded; }
   /// The loaded sound of `name`, or the empty sound (unknown name, not loaded).
   engine::Sound sound(std::string_view name) const;

@@ -68,6 +68,14 @@ Sound Audio::loadSound(const std::string& name) {
   return isAvailable() ? m_sounds.loadWhole(*path, name) : m_sounds.addWaiting(*path, name, false);
 }
 
+void Audio::decodeAhead(const std::vector<std::string>& names) {
+  if (!isAvailable()) return;
+  std::vector<std::string> paths;
+  for (const std::string& name : names)
+    if (auto found = m_assets.sound(name)) paths.push_back(m_assets.path(*found));
+  m_sounds.decodeAhead(std::move(paths));
+}
+
 Sound Audio::loadStream(const std::string& name) {
   auto path = loadablePath(name);
   if (!path) return {};
@@ -270,6 +278,7 @@ void Audio::deviceLost() {
       m_kept[channel - 1] =
           Kept{.stream = info.stream, .paused = info.state == ChannelState::Paused};
   }
+  m_sounds.dropDecodedAhead();  // decoded for the device that went
   m_device.close();
   m_streamChannel = 0;
   m_lost = true;

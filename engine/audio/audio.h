@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset_lookup.h"
 #include "engine/audio/audio_device.h"
@@ -56,6 +57,9 @@ class Audio {
   /// is awaited the handle waits, and the sound is decoded when the device opens. The channels
   /// that play it report `name` as given.
   Sound loadSound(const std::string& name);
+  /// Starts decoding these sounds on a thread of their own, for `loadSound` to find decoded;
+  /// nothing without a device.
+  void decodeAhead(const std::vector<std::string>& names);
   /// Opens a sound file to be decoded as it plays (long music); empty when it cannot.
   Sound loadStream(const std::string& name);
   /// Stops the channels that play the sound, then frees it; the handle then names nothing.

@@ -29,7 +29,8 @@ SoundBank::~SoundBank() {
 }
 
 Sound SoundBank::loadWhole(const std::string& path, const std::string& name) {
-  Mix_Chunk* chunk = decodeWhole(path);
+  Mix_Chunk* chunk = m_ahead.take(path);
+  if (!chunk) chunk = decodeWhole(path);
   return chunk ? add({.name = name, .chunk = chunk}) : Sound{};
 }
 

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/sound.h"
+#include "engine/audio/sound_predecoder.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -31,7 +33,12 @@ class SoundBank {
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
 
-  /// Decodes the file at `path` whole; the empty handle, with a trace, when it cannot.
+  /// Decodes these files whole on a thread of its own, for `loadWhole` to take.
+  void decodeAhead(std::vector<std::string> paths) { m_ahead.start(std::move(paths)); }
+  /// Frees what was decoded ahead and not taken (the device it was decoded for went).
+  void dropDecodedAhead() { m_ahead.drop(); }
+  /// Decodes the file at `path` whole (or takes it decoded ahead); the empty handle, with a
+  /// trace, when it cannot.
   Sound loadWhole(const std::string& path, const std::string& name);
   /// Opens the file at `path` to be decoded while it plays; the empty handle when it cannot.
   Sound openStream(const std::string& path, const std::string& name);
@@ -51,6 +58,7 @@ class SoundBank {
   static Mix_Music* openMusic(const std::string& path);
 
   std::map<int, LoadedSound> m_sounds;
+  SoundPredecoder m_ahead;
   int m_nextId = 1;
 };
 

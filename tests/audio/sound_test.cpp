@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -73,4 +74,30 @@ TEST_F(AudioTest, RewindRestartsAWholeSoundWhereItPlays) {
   ASSERT_TRUE(mixer().mix(600));
   EXPECT_EQ(state(2), ChannelState::Playing) << "the restarted sound outlasts the first play";
   EXPECT_TRUE(mixer().mixUntil([&] { return state(2) == ChannelState::Stopped; })) << "still once";
+}
+
+// Effects decoded on a thread of their own are the very sounds decoded when asked, each taken
+// once; one that does not decode there is decoded again when asked, and stays empty.
+TEST_F(AudioTest, SoundsDecodedAheadAreThoseDecodedWhenAsked) {
+  std::ofstream(path("not_a_sound.wav")) << "plain text";
+  audio().decodeAhead({"short.wav", "long.wav", "not_a_sound.wav", "no_such.wav"});
+  Sound ahead = whole("long.wav"), asked = whole("long.wav");
+  ASSERT_TRUE(ahead);
+  ASSERT_TRUE(asked);
+  ASSERT_TRUE(audio().play(2, ahead));
+  ASSERT_TRUE(audio().play(3, asked));
+  const Mix_Chunk* a = Mix_GetChunk(1);
+  const Mix_Chunk* b = Mix_GetChunk(2);
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b) << "taken once: the second load decodes anew";
+  ASSERT_EQ(a->alen, b->alen);
+  EXPECT_EQ(std::memcmp(a->abuf, b->abuf, a->alen), 0);
+  EXPECT_FALSE(whole("not_a_sound.wav"));
+  EXPECT_FALSE(whole("no_such.wav"));
+  // What the device that went never took is dropped with it; loads decode for the new one.
+  audio().deviceLost();
+  ASSERT_TRUE(audio().reopenDevice());
+  Sound after = whole("short.wav");
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(audio().play(4, after));
 }
