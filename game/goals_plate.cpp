@@ -1,5 +1,9 @@
 #include "game/goals_plate.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/text/anchored_text.h"
 #include "game/game.h"
 #include "game/images.h"
@@ -10,7 +14,7 @@ namespace zumbo {
 namespace {
 
 constexpr double kWidth = kGoalsPlateWidth, kHeight = kGoalsPlateHeight, kPlateAlpha = 0.6;
-constexpr double kStarWidth = 14, kStarHeight = 13, kTextSize = 12;
+constexpr double kStarWidth = 14, kStarHeight = 13, kStarGap = 4, kTextSize = 12;
 
 }  // namespace
 
@@ -23,19 +27,30 @@ engine::GroupPtr newGoalsPlate(Game& game, engine::Group* parent, const LevelRec
   auto plate = display.newRect(group.get(), -kWidth / 2, -kHeight / 2, kWidth, kHeight);
   plate->fillColor = {0, 0, 0, 1};
   plate->alpha = kPlateAlpha;
+  // Each goal is its star and its words; the goals share out the room left between them, so a
+  // long one ("No power-up") never runs into the next one's star.
   auto goals = star_goals::goalsOf(row);
-  double column = kWidth / 3;
-  for (std::size_t i = 0; i < goals.size(); ++i) {
-    double left = -kWidth / 2 + column * static_cast<double>(i) + 8;
+  std::vector<std::pair<engine::DisplayObjectPtr, std::shared_ptr<engine::Text>>> items;
+  double used = 0;
+  for (const std::string& goal : goals) {
     auto star = newImage(game, group.get(), "menu_ico_star_2-2.png", kStarWidth, kStarHeight);
+    auto words = engine::newAnchoredText(display, {.text = goal,
+                                                   .x = 0,
+                                                   .y = 0,
+                                                   .font = engine::FontLibrary::kSystemBold,
+                                                   .size = kTextSize,
+                                                   .align = engine::TextAlign::Left,
+                                                   .parent = group.get()});
+    used += kStarWidth + kStarGap + (words ? words->width() : 0);
+    items.emplace_back(star, words);
+  }
+  double gap = std::max(0.0, (kWidth - used) / static_cast<double>(items.size() + 1));
+  double left = -kWidth / 2 + gap;
+  for (auto& [star, words] : items) {
     if (star) star->x = left + kStarWidth / 2, star->y = 0;
-    engine::newAnchoredText(display, {.text = goals[i],
-                                      .x = left + kStarWidth + 4,
-                                      .y = 0,
-                                      .font = engine::FontLibrary::kSystemBold,
-                                      .size = kTextSize,
-                                      .align = engine::TextAlign::Left,
-                                      .parent = group.get()});
+    left += kStarWidth + kStarGap;
+    if (words) words->x += left, left += words->width();
+    left += gap;
   }
   return group;
 }

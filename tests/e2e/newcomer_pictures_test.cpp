@@ -3,7 +3,7 @@
 // the clock, the marks towards what lies out of view, the level's decoration and weather) and in
 // play (the ball in flight). At two pixels a point, with the dense art.
 //
-//   ZUMBO_SCREENSHOTS=DIR build/debug/tests/e2e/e2e_tests --gtest_filter='NewcomerPictures*'
+//   ZUMBO_SCREENSHOTS=DIR build/debug/tests/e2e/e2e_tests --gtest_filter='*NewcomerPictures*'
 //
 // keeps them in DIR as levelNN_start.png and levelNN_play.png; otherwise they are thrown away.
 #include <gtest/gtest.h>
