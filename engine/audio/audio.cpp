@@ -69,11 +69,17 @@ Sound Audio::loadSound(const std::string& name) {
 }
 
 void Audio::decodeAhead(const std::vector<std::string>& names) {
+#ifdef __EMSCRIPTEN__
+  // The browser has no threads to decode on: its sounds are decoded when first asked for.
+  (void)names;
+  return;
+#else
   if (!isAvailable()) return;
   std::vector<std::string> paths;
   for (const std::string& name : names)
     if (auto found = m_assets.sound(name)) paths.push_back(m_assets.path(*found));
   m_sounds.decodeAhead(std::move(paths));
+#endif
 }
 
 Sound Audio::loadStream(const std::string& name) {
