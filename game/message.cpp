@@ -8,7 +8,6 @@ namespace zumbo {
 namespace {
 
 constexpr double kExtOffset = Message::kSecondLineBelow;
-constexpr double kPanelHeight = Message::kPanelHeight;
 constexpr double kPanelUnit = 100, kPanelPadding = 10, kPanelAlpha = 0.35;
 constexpr const char* kRemoveMessage = "remove_message1400";
 constexpr const char* kRemoveMessageExt = "remove_message1400_ext";

@@ -302,7 +302,7 @@ void placeFlora(const Level& level, Room& room, std::vector<Stamp>& out) {
 }
 
 // The layer the backdrop fills: the world and the margin the sky is stretched by.
-constexpr double kLayerMarginX = 80, kLayerMarginY = 60;
+constexpr double kLayerMarginX = 80;
 
 // A strip repeated across the layer with its top at `top`; its foot lies behind the world's
 // floor or water.
