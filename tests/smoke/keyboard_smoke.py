@@ -17,9 +17,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from window_smoke import SKIP, Events as WindowEvents, game_in_xvfb, shown
+from window_smoke import wait_for as window_wait_for
 
 # Level 1's stored three-star run drags straight right, 80.5 points: from the keys' start aim
 # (up and to the right, 50.5 points) that is 45 degrees clockwise and 30 points longer.
@@ -27,13 +27,8 @@ LEVEL1_AIM = ["Right"] * 45 + ["Up"] * 30
 
 
 def wait_for(what, test, seconds=40):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = test()
-        if found:
-            return found
-        time.sleep(0.02)
-    sys.exit(f"keyboard smoke: gave up waiting for {what}")
+    # Polled five times as often as the window test does: the key presses are timed by it.
+    return window_wait_for(what, test, seconds, poll=0.02, who="keyboard smoke")
 
 
 class Events(WindowEvents):

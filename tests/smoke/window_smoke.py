@@ -23,14 +23,14 @@ CONTENT_W, CONTENT_H = 480, 320
 SKIP = 77
 
 
-def wait_for(what, test, seconds=40):
+def wait_for(what, test, seconds=40, poll=0.1, who="smoke"):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = test()
         if found:
             return found
-        time.sleep(0.1)
-    sys.exit(f"smoke: gave up waiting for {what}")
+        time.sleep(poll)
+    sys.exit(f"{who}: gave up waiting for {what}")
 
 
 def start_xvfb(size="1280x800x24"):
